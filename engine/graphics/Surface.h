@@ -1,0 +1,63 @@
+// Surface: one picture of the game held as an OpenGL texture, and the drawing operations.
+#pragma once
+#include <cstdint>
+
+class Surface {
+  public:
+    // A surface without texture (warns when no GL context exists yet).
+    Surface();
+    // Releases the texture.
+    ~Surface();
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    // Loads a TGA picture into a new texture, replacing any held before; true on success.
+    bool Load(const char* path, bool keepAlpha = true, bool sizedFormat = false);
+    // Makes the next load repeat the texture instead of clamping it.
+    void SetRepeat(bool repeat);
+    // Picture width in pixels (0 when empty).
+    float GetWidth() const { return width; }
+    // Picture height in pixels.
+    float GetHeight() const { return height; }
+    // Makes this surface's texture the current one, unless it already is.
+    void Bind();
+    // Sets the blend pair to source alpha, one minus source alpha.
+    void SetBlend();
+
+    // Copies the source rectangle to (x, y), mirrored or upside down on request.
+    void Blit(float left, float top, float right, float bottom, int16_t x, int16_t y,
+              bool flipH = false, bool flipV = false);
+    // Draws the source rectangle at (x, y) turned, scaled about its centre and faded.
+    void DrawSprite(float left, float top, float right, float bottom, int16_t x, int16_t y,
+                    float angle, float scale, float alpha, bool flipH = false, bool flipV = false);
+    // Fills the rectangle with the whole texture repeated n times, turned about its centre.
+    void DrawTiledRotated(int16_t x, int16_t y, int16_t w, int16_t h, float repeatCount,
+                          float angle);
+
+    uint32_t textureName = 0;
+    uint8_t* conversionBuffer = nullptr;
+    uint16_t blendSource = 0;
+    uint16_t blendDest = 0;
+    uint32_t target = 0;
+    bool repeat = false;
+    float width = 0;
+    float height = 0;
+    float textureWidth = 0;
+    float textureHeight = 0;
+};
+
+// Chooses linear or nearest filtering for new textures and the ones bound now.
+void SetTextureFiltering(bool linear);
+
+// Sets the projection and the view turned and zoomed about the screen centre; clears on request.
+void SetView(float dx, float dy, float angle, float zoom, bool clear);
+
+// The plain 2-D view, without clearing.
+void ResetView();
+
+// Sets the colour the view clears to.
+void SetClearColor(float red, float green, float blue, float alpha);
+
+// Fills a screen rectangle with a flat colour, opaque when alpha is exactly 1.
+void FillRect(float left, float top, float right, float bottom, float red, float green,
+              float blue, float alpha);

@@ -1,0 +1,69 @@
+// The game window: the GL context with its 640 x 480 offscreen framebuffer scaled to the window,
+// the end-of-frame step with its pacing, the quit flag and the counted hiding of the cursor.
+#pragma once
+#include <cstdint>
+
+class GameWindow {
+  public:
+    // Saves the display's gamma and prepares the video system.
+    GameWindow();
+
+    // Opens the window (borderless full screen, or a window) and its GL context; true when the
+    // context exists and is current.
+    bool CreateGameWindow(int16_t width, int16_t height, int16_t depth, bool windowed,
+                          const char* title);
+
+    // Presents the frame, handles events and paces the loop; waits while a window is in the
+    // background when waitWhileInactive is set.
+    void PresentFrame(bool waitWhileInactive);
+
+    // True once the user has asked to quit.
+    bool IsQuitRequested() const;
+
+    // Asks the main loop to end after the current frame.
+    void RequestQuit();
+
+    // Chooses whether new textures are rectangle textures.
+    void SetTextureRectangleUse(bool use);
+
+    // True when new textures are rectangle textures.
+    bool IsTextureRectangleUsed() const;
+
+    // Hides the system cursor, however often it was hidden before.
+    void HideSystemCursor();
+
+    // Shows the system cursor, however often it was hidden before.
+    void ShowSystemCursor();
+
+    // Sets the window's title (at most 255 characters).
+    void SetWindowTitle(const char* title);
+};
+
+// Records the drawing size and sets the initial GL state of a new context.
+void InitGLState(int16_t width, int16_t height, int16_t depth);
+
+// Turns texture-rectangle use on when the GL extensions offer it.
+void ProbeTextureRectangle();
+
+// Drawing width recorded by InitGLState (0 before any context exists).
+int16_t GetScreenWidth();
+
+// Drawing height recorded by InitGLState (0 before any context exists).
+int16_t GetScreenHeight();
+
+// Module-level forms of the window's flags, for the platform and the drawing code.
+bool IsQuitRequestedFlag();
+void RequestQuitFlag();
+bool IsTextureRectangleUsedFlag();
+
+// Saves the 640 x 480 frame being presented as a PNG file; false when it cannot be written.
+bool CaptureFramePNG(const char* path);
+
+// True when a frame that ended `elapsed` ms after the previous stamp must wait (period 15).
+bool FrameNeedsPacing(uint32_t nowMs, uint32_t lastFrameMs, int32_t framePeriodMs);
+
+// True when the pacing wait may end: at least 14 ms since the previous stamp.
+bool PacingWaitOver(uint32_t nowMs, uint32_t lastFrameMs);
+
+// The cursor hide count: 0 when shown, negative when hidden.
+int32_t GetCursorHideCount();

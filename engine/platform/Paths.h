@@ -1,0 +1,16 @@
+// Where the program's files are: the base folder beside the executable, asset paths resolved
+// against it, and opening a document with the desktop's default application.
+#pragma once
+
+// Finds the executable's folder the first time it is called; later calls do nothing.
+void FindResourceBase();
+
+// Turns a relative asset path ("data\gfx\arrow.tga") into an absolute one, in one shared buffer
+// that the next call overwrites.
+const char* GetResourcePath(const char* relativePath);
+
+// Replaces the base folder (tests use it to point the program at a folder of their own).
+void SetResourceBase(const char* folder);
+
+// Opens the file with the desktop's default application without waiting for it; 0 on success.
+int OpenDocument(const char* absolutePath);
