@@ -59,6 +59,9 @@ bool IsTextureRectangleUsedFlag();
 // Saves the 640 x 480 frame being presented as a PNG file; false when it cannot be written.
 bool CaptureFramePNG(const char* path);
 
+// Reads the 640 x 480 frame drawn so far into rgba (640 * 480 * 4 bytes, top row first).
+bool ReadFrameRGBA(uint8_t* rgba);
+
 // True when a frame that ended `elapsed` ms after the previous stamp must wait (period 15).
 bool FrameNeedsPacing(uint32_t nowMs, uint32_t lastFrameMs, int32_t framePeriodMs);
 
