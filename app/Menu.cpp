@@ -3,9 +3,13 @@
 
 #include "app/Shell.h"
 
-void Menu_Init() { Menu_InitGameChoice(); }
+void Menu_Init() {
+    Menu_InitGameChoice();
+}
 
-void Menu_InitGameChoice() { gameIdleFunc = nullptr; }
+void Menu_InitGameChoice() {
+    gameIdleFunc = nullptr;
+}
 
 void Menu_GoGameChoice() {}
 

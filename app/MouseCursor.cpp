@@ -1,7 +1,9 @@
 // Placeholder cursor until the real one lands.
 #include "app/MouseCursor.h"
 
-bool InitMouseCursor() { return true; }
+bool InitMouseCursor() {
+    return true;
+}
 
 void FreeMouseCursor() {}
 

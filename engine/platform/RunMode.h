@@ -12,5 +12,12 @@ bool IsDeterministic();
 // The number of the main-loop turn now running, 0 for the first.
 uint32_t CurrentTurn();
 
-// Moves on to the next turn; called once at the end of every presented frame.
+// Starts counting turns from 0: the main loop begins (frames presented during start-up are not
+// turns).
+void BeginMainLoop();
+
+// True once the main loop has begun.
+bool IsMainLoopRunning();
+
+// Moves on to the next turn; called once at the end of every presented frame of the main loop.
 void AdvanceTurn();

@@ -1,0 +1,122 @@
+// The program's entry: start-up, the frame loop and shutdown.
+#include "app/Launcher.h"
+#include "app/Menu.h"
+#include "app/MouseCursor.h"
+#include "app/Options.h"
+#include "app/Shell.h"
+#include "graphics/Surface.h"
+#include "platform/GameWindow.h"
+#include "platform/InputSource.h"
+#include "platform/Message.h"
+#include "platform/Paths.h"
+#include "platform/RunMode.h"
+#include "platform/Script.h"
+#include "platform/VoiceLayer.h"
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace {
+constexpr const char* VERSION = "0.1.0";
+
+// Reads and parses the script; on failure prints why and returns null.
+std::unique_ptr<ScriptPlayer> LoadScript(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "pikoro: cannot read the script %s\n", path.c_str());
+        return nullptr;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    Script script;
+    std::string error;
+    if (!ParseScript(text.str(), &script, &error)) {
+        std::fprintf(stderr, "pikoro: %s: %s\n", path.c_str(), error.c_str());
+        return nullptr;
+    }
+    return std::make_unique<ScriptPlayer>(std::move(script));
+}
+
+// One turn of the main loop: the active screen, the cursor on top, the frame presented.
+void RunMainLoop() {
+    BeginMainLoop();
+    do {
+        if (gameIdleFunc) {
+            gameIdleFunc();
+        }
+        ResetView();
+        DisplayMouse();
+        gameWindow->PresentFrame(true);
+    } while (!gameWindow->IsQuitRequested());
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    std::string error;
+    if (!ParseOptions(argc, argv, &options, &error)) {
+        std::fprintf(stderr, "pikoro: %s\n\n%s", error.c_str(), UsageText());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(UsageText(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("pikoro %s\n", VERSION);
+        return 0;
+    }
+    std::unique_ptr<ScriptPlayer> script;
+    if (!options.scriptPath.empty()) {
+        script = LoadScript(options.scriptPath);
+        if (!script) {
+            return 2;
+        }
+        Input_UseScript(script.get());
+    }
+    SetDeterministic(options.deterministic);
+    // Nobody is there to dismiss a message box in a test run.
+    SetMessagesToStandardError(script != nullptr || options.deterministic);
+
+    if (options.noLauncher) {
+        FindResourceBase();
+        bMUSIC = true;
+    } else if (!ShowWelcomeDialog()) {
+        return 0;
+    }
+    if (!VoiceLayer_Open(options.audioOutPath.empty() ? nullptr : options.audioOutPath.c_str())) {
+        std::fprintf(stderr, "pikoro: cannot write the sound to %s\n",
+                     options.audioOutPath.c_str());
+        return 2;
+    }
+
+    gameWindow = new GameWindow();
+    const bool created = gameWindow->CreateGameWindow(640, 480, 16, options.windowed, "Pikoro");
+    gameWindow->SetTextureRectangleUse(false);
+    if (!created) {
+        ShowMessage("CreateGameWindow problem", "Impossible to start game");
+        VoiceLayer_Close();
+        return 0;
+    }
+    SetTextureFiltering(true);
+    SetView(0, 0, 0, 1, true);
+    gameWindow->PresentFrame(true);
+    SetClearColor(0, 0, 0, 1);
+    SetView(0, 0, 0, 1, true);
+    gameWindow->HideSystemCursor();
+    if (!InitMouseCursor()) {
+        VoiceLayer_Close();
+        return 0;
+    }
+    ResetView();
+    Menu_Init();
+
+    RunMainLoop();
+
+    gameWindow->ShowSystemCursor();
+    FreeMouseCursor();
+    VoiceLayer_Close();
+    return 0;
+}

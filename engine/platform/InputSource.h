@@ -1,0 +1,13 @@
+// Where polled input comes from: the real mouse and keyboard, or a script.
+#pragma once
+
+class ScriptPlayer;
+
+// Answers every later input poll from the script (null goes back to the real devices).
+void Input_UseScript(ScriptPlayer* player);
+
+// The script in use, or null.
+ScriptPlayer* Input_Script();
+
+// Drops the SDL events nobody reads so the queue cannot fill up with them.
+void Input_IgnoreUnreadEvents();

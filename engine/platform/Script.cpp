@@ -1,0 +1,177 @@
+// The script parser and player.
+#include "platform/Script.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+namespace {
+struct KeyName {
+    const char* name;
+    int index;
+};
+constexpr KeyName KEY_NAMES[] = {{"left", 0},  {"up", 1},       {"down", 2}, {"right", 3},
+                                 {"space", 4}, {"return", 7},   {"f4", 13},  {"escape", 24},
+                                 {"q", 41},    {"command", 77}, {"tab", 23}};
+
+bool ParseUnsigned(const std::string& word, long max, long* value) {
+    if (word.empty() || word.size() > 10 ||
+        !std::all_of(word.begin(), word.end(), [](unsigned char c) { return std::isdigit(c); })) {
+        return false;
+    }
+    *value = std::stol(word);
+    return *value <= max;
+}
+
+bool ParseSigned(const std::string& word, long* value) {
+    if (!word.empty() && word[0] == '-') {
+        long magnitude = 0;
+        if (!ParseUnsigned(word.substr(1), 32768, &magnitude)) {
+            return false;
+        }
+        *value = -magnitude;
+        return true;
+    }
+    return ParseUnsigned(word, 32767, value);
+}
+
+bool ParseUpDown(const std::string& word, bool* down) {
+    if (word == "down" || word == "up") {
+        *down = word == "down";
+        return true;
+    }
+    return false;
+}
+
+// Parses the words after "at K"; returns an error text, empty on success.
+std::string ParseCommand(const std::vector<std::string>& w, ScriptEvent* e) {
+    const std::string& command = w[2];
+    const size_t n = w.size();
+    long a = 0, b = 0;
+    if (command == "mouse") {
+        if (n != 5 || !ParseSigned(w[3], &a) || !ParseSigned(w[4], &b)) {
+            return "expected 'mouse X Y'";
+        }
+        e->kind = ScriptEvent::MOUSE;
+        e->x = static_cast<int>(a);
+        e->y = static_cast<int>(b);
+    } else if (command == "button") {
+        if (n != 4 || !ParseUpDown(w[3], &e->down)) {
+            return "expected 'button down' or 'button up'";
+        }
+        e->kind = ScriptEvent::BUTTON;
+    } else if (command == "key") {
+        if (n != 5 || !ParseUpDown(w[4], &e->down)) {
+            return "expected 'key NAME down' or 'key NAME up'";
+        }
+        e->key = ScriptKeyIndex(w[3]);
+        if (e->key < 0 && ParseUnsigned(w[3], 92, &a)) {
+            e->key = static_cast<int>(a);
+        }
+        if (e->key < 0) {
+            return "unknown key '" + w[3] + "'";
+        }
+        e->kind = ScriptEvent::KEY;
+    } else if (command == "capture") {
+        if (n != 4) {
+            return "expected 'capture FILE.png'";
+        }
+        e->kind = ScriptEvent::CAPTURE;
+        e->path = w[3];
+    } else if (command == "quit") {
+        if (n != 3) {
+            return "expected 'quit' alone";
+        }
+        e->kind = ScriptEvent::QUIT;
+    } else {
+        return "unknown command '" + command + "'";
+    }
+    return "";
+}
+} // namespace
+
+int ScriptKeyIndex(const std::string& name) {
+    for (const KeyName& k : KEY_NAMES) {
+        if (name == k.name) {
+            return k.index;
+        }
+    }
+    return -1;
+}
+
+bool ParseScript(const std::string& text, Script* script, std::string* error) {
+    script->events.clear();
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) {
+            w.push_back(word);
+        }
+        if (w.empty()) {
+            continue;
+        }
+        long turn = 0;
+        std::string problem;
+        ScriptEvent event;
+        if (w.size() < 3 || w[0] != "at" || !ParseUnsigned(w[1], 0xFFFFFFFFL, &turn)) {
+            problem = "expected 'at TURN COMMAND ...'";
+        } else {
+            problem = ParseCommand(w, &event);
+        }
+        if (!problem.empty()) {
+            *error = "line " + std::to_string(number) + ": " + problem;
+            return false;
+        }
+        event.turn = static_cast<uint32_t>(turn);
+        event.line = number;
+        script->events.push_back(event);
+    }
+    std::stable_sort(script->events.begin(), script->events.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.turn < b.turn; });
+    return true;
+}
+
+ScriptPlayer::ScriptPlayer(Script s) : script(std::move(s)) {}
+
+const ScriptState& ScriptPlayer::StateAt(uint32_t turn) {
+    while (next < script.events.size() && script.events[next].turn <= turn) {
+        const ScriptEvent& e = script.events[next++];
+        switch (e.kind) {
+        case ScriptEvent::MOUSE:
+            state.mouseX = static_cast<int16_t>(e.x);
+            state.mouseY = static_cast<int16_t>(e.y);
+            break;
+        case ScriptEvent::BUTTON:
+            state.button = e.down;
+            break;
+        case ScriptEvent::KEY:
+            state.keys[e.key] = e.down;
+            break;
+        case ScriptEvent::CAPTURE:
+        case ScriptEvent::QUIT:
+            break;
+        }
+    }
+    return state;
+}
+
+std::vector<std::string> ScriptPlayer::CapturesAt(uint32_t turn) const {
+    std::vector<std::string> paths;
+    for (const ScriptEvent& e : script.events) {
+        if (e.kind == ScriptEvent::CAPTURE && e.turn == turn) {
+            paths.push_back(e.path);
+        }
+    }
+    return paths;
+}
+
+bool ScriptPlayer::QuitBy(uint32_t turn) const {
+    return std::any_of(script.events.begin(), script.events.end(), [turn](const ScriptEvent& e) {
+        return e.kind == ScriptEvent::QUIT && e.turn <= turn;
+    });
+}

@@ -1,0 +1,13 @@
+// State shared inside the platform layer: the SDL window and the offscreen frame it shows.
+#pragma once
+#include <SDL.h>
+
+// The game's SDL window, or null before it exists.
+SDL_Window* PlatformWindow();
+
+// True when the game window has the keyboard focus, or when there is no window in front to lose
+// it to (full screen).
+bool IsWindowFrontmost();
+
+// Maps a position in window pixels to the 640 x 480 frame.
+void WindowToFrame(int windowX, int windowY, int* frameX, int* frameY);
