@@ -68,5 +68,8 @@ bool FrameNeedsPacing(uint32_t nowMs, uint32_t lastFrameMs, int32_t framePeriodM
 // True when the pacing wait may end: at least 14 ms since the previous stamp.
 bool PacingWaitOver(uint32_t nowMs, uint32_t lastFrameMs);
 
+// Clears the quit flag again (tests only: the program never clears it).
+void ClearQuitRequestForTesting();
+
 // The cursor hide count: 0 when shown, negative when hidden.
 int32_t GetCursorHideCount();

@@ -1,0 +1,55 @@
+# The two commands: `make run` (install what is missing, build, play) and `make test` (the same
+# set-up, then the whole test suite headless). `make` alone builds build/pikoro and build/data/.
+BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
+TSAN_BUILD ?= build-tsan
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: all deps configure run test test-sanitize test-tsan bench contact-sheet format format-check clean
+
+all: configure
+	cmake --build $(BUILD) -j$(JOBS)
+
+deps:
+	@bash tools/install-deps.sh
+
+configure: deps
+	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+
+run: all
+	./$(BUILD)/pikoro
+
+test: all
+	cd $(BUILD) && env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+	  DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent ctest --output-on-failure -j$(JOBS)
+
+# The tests again in an address + undefined-behaviour sanitizer build.
+test-sanitize: deps
+	@test -f $(SANITIZE_BUILD)/CMakeCache.txt || cmake -S . -B $(SANITIZE_BUILD) \
+	  -DCMAKE_BUILD_TYPE=Debug -DPIKORO_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
+	cd $(SANITIZE_BUILD) && env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+	  DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent ctest --output-on-failure -j$(JOBS)
+
+# The sound tests in a thread-sanitizer build.
+test-tsan: deps
+	@test -f $(TSAN_BUILD)/CMakeCache.txt || cmake -S . -B $(TSAN_BUILD) \
+	  -DCMAKE_BUILD_TYPE=Debug -DPIKORO_TSAN=ON $(CMAKE_FLAGS)
+	cmake --build $(TSAN_BUILD) -j$(JOBS) --target sound_tests
+	cd $(TSAN_BUILD) && env SDL_AUDIODRIVER=dummy ctest --output-on-failure -j$(JOBS) -L sound
+
+bench: all
+	bash bench/run.sh $(BUILD)
+
+contact-sheet: all
+	cmake --build $(BUILD) --target contact-sheet
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check:
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+clean:
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD)

@@ -1,0 +1,64 @@
+// The millisecond clock's wrap, the deterministic clocks and the frame pacing decision.
+#include "platform/Clock.h"
+#include "platform/GameWindow.h"
+#include "platform/RunMode.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+TEST(Milliseconds, KeepOnlyTheLow32BitsOfTheMicrosecondCounter) {
+    EXPECT_EQ(MillisecondsFromMicroseconds(0), 0u);
+    EXPECT_EQ(MillisecondsFromMicroseconds(1999), 1u);
+    EXPECT_EQ(MillisecondsFromMicroseconds(0xFFFFFFFFull), 4294967u);
+    EXPECT_EQ(MillisecondsFromMicroseconds(0x100000000ull), 0u);
+    EXPECT_EQ(MillisecondsFromMicroseconds(0x100000000ull + 5000), 5u);
+}
+
+TEST(Milliseconds, DifferencesAcrossTheWrapAreHugeUnsignedNumbers) {
+    const uint32_t before = MillisecondsFromMicroseconds(0xFFFFFFFFull - 3000);
+    const uint32_t after = MillisecondsFromMicroseconds(0x100000000ull + 2000);
+    EXPECT_GT(after - before, 4000000000u);
+}
+
+TEST(DeterministicClocks, FollowTheTurnCount) {
+    SetDeterministic(true);
+    BeginMainLoop();
+    EXPECT_EQ(GetTicks(), 0u);
+    EXPECT_EQ(GetMilliseconds(), 0u);
+    for (int i = 0; i < 7; ++i) {
+        AdvanceTurn();
+    }
+    EXPECT_EQ(GetTicks(), 7u);
+    EXPECT_EQ(GetMilliseconds(), 116u); // 7 * 50 / 3
+    SetDeterministic(false);
+}
+
+struct PacingCase {
+    uint32_t now, last;
+    bool waits;
+};
+
+class Pacing : public ::testing::TestWithParam<PacingCase> {};
+
+TEST_P(Pacing, HoldsShortFramesOnly) {
+    EXPECT_EQ(FrameNeedsPacing(GetParam().now, GetParam().last, 15), GetParam().waits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Pacing,
+                         ::testing::Values(PacingCase{1005, 1000, true},
+                                           PacingCase{1015, 1000, true},
+                                           PacingCase{1016, 1000, false},
+                                           PacingCase{1200, 1000, false},
+                                           // the clock wrapped backwards: a huge difference
+                                           PacingCase{3, 4294960, false},
+                                           PacingCase{2, 4294967290u, true}));
+
+TEST(Pacing, PeriodZeroTurnsPacingOff) { EXPECT_FALSE(FrameNeedsPacing(1001, 1000, 0)); }
+
+TEST(Pacing, TheWaitEndsFourteenMillisecondsAfterTheStamp) {
+    EXPECT_FALSE(PacingWaitOver(1013, 1000));
+    EXPECT_TRUE(PacingWaitOver(1014, 1000));
+    EXPECT_FALSE(PacingWaitOver(5, 4294967290u)); // 11 ms across the wrap
+    EXPECT_TRUE(PacingWaitOver(8, 4294967290u));  // 14 ms across the wrap
+}
+} // namespace

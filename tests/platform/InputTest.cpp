@@ -1,0 +1,125 @@
+// The key table, the ways to quit recognised by the event pump, and the cursor hide count.
+#include "platform/GameWindow.h"
+#include "platform/Input.h"
+#include "platform/InputSource.h"
+#include "platform/KeyTable.h"
+#include "platform/RunMode.h"
+#include "platform/Script.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+ScriptPlayer PlayerHolding(const std::string& keys) {
+    Script script;
+    std::string error;
+    EXPECT_TRUE(ParseScript(keys, &script, &error)) << error;
+    return ScriptPlayer(script);
+}
+
+class EventPump : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+        Input_IgnoreUnreadEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        ClearQuitRequestForTesting();
+        BeginMainLoop();
+    }
+    void TearDown() override {
+        Input_UseScript(nullptr);
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    }
+    bool QuitsWith(const std::string& script) {
+        ScriptPlayer player = PlayerHolding(script);
+        Input_UseScript(&player);
+        PumpEvents();
+        Input_UseScript(nullptr);
+        return IsQuitRequestedFlag();
+    }
+};
+
+TEST(KeyTableLayout, HasEveryIndexOnceAndDistinctKeys) {
+    std::set<int> scancodes;
+    for (int i = 0; i < KEY_COUNT; ++i) {
+        EXPECT_EQ(keyTable[i].index, i);
+        scancodes.insert(keyTable[i].scancode);
+    }
+    EXPECT_EQ(scancodes.size(), 93u);
+    EXPECT_EQ(keyTable[KEY_ESCAPE].scancode, SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(keyTable[KEY_F4].scancode, SDL_SCANCODE_F4);
+    EXPECT_EQ(keyTable[KEY_COMMAND].scancode, SDL_SCANCODE_LGUI);
+    EXPECT_EQ(keyTable[KEY_Q].keyCode, 12);
+}
+
+TEST_F(EventPump, CommandQQuits) { EXPECT_TRUE(QuitsWith("at 0 key command down\nat 0 key q down")); }
+
+TEST_F(EventPump, CommandAloneOrQAloneDoesNothing) {
+    EXPECT_FALSE(QuitsWith("at 0 key command down"));
+    EXPECT_FALSE(QuitsWith("at 0 key q down"));
+    EXPECT_FALSE(QuitsWith("at 0 key escape down"));
+}
+
+TEST_F(EventPump, ControlQQuitsAsOnTheDesktop) {
+    EXPECT_TRUE(QuitsWith("at 0 key 9 down\nat 0 key q down"));
+}
+
+TEST_F(EventPump, TheDesktopsQuitRequestQuits) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(IsQuitRequestedFlag());
+    PumpEvents();
+    EXPECT_TRUE(IsQuitRequestedFlag());
+}
+
+TEST_F(EventPump, TakesOneEventPerCall) {
+    for (int i = 0; i < 3; ++i) {
+        SDL_Event user{};
+        user.type = SDL_USEREVENT;
+        SDL_PushEvent(&user);
+    }
+    PumpEvents();
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 2);
+}
+
+TEST_F(EventPump, KeyAndMotionEventsDoNotPileUp) {
+    for (int i = 0; i < 500; ++i) {
+        SDL_Event key{};
+        key.type = i % 2 ? SDL_KEYDOWN : SDL_MOUSEMOTION;
+        SDL_PushEvent(&key);
+    }
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 0);
+}
+
+TEST(ScriptedInput, PollsAnswerTheStateOfTheCurrentTurn) {
+    ScriptPlayer player =
+        PlayerHolding("at 0 mouse 10 20\nat 2 button down\nat 2 mouse 600 470\nat 3 button up");
+    Input_UseScript(&player);
+    BeginMainLoop();
+    EXPECT_EQ(GetMouseX(), 10);
+    EXPECT_EQ(GetMouseY(), 20);
+    EXPECT_FALSE(IsMouseButtonDown());
+    AdvanceTurn();
+    AdvanceTurn();
+    EXPECT_TRUE(IsMouseButtonDown());
+    EXPECT_EQ(GetMouseX(), 600);
+    AdvanceTurn();
+    EXPECT_FALSE(IsMouseButtonDown());
+    EXPECT_FALSE(IsKeyDown(-1));
+    EXPECT_FALSE(IsKeyDown(93));
+    Input_UseScript(nullptr);
+}
+
+TEST(SystemCursor, HidingAndShowingAreCountedToOneState) {
+    GameWindow window;
+    window.HideSystemCursor();
+    window.HideSystemCursor();
+    EXPECT_EQ(GetCursorHideCount(), -1);
+    window.ShowSystemCursor();
+    EXPECT_EQ(GetCursorHideCount(), 0);
+    window.ShowSystemCursor();
+    EXPECT_EQ(GetCursorHideCount(), 0);
+}
+} // namespace

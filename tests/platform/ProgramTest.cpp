@@ -1,0 +1,57 @@
+// The real program run headless and in a real window: options, scripts, captures, exit codes.
+#include "support/Replay.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using replay::LoadPng;
+using replay::MakeWorkDir;
+using replay::RunPikoro;
+using replay::RunScript;
+
+TEST(Program, HelpAndVersionExitCleanly) {
+    EXPECT_EQ(RunPikoro({"--help"}).status, 0);
+    EXPECT_EQ(RunPikoro({"--version"}).status, 0);
+}
+
+TEST(Program, AnUnknownOptionPrintsTheUsageAndExits2) {
+    const replay::RunResult run = RunPikoro({"--fly"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.errorOutput.find("unknown option '--fly'"), std::string::npos);
+    EXPECT_NE(run.errorOutput.find("Usage: pikoro"), std::string::npos);
+}
+
+TEST(Program, AMalformedScriptLineExits2BeforeAnyWindow) {
+    const std::string dir = MakeWorkDir("malformed-script");
+    const replay::RunResult run = RunScript(dir, "at 0 mouse 1 2\nat 1 wiggle\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.errorOutput.find("line 2: unknown command 'wiggle'"), std::string::npos);
+    EXPECT_EQ(run.errorOutput.find("no display"), std::string::npos);
+}
+
+TEST(Program, AMissingScriptExits2) {
+    EXPECT_EQ(RunPikoro({"--script", "/nonexistent/script.txt"}).status, 2);
+}
+
+TEST(Program, AHeadlessScriptedRunCapturesAFrameAndQuits) {
+    const std::string dir = MakeWorkDir("headless-capture");
+    const replay::RunResult run =
+        RunScript(dir, "at 0 mouse 320 240\nat 2 capture " + dir + "/frame.png\nat 4 quit\n");
+    EXPECT_EQ(run.status, 0) << run.errorOutput;
+    const replay::Image frame = LoadPng(dir + "/frame.png");
+    EXPECT_EQ(frame.width, 640);
+    EXPECT_EQ(frame.height, 480);
+}
+
+TEST(Program, RunsInARealWindowUnderAnXServer) {
+    replay::XServer x;
+    ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
+    const std::string dir = MakeWorkDir("x11-window");
+    replay::WriteFile(dir + "/script.txt", "at 3 capture " + dir + "/frame.png\nat 5 quit\n");
+    const replay::RunResult run =
+        RunPikoro({"--no-launcher", "--window", "--script", dir + "/script.txt"},
+                  {{"DISPLAY", x.Display()}, {"SDL_VIDEODRIVER", "x11"}});
+    EXPECT_EQ(run.status, 0) << run.errorOutput;
+    EXPECT_EQ(LoadPng(dir + "/frame.png").width, 640);
+}
+} // namespace

@@ -1,0 +1,238 @@
+// Replay-test helpers: spawning the program, reading its PNG and WAV output, a private X server.
+#include "support/Replay.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stb_image.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace replay {
+
+namespace {
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Waits for the child at most timeoutSeconds; kills it after that.
+int WaitFor(pid_t child, int timeoutSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+uint32_t ReadLe(const std::string& data, size_t at, int bytes) {
+    uint32_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i) {
+        value = value << 8 | static_cast<uint8_t>(data[at + i]);
+    }
+    return value;
+}
+} // namespace
+
+std::string MakeWorkDir(const std::string& name) {
+    const fs::path dir = fs::path(PIKORO_BUILD_DIR) / "test-work" / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir.string();
+}
+
+bool WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+RunResult RunPikoro(const std::vector<std::string>& args,
+                    const std::map<std::string, std::string>& environment, int timeoutSeconds) {
+    RunResult result;
+    char errorPath[] = "/tmp/pikoro-stderr-XXXXXX";
+    const int errorFile = mkstemp(errorPath);
+    const std::string program = std::string(PIKORO_BUILD_DIR) + "/pikoro";
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(errorFile, 2);
+        for (const auto& [name, value] : environment) {
+            setenv(name.c_str(), value.c_str(), 1);
+        }
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const std::string& a : args) {
+            argv.push_back(const_cast<char*>(a.c_str()));
+        }
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    result.status = child > 0 ? WaitFor(child, timeoutSeconds) : -1;
+    close(errorFile);
+    result.errorOutput = ReadAll(errorPath);
+    unlink(errorPath);
+    return result;
+}
+
+RunResult RunScript(const std::string& workDir, const std::string& scriptText,
+                    const std::vector<std::string>& extraArgs) {
+    const std::string scriptPath = workDir + "/script.txt";
+    WriteFile(scriptPath, scriptText);
+    std::vector<std::string> args{"--no-launcher", "--window", "--deterministic", "--script",
+                                  scriptPath};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    return RunPikoro(args);
+}
+
+uint32_t Image::Rgb(int x, int y) const {
+    const size_t i = (static_cast<size_t>(y) * width + x) * 4;
+    return static_cast<uint32_t>(rgba[i]) << 16 | static_cast<uint32_t>(rgba[i + 1]) << 8 |
+           rgba[i + 2];
+}
+
+Image LoadPng(const std::string& path) {
+    Image image;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load(path.c_str(), &image.width, &image.height, &channels, 4);
+    if (pixels == nullptr) {
+        image.width = image.height = 0;
+        return image;
+    }
+    image.rgba.assign(pixels, pixels + static_cast<size_t>(image.width) * image.height * 4);
+    stbi_image_free(pixels);
+    return image;
+}
+
+std::string CompareWithExpected(const std::string& capturePath, const std::string& expectedPath,
+                                int tolerance, int allowedPixels) {
+    const char* update = std::getenv("PIKORO_UPDATE_EXPECTED");
+    if (update && std::string(update) == "1") {
+        fs::create_directories(fs::path(expectedPath).parent_path());
+        fs::copy_file(capturePath, expectedPath, fs::copy_options::overwrite_existing);
+        return "";
+    }
+    const Image actual = LoadPng(capturePath);
+    const Image expected = LoadPng(expectedPath);
+    if (actual.width == 0) {
+        return "no capture at " + capturePath;
+    }
+    if (expected.width == 0) {
+        return "no expected picture at " + expectedPath +
+               " (run with PIKORO_UPDATE_EXPECTED=1 to make it)";
+    }
+    if (actual.width != expected.width || actual.height != expected.height) {
+        return "sizes differ";
+    }
+    int differing = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < actual.height; ++y) {
+        for (int x = 0; x < actual.width; ++x) {
+            const size_t i = (static_cast<size_t>(y) * actual.width + x) * 4;
+            for (int c = 0; c < 3; ++c) {
+                if (std::abs(actual.rgba[i + c] - expected.rgba[i + c]) > tolerance) {
+                    if (differing++ == 0) {
+                        firstX = x;
+                        firstY = y;
+                    }
+                    break;
+                }
+            }
+        }
+    }
+    if (differing > allowedPixels) {
+        return std::to_string(differing) + " pixels differ, the first at (" +
+               std::to_string(firstX) + ", " + std::to_string(firstY) + ")";
+    }
+    return "";
+}
+
+int Wav::PeakIn(size_t firstFrame, size_t frameCount) const {
+    int peak = 0;
+    const size_t end = std::min(Frames(), firstFrame + frameCount);
+    for (size_t f = firstFrame; f < end; ++f) {
+        for (int c = 0; c < channels; ++c) {
+            peak = std::max(peak, std::abs(static_cast<int>(samples[f * channels + c])));
+        }
+    }
+    return peak;
+}
+
+Wav LoadWav(const std::string& path) {
+    Wav wav;
+    const std::string data = ReadAll(path);
+    if (data.size() < 12 || data.compare(0, 4, "RIFF") != 0 || data.compare(8, 4, "WAVE") != 0) {
+        return wav;
+    }
+    size_t at = 12;
+    while (at + 8 <= data.size()) {
+        const std::string id = data.substr(at, 4);
+        const size_t length = ReadLe(data, at + 4, 4);
+        const size_t body = at + 8;
+        if (id == "fmt " && body + 16 <= data.size()) {
+            wav.channels = static_cast<int>(ReadLe(data, body + 2, 2));
+            wav.sampleRate = static_cast<int>(ReadLe(data, body + 4, 4));
+        } else if (id == "data") {
+            const size_t usable = std::min(length, data.size() - body) / 2;
+            wav.samples.resize(usable);
+            std::memcpy(wav.samples.data(), data.data() + body, usable * 2);
+        }
+        at = body + length + (length & 1);
+    }
+    return wav;
+}
+
+XServer::XServer() {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        const std::string fd = std::to_string(pipeEnds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
+               "-nolisten", "tcp", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    pid = child;
+    // Xvfb writes its display number on the pipe once it accepts connections.
+    std::string number;
+    char c;
+    while (read(pipeEnds[0], &c, 1) == 1 && c != '\n') {
+        number += c;
+    }
+    close(pipeEnds[0]);
+    if (!number.empty()) {
+        display = ":" + number;
+    }
+}
+
+XServer::~XServer() {
+    if (pid > 0) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+}
+
+} // namespace replay

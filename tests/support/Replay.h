@@ -1,0 +1,84 @@
+// Helpers for replay tests: run the real program headless with a script, and read back what it
+// wrote (PNG captures, the --audio-out WAV file).
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace replay {
+
+// What one run of the program left behind.
+struct RunResult {
+    int status = -1;         // exit status, or -1 when it did not exit normally
+    std::string errorOutput; // everything it wrote on the standard error stream
+};
+
+// A fresh, empty folder for one test's files (under the build tree, kept for inspection).
+std::string MakeWorkDir(const std::string& name);
+
+// Writes text to a file; false on failure.
+bool WriteFile(const std::string& path, const std::string& text);
+
+// Runs build/pikoro with the arguments (and extra environment variables), waits for it, at most
+// timeoutSeconds, then kills it.
+RunResult RunPikoro(const std::vector<std::string>& args,
+                    const std::map<std::string, std::string>& environment = {},
+                    int timeoutSeconds = 120);
+
+// Runs the program with --no-launcher --window --deterministic --script on the given script text
+// (plus extra arguments), in workDir.
+RunResult RunScript(const std::string& workDir, const std::string& scriptText,
+                    const std::vector<std::string>& extraArgs = {});
+
+// An RGBA picture read from a PNG file.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    // Pixel (x, y) as 0xRRGGBB.
+    uint32_t Rgb(int x, int y) const;
+};
+
+// Reads a PNG file; an empty image when it cannot be read.
+Image LoadPng(const std::string& path);
+
+// Compares a capture with a committed expected picture (tests/<area>/expected/<name>.png),
+// allowing each channel to differ by `tolerance` and up to `allowedPixels` pixels beyond that.
+// With PIKORO_UPDATE_EXPECTED=1 in the environment it replaces the expected picture instead.
+// Returns an empty text on a match, else what differs.
+std::string CompareWithExpected(const std::string& capturePath, const std::string& expectedPath,
+                                int tolerance = 2, int allowedPixels = 0);
+
+// 16-bit stereo samples of a WAV file written with --audio-out.
+struct Wav {
+    int sampleRate = 0, channels = 0;
+    std::vector<int16_t> samples; // interleaved
+    // Number of sample frames.
+    size_t Frames() const { return channels ? samples.size() / channels : 0; }
+    // Largest absolute sample value in frames [first, first + count).
+    int PeakIn(size_t firstFrame, size_t frameCount) const;
+};
+
+// Reads a WAV file of 16-bit PCM; an empty Wav when it cannot be read.
+Wav LoadWav(const std::string& path);
+
+// Sample frames mixed per main-loop turn in deterministic runs.
+constexpr size_t FRAMES_PER_TURN = 735;
+
+// Starts an X server (Xvfb) on a free display for one test and stops it at destruction.
+class XServer {
+  public:
+    // Starts the server; Display() is empty when that failed.
+    XServer();
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+    // The DISPLAY value, such as ":99".
+    const std::string& Display() const { return display; }
+
+  private:
+    int pid = -1;
+    std::string display;
+};
+
+} // namespace replay
