@@ -3,5 +3,6 @@
 
 #include <string>
 
-// Writes every sound file under dataDir ("audio/..." paths relative to the data folder); false on failure.
+// Writes every sound file under dataDir ("audio/..." paths relative to the data folder); false on
+// failure.
 bool GenerateSounds(const std::string& dataDir);

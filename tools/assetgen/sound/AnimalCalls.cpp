@@ -1,0 +1,148 @@
+// The animals' calls by source-filter synthesis: each has its animal's vowel, rhythm and pitch
+// contour around one steady sung note.
+#include "AnimalCalls.h"
+
+#include <cstddef>
+
+#include "Voice.h"
+
+namespace {
+
+// "Woof woof": a noise burst into a falling, rough /u/-/a/, twice.
+std::vector<float> Dog(double f) {
+    std::vector<float> out;
+    for (int w = 0; w < 2; ++w) {
+        VoiceShape v;
+        v.seconds = 0.26;
+        v.pitch = Curve{{0.0, f * SemitoneRatio(4)}, {0.04, f}, {0.16, f}, {0.26, f * 0.8}};
+        v.level = Curve{{0.0, 0.0}, {0.012, 1.0}, {0.1, 0.85}, {0.2, 0.35}, {0.26, 0.0}};
+        v.f1 = Curve{{0.0, 380}, {0.05, 650}, {0.2, 520}, {0.26, 400}};
+        v.f2 = Curve{{0.0, 850}, {0.05, 1200}, {0.2, 1000}, {0.26, 800}};
+        v.f3 = Curve{{0.0, 2400}, {0.26, 2500}};
+        v.bandwidth = Curve{{0.0, 1.6}, {0.26, 2.2}};
+        v.breath = Curve{{0.0, 0.35}, {0.15, 0.25}, {0.26, 0.6}};
+        v.hiss = Curve{{0.0, 0.0}, {0.004, 0.5}, {0.03, 0.05}, {0.2, 0.0}, {0.24, 0.06}};
+        v.tilt = 0.95;
+        v.jitterSemitones = 0.25;
+        v.seed = 11 + static_cast<uint64_t>(w);
+        MixInto(out, RenderVoice(v), 0.34 * w, w == 0 ? 1.0 : 0.85);
+    }
+    return out;
+}
+
+// "Mooo": a long, low /u/ opening to /o/, with a slow rise and fall of pitch.
+std::vector<float> Cow(double f) {
+    VoiceShape v;
+    v.seconds = 1.15;
+    v.pitch =
+        Curve{{0.0, f * SemitoneRatio(-3)}, {0.25, f}, {0.85, f}, {1.15, f * SemitoneRatio(-4)}};
+    v.level = Curve{{0.0, 0.0}, {0.06, 0.3}, {0.3, 1.0}, {0.85, 0.9}, {1.15, 0.0}};
+    v.f1 = Curve{{0.0, 260}, {0.15, 300}, {0.6, 500}, {0.9, 560}, {1.15, 420}};
+    v.f2 = Curve{{0.0, 750}, {0.15, 700}, {0.6, 880}, {1.15, 800}};
+    v.f3 = Curve{{0.0, 2200}, {0.6, 2400}};
+    v.nasal = Curve{{0.0, 0.9}, {0.15, 0.5}, {0.5, 0.2}};
+    v.breath = Curve{{0.0, 0.05}, {0.9, 0.08}, {1.15, 0.2}};
+    v.tilt = 1.25;
+    v.vibratoHz = 4.5;
+    v.vibratoSemitones = 0.08;
+    v.jitterSemitones = 0.05;
+    v.seed = 21;
+    return RenderVoice(v);
+}
+
+// "Baa": a bright, breathy /a/ bleating with a fast wobble.
+std::vector<float> Sheep(double f) {
+    VoiceShape v;
+    v.seconds = 0.85;
+    v.pitch =
+        Curve{{0.0, f * SemitoneRatio(1)}, {0.08, f}, {0.65, f}, {0.85, f * SemitoneRatio(-2)}};
+    v.level = Curve{{0.0, 0.0}, {0.015, 1.0}, {0.55, 0.9}, {0.85, 0.0}};
+    v.f1 = Curve{{0.0, 300}, {0.05, 780}, {0.6, 760}, {0.85, 600}};
+    v.f2 = Curve{{0.0, 1000}, {0.05, 1600}, {0.85, 1500}};
+    v.f3 = Curve{{0.0, 2600}, {0.85, 2800}};
+    v.nasal = Curve{{0.0, 0.35}};
+    v.breath = Curve{{0.0, 0.18}};
+    v.tilt = 1.0;
+    v.vibratoHz = 7.0;
+    v.vibratoSemitones = 0.3;
+    v.tremoloHz = 7.0;
+    v.tremoloDepth = 0.55;
+    v.jitterSemitones = 0.04;
+    v.seed = 31;
+    return RenderVoice(v);
+}
+
+// "Ribbit": a resonant tone pulsed at 25 Hz, in two parts, the second a little longer.
+std::vector<float> Frog(double f) {
+    std::vector<float> out;
+    const double parts[2][2] = {{0.0, 0.17}, {0.25, 0.24}};
+    for (int p = 0; p < 2; ++p) {
+        const double len = parts[p][1];
+        VoiceShape v;
+        v.seconds = len;
+        v.pitch = Curve{{0.0, f * SemitoneRatio(-1)},
+                        {0.02, f},
+                        {len - 0.03, f},
+                        {len, f * SemitoneRatio(-1.5)}};
+        v.level = Curve{{0.0, 0.0}, {0.01, 1.0}, {len - 0.04, 0.9}, {len, 0.0}};
+        v.f1 = Curve{{0.0, 700}, {len, 760}};
+        v.f2 = Curve{{0.0, p == 0 ? 1900.0 : 1500.0}, {len, p == 0 ? 2100.0 : 1700.0}};
+        v.f3 = Curve{{0.0, 2900}};
+        v.bandwidth = Curve{{0.0, 0.7}};
+        v.breath = Curve{{0.0, 0.04}};
+        v.hiss =
+            Curve{{0.0, 0.0}, {len - 0.02, 0.0}, {len - 0.01, p == 1 ? 0.25 : 0.0}, {len, 0.0}};
+        v.tilt = 1.5;
+        v.pulseHz = 25.0;
+        v.pulseDepth = 0.85;
+        v.seed = 41 + static_cast<uint64_t>(p);
+        MixInto(out, RenderVoice(v), parts[p][0], 1.0);
+    }
+    return out;
+}
+
+// "Oink oink": two short nasal grunts gliding up.
+std::vector<float> Pig(double f) {
+    std::vector<float> out;
+    MixInto(out, RenderOink(f, 0.34, 51), 0.0, 1.0);
+    MixInto(out, RenderOink(f, 0.34, 52), 0.44, 0.9);
+    return out;
+}
+
+} // namespace
+
+std::vector<float> RenderOink(double f, double len, uint64_t seed) {
+    VoiceShape v;
+    v.seconds = len;
+    v.pitch = Curve{
+        {0.0, f * SemitoneRatio(-5)}, {0.3 * len, f}, {0.85 * len, f}, {len, f * SemitoneRatio(1)}};
+    v.level = Curve{{0.0, 0.0}, {0.04 * len, 1.0}, {0.8 * len, 0.9}, {len, 0.0}};
+    v.f1 = Curve{{0.0, 520}, {0.5 * len, 450}, {len, 320}};
+    v.f2 = Curve{{0.0, 950}, {0.6 * len, 1900}, {len, 2100}};
+    v.f3 = Curve{{0.0, 2500}, {len, 2700}};
+    v.bandwidth = Curve{{0.0, 1.3}};
+    v.nasal = Curve{{0.0, 0.55}, {0.7 * len, 0.7}, {len, 0.95}};
+    v.breath = Curve{{0.0, 0.12}};
+    v.tilt = 1.05;
+    v.tremoloHz = 32.0;
+    v.tremoloDepth = 0.35;
+    v.jitterSemitones = 0.12;
+    v.seed = seed;
+    return RenderVoice(v);
+}
+
+std::vector<float> RenderAnimalCall(int index) {
+    const double f = KeyToHz(kAnimalCalls[static_cast<size_t>(index)].key);
+    switch (index) {
+    case 0:
+        return Dog(f);
+    case 1:
+        return Pig(f);
+    case 2:
+        return Frog(f);
+    case 3:
+        return Cow(f);
+    default:
+        return Sheep(f);
+    }
+}

@@ -1,0 +1,33 @@
+// Sample buffers of the generated sounds and the level and loop operations applied to them.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+// Interleaved float samples at 44 100 Hz, one or two channels.
+struct Pcm {
+    int channels = 1;
+    std::vector<float> samples;
+
+    size_t Frames() const { return samples.size() / static_cast<size_t>(channels); }
+};
+
+// A mono buffer wrapped as a one-channel sound.
+Pcm MonoPcm(std::vector<float> mono);
+
+// Largest absolute sample value.
+double PeakOf(const Pcm& pcm);
+
+// Scales the sound so that its peak sits at the given level in dBFS (for instance -3).
+void NormalizePeak(Pcm& pcm, double peakDbfs);
+
+// Folds everything past loopFrames back onto the start and cuts the buffer to loopFrames, so that
+// tails ringing past the loop's end sound over its beginning as they would when it repeats.
+void FoldLoop(Pcm& pcm, size_t loopFrames);
+
+// Averages the channels of a stereo buffer into one.
+Pcm DownmixToMono(const Pcm& stereo);
+
+// Cuts the quiet end of a one-shot sound (below threshold, relative to its peak) and fades the
+// last fadeSeconds out.
+void TrimTail(Pcm& pcm, double threshold, double fadeSeconds);

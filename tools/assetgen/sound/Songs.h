@@ -1,0 +1,16 @@
+// The four looping music tracks, composed as note data.
+#pragma once
+
+#include "Score.h"
+
+// The menu's theme: cheerful and inviting, C major, flute over guitar, bass and light drums.
+Score MusicIntro();
+
+// Musical's and SliceGame's music: a calm, soft waltz in F for music box, harp and strings.
+Score IngameCalm();
+
+// BlocGame's music: light and bouncy, G major, marimba over pizzicato and tuba.
+Score IngameBouncy();
+
+// The music of Morpion, Memory, Taquin and Matching: playful swing in D for clarinet and bassoon.
+Score IngamePlayful();
