@@ -44,10 +44,17 @@ class Surface {
     float height = 0;
     float textureWidth = 0;
     float textureHeight = 0;
+
+  private:
+    // Deletes the texture, if any, and marks the surface empty.
+    void ReleaseTexture();
 };
 
 // Chooses linear or nearest filtering for new textures and the ones bound now.
 void SetTextureFiltering(bool linear);
+
+// Number of texture binds made so far by loads and Surface::Bind (tests and benchmarks count).
+uint32_t GetTextureBindCount();
 
 // Sets the projection and the view turned and zoomed about the screen centre; clears on request.
 void SetView(float dx, float dy, float angle, float zoom, bool clear);
@@ -59,5 +66,5 @@ void ResetView();
 void SetClearColor(float red, float green, float blue, float alpha);
 
 // Fills a screen rectangle with a flat colour, opaque when alpha is exactly 1.
-void FillRect(float left, float top, float right, float bottom, float red, float green,
-              float blue, float alpha);
+void FillRect(float left, float top, float right, float bottom, float red, float green, float blue,
+              float alpha);

@@ -1,0 +1,181 @@
+// Surface: construction, loading a picture file into a texture, binding, and the program-wide
+// texture filtering mode.
+#include "graphics/Surface.h"
+
+#include "graphics/HandOverRecord.h"
+#include "graphics/PictureFile.h"
+#include "platform/GameWindow.h"
+#include "platform/Message.h"
+
+#include <GL/gl.h>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr GLenum kTextureRectangle = 0x84F5;
+constexpr uint32_t kNoTexture = 0xFFFFFFFF;
+
+uint32_t lastBoundTexture = kNoTexture;
+bool linearFiltering = true;
+uint32_t textureBindCount = 0;
+
+void BindTexture(GLenum target, uint32_t name) {
+    glBindTexture(target, name);
+    lastBoundTexture = name;
+    ++textureBindCount;
+}
+
+void ShowLoadFailure(const char* path) {
+    const std::string title = std::string("Impossible to load graphic file : ") + path;
+    ShowMessage("erreur", title.c_str());
+}
+} // namespace
+
+Surface::Surface() {
+    if (GetScreenWidth() == 0) {
+        ShowMessage("Screen Dimensions not specified, you will not see anything",
+                    "Vemoout of memory (tmpBitmapBits)");
+    }
+    SetBlend();
+    target = GL_TEXTURE_2D;
+    repeat = false;
+    width = 0;
+}
+
+Surface::~Surface() {
+    delete[] conversionBuffer;
+    conversionBuffer = nullptr;
+    ReleaseTexture();
+}
+
+void Surface::ReleaseTexture() {
+    if (width > 0) {
+        glDeleteTextures(1, &textureName);
+        width = 0;
+        height = 0;
+    }
+}
+
+bool Surface::Load(const char* path, bool keepAlpha, bool sizedFormat) {
+    ReleaseTexture();
+
+    // Decoding: the whole file is read and its header checked before the decoder runs, so a
+    // hostile header can neither make it allocate without bound nor read past the file.
+    std::vector<uint8_t> file;
+    if (!path || !ReadPictureFile(path, file)) {
+        ShowLoadFailure(path ? path : "");
+        return false;
+    }
+    const PictureCheck check = CheckPictureFile(file);
+    if (check == PictureCheck::Unreadable) {
+        ShowLoadFailure(path);
+        return false;
+    }
+    if (check == PictureCheck::EmptyBounds) {
+        ShowMessage("error", "Impossible to create bitmap for file");
+        return false;
+    }
+    DecodedPicture picture;
+    const DecodeResult decoded = DecodePicture(file, picture);
+    file = std::vector<uint8_t>();
+    if (decoded == DecodeResult::OutOfMemory) {
+        ShowMessage("erreur", "Impossible to create  GWorld");
+        ShowMessage("error", "Impossible to create bitmap for file");
+        return false;
+    }
+    if (decoded == DecodeResult::Failed) {
+        ShowMessage("error", "Impossible to draw picture.");
+        return false;
+    }
+
+    std::unique_ptr<uint8_t[]> record =
+        MakeHandOverRecord(picture.pixels.get(), picture.width, picture.height);
+    picture.pixels.reset();
+    if (!record) {
+        ShowMessage("out of memory (tmpBitmapBits)", "error");
+        return false;
+    }
+
+    const int w = RecordWidth(record.get());
+    const int h = RecordHeight(record.get());
+    const int side = TextureSide(w, h);
+
+    glLoadIdentity();
+    glFlush();
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    textureName = name;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+
+    int storageWidth = side;
+    int storageHeight = side;
+    target = GL_TEXTURE_2D;
+    if (IsTextureRectangleUsedFlag() && !(w == side && h == side)) {
+        target = kTextureRectangle;
+        storageWidth = w;
+        storageHeight = h;
+    }
+
+    conversionBuffer = new (std::nothrow) uint8_t[size_t{4} * storageWidth * storageHeight]();
+    if (!conversionBuffer) {
+        glDeleteTextures(1, &name);
+        ShowMessage("out of memory (tmpBitmapBits)", "error");
+        return false;
+    }
+    ConvertRecord(record.get(), conversionBuffer, storageWidth);
+    record.reset();
+
+    glDisable(GL_TEXTURE_2D);
+    glEnable(target);
+    BindTexture(target, textureName);
+
+    const GLint format =
+        keepAlpha ? (sizedFormat ? GL_RGBA8 : GL_RGBA) : (sizedFormat ? GL_RGB8 : GL_RGB);
+    glTexImage2D(target, 0, format, storageWidth, storageHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 conversionBuffer);
+
+    // GL_CLAMP_TO_EDGE where GL_CLAMP was once used: with linear filtering GL_CLAMP mixes the
+    // border colour into the edge texels, a dark fringe along every picture's top and left edges.
+    const GLint wrap = (target == GL_TEXTURE_2D && repeat) ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(target, GL_TEXTURE_WRAP_T, wrap);
+    SetTextureFiltering(linearFiltering);
+
+    delete[] conversionBuffer;
+    conversionBuffer = nullptr;
+
+    width = static_cast<float>(w);
+    height = static_cast<float>(h);
+    textureWidth = static_cast<float>(storageWidth);
+    textureHeight = static_cast<float>(storageHeight);
+    return true;
+}
+
+void Surface::SetRepeat(bool repeatTexture) { repeat = repeatTexture; }
+
+void Surface::Bind() {
+    if (textureName == lastBoundTexture) {
+        return;
+    }
+    glDisable(GL_TEXTURE_2D);
+    glDisable(kTextureRectangle);
+    glEnable(target);
+    BindTexture(target, textureName);
+}
+
+void Surface::SetBlend() {
+    blendSource = GL_SRC_ALPHA;
+    blendDest = GL_ONE_MINUS_SRC_ALPHA;
+}
+
+void SetTextureFiltering(bool linear) {
+    linearFiltering = linear;
+    const GLfloat filter = linear ? GL_LINEAR : GL_NEAREST;
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameterf(kTextureRectangle, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameterf(kTextureRectangle, GL_TEXTURE_MIN_FILTER, filter);
+}
+
+uint32_t GetTextureBindCount() { return textureBindCount; }

@@ -1,0 +1,129 @@
+// The surface drawing operations: blits with flips, rotated and scaled sprites, and the rotating
+// tiled background, each one immediate-mode quad in screen pixels.
+#include "graphics/Surface.h"
+
+#include "platform/GameWindow.h"
+
+#include <GL/gl.h>
+
+namespace {
+constexpr GLenum kTextureRectangle = 0x84F5;
+
+// Truncates toward zero to a 16-bit vertex coordinate.
+int16_t Trunc16(float v) { return static_cast<int16_t>(static_cast<int>(v)); }
+
+// OpenGL height of the screen row y, in 16-bit arithmetic.
+int16_t ScreenToGLY(int16_t y) { return static_cast<int16_t>(GetScreenHeight() - y); }
+
+// One quad with its vertices in the order top-left, bottom-left, bottom-right, top-right and the
+// source corners the flips choose for them.
+void FlippedQuad(const Surface& s, float left, float top, float right, float bottom, int x0, int y0,
+                 int x1, int y1, bool flipH, bool flipV) {
+    float sl = left, sr = right, tt = top, tb = bottom;
+    if (s.target == GL_TEXTURE_2D) {
+        sl /= s.textureWidth;
+        sr /= s.textureWidth;
+        tt /= s.textureHeight;
+        tb /= s.textureHeight;
+    }
+    const float u0 = flipH ? sr : sl;
+    const float u1 = flipH ? sl : sr;
+    const float v0 = flipV ? tb : tt;
+    const float v1 = flipV ? tt : tb;
+    glBegin(GL_QUADS);
+    glTexCoord2f(u0, v0);
+    glVertex3i(x0, y0, 0);
+    glTexCoord2f(u0, v1);
+    glVertex3i(x0, y1, 0);
+    glTexCoord2f(u1, v1);
+    glVertex3i(x1, y1, 0);
+    glTexCoord2f(u1, v0);
+    glVertex3i(x1, y0, 0);
+    glEnd();
+}
+} // namespace
+
+void Surface::Blit(float left, float top, float right, float bottom, int16_t x, int16_t y,
+                   bool flipH, bool flipV) {
+    const int w = static_cast<int>(right - left);
+    const int h = static_cast<int>(bottom - top);
+    glEnable(GL_BLEND);
+    glBlendFunc(blendSource, blendDest);
+    const int16_t Y = ScreenToGLY(y);
+    glPushMatrix();
+    Bind();
+    FlippedQuad(*this, left, top, right, bottom, x, Y, x + w, Y - h, flipH, flipV);
+    glPopMatrix();
+}
+
+void Surface::DrawSprite(float left, float top, float right, float bottom, int16_t x, int16_t y,
+                         float angle, float scale, float alpha, bool flipH, bool flipV) {
+    if (scale == 0 || alpha <= 0) {
+        return;
+    }
+    const float w = right - left;
+    const float h = bottom - top;
+    const float hw = w * 0.5f;
+    const float hh = h * 0.5f;
+    const int16_t Y = ScreenToGLY(y);
+    const bool transformed = angle != 0 || scale != 1;
+
+    glPushMatrix();
+    if (transformed) {
+        glTranslatef(x + hw, Y - hh, 0);
+        if (angle != 0) {
+            glRotatef(angle, 0, 0, 1);
+        }
+        if (scale != 1) {
+            glScalef(scale, scale, 0);
+        }
+    }
+    if (alpha != 1) {
+        glColor4f(1, 1, 1, alpha);
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(blendSource, blendDest);
+    glPushMatrix();
+    Bind();
+    if (transformed) {
+        const int a = Trunc16(-hw);
+        const int b = Trunc16(hh);
+        FlippedQuad(*this, left, top, right, bottom, a, b, a + Trunc16(w), b - Trunc16(h), flipH,
+                    flipV);
+    } else {
+        FlippedQuad(*this, left, top, right, bottom, x, Y, x + static_cast<int>(w),
+                    Y - static_cast<int>(h), flipH, flipV);
+    }
+    glPopMatrix();
+    glColor4f(1, 1, 1, 1);
+    glPopMatrix();
+}
+
+void Surface::DrawTiledRotated(int16_t x, int16_t y, int16_t w, int16_t h, float repeatCount,
+                               float angle) {
+    const float hw = static_cast<float>(w / 2);
+    const float hh = static_cast<float>(h / 2);
+    const int16_t Y = ScreenToGLY(y);
+    const float n = repeatCount;
+
+    glDisable(GL_BLEND);
+    glDisable(kTextureRectangle);
+    glEnable(GL_TEXTURE_2D);
+    Bind();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glTranslatef(x + hw, Y - hh, 0);
+    glRotatef(angle, 0, 0, 1);
+    glBegin(GL_QUADS);
+    glTexCoord2f(n, n);
+    glVertex3i(Trunc16(-hw), Trunc16(hh), 0);
+    glTexCoord2f(n, 0);
+    glVertex3i(Trunc16(-hw), Trunc16(-hh), 0);
+    glTexCoord2f(0, 0);
+    glVertex3i(Trunc16(hw), Trunc16(-hh), 0);
+    glTexCoord2f(0, n);
+    glVertex3i(Trunc16(hw), Trunc16(hh), 0);
+    glEnd();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+}
