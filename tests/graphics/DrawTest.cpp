@@ -292,6 +292,9 @@ TEST(Draw, OperationsLeaveTheStateTheyDocument) {
     GLint mode = 0;
     glGetIntegerv(GL_MATRIX_MODE, &mode);
     EXPECT_EQ(mode, GL_MODELVIEW);
+    FillRect(0, 0, 5, 5, 1, 0, 0, 0.5f);
+    ResetView();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST(Draw, BlitModulatedByTheCurrentColour) {

@@ -57,6 +57,7 @@ TEST(SurfaceLoad, TextureSizeTable) {
         EXPECT_EQ(glWidth, c.side);
         EXPECT_EQ(glHeight, c.side);
         EXPECT_EQ(format, GL_RGBA);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     }
     EXPECT_TRUE(TakeMessages().empty());
 }
