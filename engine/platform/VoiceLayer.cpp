@@ -1,8 +1,165 @@
-// Placeholder voice layer until the real mixer lands: no output at all.
+// The voice layer's outputs: an SDL audio device, a silent clock that consumes the mix in real time
+// when there is no device, or mixing by hand (deterministic runs, tests); and the WAV copy.
 #include "platform/VoiceLayer.h"
+#include "platform/AudioWavFile.h"
+#include "platform/RunMode.h"
+#include "platform/VoiceInternal.h"
+#include <SDL.h>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
-bool VoiceLayer_Open(const char*) { return true; }
+namespace {
 
-void VoiceLayer_EndOfTurn() {}
+enum class Output { Closed, Manual, Deterministic, Device, Clock };
 
-void VoiceLayer_Close() {}
+Output output = Output::Closed;
+SDL_AudioDeviceID device = 0;
+uint32_t deviceFrames = 0;
+std::thread clockThread;
+std::atomic<bool> clockRunning{false};
+AudioWavFile wav;
+VoiceOutputTap outputTap = nullptr;
+void* outputTapUser = nullptr;
+int16_t scratch[kVoiceDeviceFrames * 2];
+
+// Mixes into out and hands the result on; lock held.
+void MixLocked(uint32_t frames, int16_t* out) {
+    Voices_Mix(frames, out);
+    wav.Write(out, frames);
+    if (outputTap != nullptr) {
+        outputTap(out, frames, outputTapUser);
+    }
+}
+
+void SDLCALL DeviceCallback(void*, Uint8* stream, int length) {
+    std::lock_guard<std::recursive_mutex> lock(VoiceMutex());
+    const uint32_t frames = static_cast<uint32_t>(length) / 4;
+    SDL_memset(stream, 0, static_cast<size_t>(length));
+    MixLocked(frames, reinterpret_cast<int16_t*>(stream));
+}
+
+bool OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return false;
+    }
+    SDL_AudioSpec want{};
+    want.freq = static_cast<int>(kVoiceOutputRate);
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = kVoiceDeviceFrames;
+    want.callback = DeviceCallback;
+    SDL_AudioSpec have{};
+    device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    deviceFrames = have.samples;
+    SDL_PauseAudioDevice(device, 0);
+    return true;
+}
+
+// Consumes the mix at the output rate, so that sounds end and completion routines run on time.
+void RunClock() {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    uint64_t framesDone = 0;
+    while (clockRunning.load()) {
+        {
+            std::lock_guard<std::recursive_mutex> lock(VoiceMutex());
+            MixLocked(kVoiceDeviceFrames, scratch);
+        }
+        framesDone += kVoiceDeviceFrames;
+        std::this_thread::sleep_until(
+            start + std::chrono::nanoseconds(framesDone * 1000000000ull / kVoiceOutputRate));
+    }
+}
+
+bool OpenWav(const char* wavOutPath) {
+    std::lock_guard<std::recursive_mutex> lock(VoiceMutex());
+    return wavOutPath == nullptr || wav.Open(wavOutPath);
+}
+
+} // namespace
+
+bool VoiceLayer_Open(const char* wavOutPath) {
+    VoiceLayer_Close();
+    if (!OpenWav(wavOutPath)) {
+        return false;
+    }
+    if (IsDeterministic()) {
+        output = Output::Deterministic;
+    } else if (OpenDevice()) {
+        output = Output::Device;
+    } else {
+        clockRunning = true;
+        clockThread = std::thread(RunClock);
+        output = Output::Clock;
+    }
+    return true;
+}
+
+bool VoiceLayer_OpenManual(const char* wavOutPath) {
+    VoiceLayer_Close();
+    if (!OpenWav(wavOutPath)) {
+        return false;
+    }
+    output = Output::Manual;
+    return true;
+}
+
+void VoiceLayer_EndOfTurn() {
+    if (output != Output::Deterministic) {
+        return;
+    }
+    std::lock_guard<std::recursive_mutex> lock(VoiceMutex());
+    int16_t frames[kVoiceFramesPerTurn * 2];
+    MixLocked(kVoiceFramesPerTurn, frames);
+}
+
+void VoiceLayer_Close() {
+    if (output == Output::Device) {
+        SDL_CloseAudioDevice(device);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        device = 0;
+        deviceFrames = 0;
+    } else if (output == Output::Clock) {
+        clockRunning = false;
+        clockThread.join();
+    }
+    std::lock_guard<std::recursive_mutex> lock(VoiceMutex());
+    wav.Close();
+    output = Output::Closed;
+}
+
+void VoiceLayer_MixFrames(uint32_t frames, int16_t* out) {
+    std::lock_guard<std::recursive_mutex> lock(VoiceMutex());
+    if (out != nullptr) {
+        MixLocked(frames, out);
+        return;
+    }
+    while (frames > 0) {
+        const uint32_t n = frames < kVoiceDeviceFrames ? frames : kVoiceDeviceFrames;
+        MixLocked(n, scratch);
+        frames -= n;
+    }
+}
+
+uint32_t VoiceLayer_DeviceBufferFrames() {
+    return deviceFrames;
+}
+
+void VoiceLayer_SetOutputTap(VoiceOutputTap tap, void* user) {
+    std::lock_guard<std::recursive_mutex> lock(VoiceMutex());
+    outputTap = tap;
+    outputTapUser = user;
+}
+
+void VoiceLayer_Lock() {
+    VoiceMutex().lock();
+}
+
+void VoiceLayer_Unlock() {
+    VoiceMutex().unlock();
+}

@@ -1,0 +1,271 @@
+// Sound effects: loading a whole Ogg Vorbis or WAV file, playing it on the next voice, stopping it,
+// and the completion routine that replays a looping sample.
+#include "platform/Voice.h"
+#include "platform/VoiceBuffer.h"
+#include "platform/VoiceLayer.h"
+#include "sound/Sound.h"
+#include "sound/SoundState.h"
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Largest PCM of one effect: larger files are refused rather than half-allocated.
+constexpr uint64_t kMaxSampleBytes = 256u << 20;
+constexpr int kReadChunk = 4096;
+
+uint32_t ReadLittle32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+
+void LittleToHost16(uint8_t* p) {
+    const uint16_t v = static_cast<uint16_t>(p[0] | p[1] << 8);
+    std::memcpy(p, &v, sizeof v);
+}
+
+void LittleToHost32(uint8_t* p) {
+    const uint32_t v = ReadLittle32(p);
+    std::memcpy(p, &v, sizeof v);
+}
+
+void CopyPath(char (&to)[260], const char* path) {
+    std::snprintf(to, sizeof to, "%s", path == nullptr ? "" : path);
+}
+
+VoiceCommand CallBackTo(Sound* sound) {
+    return VoiceCommand{kVoiceCallBackCmd, 0, reinterpret_cast<intptr_t>(sound)};
+}
+
+void Silence(Voice* voice) {
+    Voice_DoImmediate(voice, VoiceCommand{kVoiceQuietCmd, 0, 0});
+    Voice_DoImmediate(voice, VoiceCommand{kVoiceFlushCmd, 0, 0});
+    Voice_DoImmediate(voice, VoiceCommand{kVoiceReInitCmd, 0, 0});
+}
+
+} // namespace
+
+bool Sound::LoadSample(const char* path, int32_t percent, bool loopSample, int16_t voiceWanted) {
+    {
+        VoiceLayerLock lock;
+        voiceCount = voiceWanted < 1 ? 1 : (voiceWanted >= kMaxVoices ? kMaxVoices : voiceWanted);
+        CopyPath(fileName, path);
+        kind = kSoundSample;
+        FreeData();
+        DisposeVoices();
+        DisposeSoundHandle(0);
+        loop = loopSample;
+        volume = percent;
+    }
+    if (path == nullptr) {
+        return false;
+    }
+    if (std::strstr(path, ".ogg") != nullptr) {
+        return LoadOggSample(path);
+    }
+    const int32_t size = ReadFileToMemory(path);
+    if (size <= 0) {
+        return false;
+    }
+    if (ParseWav(static_cast<uint32_t>(size)) <= 0) {
+        FreeData();
+        format = nullptr;
+        return false;
+    }
+    uint8_t* pcm = makeSoundHandle(format->channelCount, format->sampleRate, format->bitsPerSample,
+                                   dataLength, 0);
+    format = nullptr; // it points into the file image, which goes below
+    if (pcm == nullptr) {
+        return false;
+    }
+    DisposeVoices();
+    for (int i = 0; i < voiceCount; ++i) {
+        if (NewVoice(sampleDoneUPP, i) == nullptr) {
+            FreeData();
+            return false;
+        }
+    }
+    std::memcpy(pcm, data, dataLength);
+    data = pcm;
+    VoiceBuffer_Commit(soundHandles[0]);
+    std::free(memData);
+    memData = nullptr;
+    memPos = 0;
+    memSize = 0;
+    return true;
+}
+
+// Finds the first "data" and the first "fmt " anywhere in the file image, byte by byte. A match
+// counts only when what is read of it lies inside the image: the length of "data" (a longer length
+// is cut to the bytes that follow), the sixteen bytes of "fmt " fields. A file without "fmt " is
+// refused, and 16-bit data of odd length lose their last byte.
+int32_t Sound::ParseWav(uint32_t fileSize) {
+    format = nullptr;
+    data = nullptr;
+    dataLength = 0;
+    for (uint32_t i = 0; i + 8 <= fileSize; ++i) {
+        if (std::memcmp(memData + i, "data", 4) == 0) {
+            data = memData + i + 8;
+            dataLength = ReadLittle32(memData + i + 4);
+            if (dataLength > fileSize - (i + 8)) {
+                dataLength = fileSize - (i + 8);
+            }
+            break;
+        }
+    }
+    for (uint32_t i = 0; i + 8 + 16 <= fileSize; ++i) {
+        if (std::memcmp(memData + i, "fmt ", 4) == 0) {
+            uint8_t* body = memData + i + 8;
+            LittleToHost16(body + 0);
+            LittleToHost16(body + 2);
+            LittleToHost32(body + 4);
+            LittleToHost32(body + 8);
+            LittleToHost16(body + 12);
+            LittleToHost16(body + 14);
+            if (i + 8 + 18 <= fileSize) {
+                LittleToHost16(body + 16);
+            }
+            format = reinterpret_cast<SoundFormat*>(body);
+            break;
+        }
+    }
+    if (format == nullptr || data == nullptr) {
+        return 0;
+    }
+    if (format->bitsPerSample == 8) {
+        return static_cast<int32_t>(dataLength);
+    }
+    dataLength &= ~1u;
+    // Held 16-bit samples are big-endian, the order the voice layer's buffers take.
+    for (uint32_t j = 0; j < dataLength; j += 2) {
+        const uint8_t low = data[j];
+        data[j] = data[j + 1];
+        data[j + 1] = low;
+    }
+    return static_cast<int32_t>(dataLength);
+}
+
+// Decodes an Ogg Vorbis file twice: once to count its bytes, once into a handle of that size.
+bool Sound::LoadOggSample(const char* path) {
+    FreeData();
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) {
+        return false;
+    }
+    OggVorbis_File vf;
+    if (ov_open(file, &vf, nullptr, 0) != 0) {
+        std::fclose(file); // a failed open leaves the file to its caller
+        return false;
+    }
+    char* scratch = static_cast<char*>(std::malloc(kReadChunk));
+    if (scratch == nullptr) {
+        ov_clear(&vf);
+        return false;
+    }
+    uint64_t total = 0;
+    int bitstream = 0;
+    for (long r; (r = ov_read(&vf, scratch, kReadChunk, 1, 2, 1, &bitstream)) > 0;) {
+        total += static_cast<uint64_t>(r);
+    }
+    std::free(scratch);
+    ov_clear(&vf);
+    if (total == 0 || total > kMaxSampleBytes) {
+        return false;
+    }
+    dataLength = static_cast<uint32_t>(total);
+    file = std::fopen(path, "rb");
+    if (file == nullptr) {
+        return false;
+    }
+    if (ov_open(file, &vf, nullptr, 0) != 0) {
+        std::fclose(file);
+        return false;
+    }
+    const vorbis_info* info = ov_info(&vf, -1);
+    if (info == nullptr) {
+        ov_clear(&vf);
+        return false;
+    }
+    const uint16_t channels = static_cast<uint16_t>(info->channels);
+    const uint32_t rate = static_cast<uint32_t>(info->rate);
+    SoundFormat oggFormat{0,  channels, rate, rate * channels * 2u, static_cast<uint16_t>(channels * 2),
+                          16, 20};
+    format = &oggFormat;
+    bool ok = true;
+    DisposeVoices();
+    for (int i = 0; i < voiceCount && ok; ++i) {
+        ok = NewVoice(sampleDoneUPP, i) != nullptr;
+    }
+    data = ok ? makeSoundHandle(channels, rate, 16, dataLength, 0) : nullptr;
+    uint32_t filled = 0;
+    while (data != nullptr && filled < dataLength) {
+        const long r = ov_read(&vf, reinterpret_cast<char*>(data) + filled,
+                               static_cast<int>(dataLength - filled), 1, 2, 1, &bitstream);
+        if (r <= 0) {
+            break;
+        }
+        filled += static_cast<uint32_t>(r);
+    }
+    ov_clear(&vf);
+    format = nullptr;
+    if (filled == 0) {
+        DisposeVoices(); // a failed load leaves no voice to play
+        return false;
+    }
+    VoiceBuffer_Commit(soundHandles[0]);
+    return true;
+}
+
+void Sound::StopVoice(int slot) {
+    if (voices[slot] == nullptr || kind != kSoundSample) {
+        return;
+    }
+    Silence(voices[slot]);
+    playing = false;
+}
+
+void Sound::Play() {
+    VoiceLayerLock lock;
+    // A stream starts with PlayStream; its buffers are not a sample to replay.
+    if (voices[0] == nullptr || kind != kSoundSample) {
+        return;
+    }
+    // The shared counter may point past this sound's voices after a sound with more voices
+    // played: start again at the first.
+    const int k = nextVoice < voiceCount && nextVoice >= 0 ? nextVoice : 0;
+    StopVoice(k);
+    Voice_Play(voices[k], soundHandles[0]);
+    playing = true;
+    Voice_DoCommand(voices[k], CallBackTo(this));
+    nextVoice = static_cast<int16_t>(k + 1 < voiceCount ? k + 1 : 0);
+    SetVolume(volume);
+}
+
+void Sound::Stop() {
+    VoiceLayerLock lock;
+    if (voices[0] == nullptr || kind != kSoundSample) {
+        return;
+    }
+    for (int i = 0; i < voiceCount; ++i) {
+        if (voices[i] != nullptr) {
+            Silence(voices[i]);
+        }
+    }
+    playing = false;
+}
+
+void Sound::SampleDone(Voice* voice, VoiceCommand* command) {
+    Sound* s = reinterpret_cast<Sound*>(command->param2);
+    if (s == nullptr || !s->playing) {
+        return;
+    }
+    if (s->loop) {
+        Voice_Play(voice, s->soundHandles[0]);
+        Voice_DoCommand(voice, *command);
+        s->playing = true;
+    } else {
+        // The first voice to finish clears the mark, even if others of this sound still sound.
+        s->playing = false;
+    }
+}
