@@ -17,12 +17,13 @@ std::vector<float> Dog(double f) {
         v.pitch = Curve{{0.0, f * SemitoneRatio(4)}, {0.04, f}, {0.16, f}, {0.26, f * 0.8}};
         v.level = Curve{{0.0, 0.0}, {0.012, 1.0}, {0.1, 0.85}, {0.2, 0.35}, {0.26, 0.0}};
         v.f1 = Curve{{0.0, 380}, {0.05, 650}, {0.2, 520}, {0.26, 400}};
-        v.f2 = Curve{{0.0, 850}, {0.05, 1200}, {0.2, 1000}, {0.26, 800}};
-        v.f3 = Curve{{0.0, 2400}, {0.26, 2500}};
+        v.f2 = Curve{{0.0, 900}, {0.05, 1350}, {0.2, 1100}, {0.26, 850}};
+        v.f3 = Curve{{0.0, 2500}, {0.26, 2600}};
         v.bandwidth = Curve{{0.0, 1.6}, {0.26, 2.2}};
         v.breath = Curve{{0.0, 0.35}, {0.15, 0.25}, {0.26, 0.6}};
         v.hiss = Curve{{0.0, 0.0}, {0.004, 0.5}, {0.03, 0.05}, {0.2, 0.0}, {0.24, 0.06}};
-        v.tilt = 0.95;
+        v.tilt = 0.8;
+        v.presence = 1.0;
         v.jitterSemitones = 0.25;
         v.seed = 11 + static_cast<uint64_t>(w);
         MixInto(out, RenderVoice(v), 0.34 * w, w == 0 ? 1.0 : 0.85);
@@ -37,12 +38,13 @@ std::vector<float> Cow(double f) {
     v.pitch =
         Curve{{0.0, f * SemitoneRatio(-3)}, {0.25, f}, {0.85, f}, {1.15, f * SemitoneRatio(-4)}};
     v.level = Curve{{0.0, 0.0}, {0.06, 0.3}, {0.3, 1.0}, {0.85, 0.9}, {1.15, 0.0}};
-    v.f1 = Curve{{0.0, 260}, {0.15, 300}, {0.6, 500}, {0.9, 560}, {1.15, 420}};
-    v.f2 = Curve{{0.0, 750}, {0.15, 700}, {0.6, 880}, {1.15, 800}};
+    v.f1 = Curve{{0.0, 260}, {0.15, 320}, {0.6, 560}, {0.9, 600}, {1.15, 420}};
+    v.f2 = Curve{{0.0, 750}, {0.15, 760}, {0.6, 980}, {1.15, 820}};
     v.f3 = Curve{{0.0, 2200}, {0.6, 2400}};
     v.nasal = Curve{{0.0, 0.9}, {0.15, 0.5}, {0.5, 0.2}};
     v.breath = Curve{{0.0, 0.05}, {0.9, 0.08}, {1.15, 0.2}};
-    v.tilt = 1.25;
+    v.tilt = 1.05;
+    v.presence = 0.6;
     v.vibratoHz = 4.5;
     v.vibratoSemitones = 0.08;
     v.jitterSemitones = 0.05;
@@ -63,6 +65,7 @@ std::vector<float> Sheep(double f) {
     v.nasal = Curve{{0.0, 0.35}};
     v.breath = Curve{{0.0, 0.18}};
     v.tilt = 1.0;
+    v.presence = 0.7;
     v.vibratoHz = 7.0;
     v.vibratoSemitones = 0.3;
     v.tremoloHz = 7.0;
@@ -75,7 +78,7 @@ std::vector<float> Sheep(double f) {
 // "Ribbit": a resonant tone pulsed at 25 Hz, in two parts, the second a little longer.
 std::vector<float> Frog(double f) {
     std::vector<float> out;
-    const double parts[2][2] = {{0.0, 0.17}, {0.25, 0.24}};
+    const double parts[2][2] = {{0.0, 0.17}, {0.25, 0.3}};
     for (int p = 0; p < 2; ++p) {
         const double len = parts[p][1];
         VoiceShape v;
@@ -93,6 +96,7 @@ std::vector<float> Frog(double f) {
         v.hiss =
             Curve{{0.0, 0.0}, {len - 0.02, 0.0}, {len - 0.01, p == 1 ? 0.25 : 0.0}, {len, 0.0}};
         v.tilt = 1.5;
+        v.presence = 0.3;
         v.pulseHz = 25.0;
         v.pulseDepth = 0.85;
         v.seed = 41 + static_cast<uint64_t>(p);
@@ -124,6 +128,7 @@ std::vector<float> RenderOink(double f, double len, uint64_t seed) {
     v.nasal = Curve{{0.0, 0.55}, {0.7 * len, 0.7}, {len, 0.95}};
     v.breath = Curve{{0.0, 0.12}};
     v.tilt = 1.05;
+    v.presence = 0.5;
     v.tremoloHz = 32.0;
     v.tremoloDepth = 0.35;
     v.jitterSemitones = 0.12;

@@ -18,6 +18,7 @@ struct VoiceShape {
     Curve hiss{{0.0, 0.0}};      // unfiltered burst noise, high-passed, absolute level
     Curve nasal{{0.0, 0.0}};     // 0..1 blend towards a nasal murmur
     double tilt = 1.2;           // source spectrum falls as 1 / harmonic^tilt
+    double presence = 0.0;       // lift of the highs: +6 dB per octave above 1 kHz / presence
     double vibratoHz = 0.0, vibratoSemitones = 0.0;
     double tremoloHz = 0.0, tremoloDepth = 0.0;
     double pulseHz = 0.0, pulseDepth = 0.0; // sharp-attack amplitude pulses (a frog's trill)

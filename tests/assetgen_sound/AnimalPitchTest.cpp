@@ -1,0 +1,57 @@
+// The five calls each sing their own note: the measured fundamental sits on the call's key, and
+// any two calls lie at least two semitones apart.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "AnimalCalls.h"
+#include "Dsp.h"
+#include "OggDecode.h"
+#include "Pitch.h"
+
+namespace {
+
+double SemitonesBetween(double a, double b) { return 12.0 * std::log2(a / b); }
+
+std::vector<double> MeasuredPitches() {
+    std::vector<double> pitches;
+    for (const AnimalCall& call : kAnimalCalls) {
+        const Decoded d = DecodeOgg(GeneratedDir() + "/" + call.file);
+        pitches.push_back(d.ok ? MedianPitch(Channel(d, 0), d.rate, 70.0, 1200.0) : 0.0);
+    }
+    return pitches;
+}
+
+TEST(AnimalPitch, EachCallSingsItsKey) {
+    const std::vector<double> pitches = MeasuredPitches();
+    for (size_t i = 0; i < kAnimalCalls.size(); ++i) {
+        SCOPED_TRACE(kAnimalCalls[i].file);
+        ASSERT_GT(pitches[i], 0.0);
+        EXPECT_NEAR(SemitonesBetween(pitches[i], KeyToHz(kAnimalCalls[i].key)), 0.0, 0.5);
+    }
+}
+
+TEST(AnimalPitch, CallsAreAtLeastTwoSemitonesApart) {
+    const std::vector<double> pitches = MeasuredPitches();
+    for (size_t i = 0; i < pitches.size(); ++i) {
+        for (size_t j = i + 1; j < pitches.size(); ++j) {
+            SCOPED_TRACE(std::string(kAnimalCalls[i].file) + " / " + kAnimalCalls[j].file);
+            ASSERT_GT(pitches[i] * pitches[j], 0.0);
+            EXPECT_GE(std::fabs(SemitonesBetween(pitches[i], pitches[j])), 2.0);
+        }
+    }
+}
+
+TEST(AnimalPitch, EstimatorFindsTheNoteOfAHarmonicTone) {
+    // A 196 Hz tone with strong upper harmonics must not be read an octave off.
+    std::vector<float> tone(22050);
+    for (size_t i = 0; i < tone.size(); ++i) {
+        const double t = static_cast<double>(i) / 44100.0;
+        tone[i] = static_cast<float>(0.3 * std::sin(2 * kPi * 196 * t) +
+                                     0.5 * std::sin(2 * kPi * 392 * t) +
+                                     0.4 * std::sin(2 * kPi * 588 * t));
+    }
+    EXPECT_NEAR(MedianPitch(tone, 44100.0, 70.0, 1200.0), 196.0, 1.0);
+}
+
+} // namespace
