@@ -8,6 +8,4 @@ GameWindow* gameWindow = nullptr;
 Sound* snd_Music = nullptr;
 bool bMUSIC = false;
 
-void GoToMenu() {
-    Menu_Init();
-}
+void GoToMenu() { Menu_Init(); }

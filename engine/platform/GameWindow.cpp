@@ -35,6 +35,7 @@ Uint16 savedGamma[3][256];
 int32_t framePeriodMs = 15;
 uint32_t lastFrameMs = 0;
 int32_t cursorHideCount = 0;
+bool headless = false;
 
 constexpr uint32_t MINIMUM_FRAME_MS = 14;
 
@@ -83,7 +84,8 @@ bool OpenWindow(bool windowed) {
     }
     Input_IgnoreUnreadEvents();
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && std::strcmp(driver, "offscreen") == 0 && Input_Script() == nullptr) {
+    headless = driver && std::strcmp(driver, "offscreen") == 0;
+    if (headless && Input_Script() == nullptr) {
         std::fprintf(stderr, "pikoro: no display found; the game runs but nothing is visible\n");
     }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -122,9 +124,7 @@ void CaptureScriptedFrames() {
 }
 } // namespace
 
-SDL_Window* PlatformWindow() {
-    return window;
-}
+SDL_Window* PlatformWindow() { return window; }
 
 bool IsWindowFrontmost() {
     if (window == nullptr || isFullScreen) {
@@ -200,11 +200,14 @@ void GameWindow::PresentFrame(bool waitWhileInactive) {
     }
     const uint32_t now = GetMilliseconds();
     CaptureScriptedFrames();
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window, &w, &h);
-    FrameBuffer_PresentToWindow(w, h);
-    SDL_GL_SwapWindow(window);
-    FrameBuffer_BindForDrawing();
+    // With no display nothing can be seen: the frame stays in the framebuffer for captures.
+    if (!headless) {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window, &w, &h);
+        FrameBuffer_PresentToWindow(w, h);
+        SDL_GL_SwapWindow(window);
+        FrameBuffer_BindForDrawing();
+    }
     PumpEvents();
     if (paced) {
         if (FrameNeedsPacing(now, lastFrameMs, framePeriodMs)) {
@@ -225,21 +228,13 @@ void GameWindow::PresentFrame(bool waitWhileInactive) {
     AdvanceTurn();
 }
 
-bool GameWindow::IsQuitRequested() const {
-    return quitRequested;
-}
+bool GameWindow::IsQuitRequested() const { return quitRequested; }
 
-void GameWindow::RequestQuit() {
-    quitRequested = true;
-}
+void GameWindow::RequestQuit() { quitRequested = true; }
 
-void GameWindow::SetTextureRectangleUse(bool use) {
-    textureRectangleUse = use;
-}
+void GameWindow::SetTextureRectangleUse(bool use) { textureRectangleUse = use; }
 
-bool GameWindow::IsTextureRectangleUsed() const {
-    return textureRectangleUse;
-}
+bool GameWindow::IsTextureRectangleUsed() const { return textureRectangleUse; }
 
 void GameWindow::HideSystemCursor() {
     while (cursorHideCount >= 0) {
@@ -281,29 +276,19 @@ void ProbeTextureRectangle() {
     }
 }
 
-int16_t GetScreenWidth() {
-    return screenWidth;
-}
+int16_t GetScreenWidth() { return screenWidth; }
 
-int16_t GetScreenHeight() {
-    return screenHeight;
-}
+int16_t GetScreenHeight() { return screenHeight; }
 
-bool IsQuitRequestedFlag() {
-    return quitRequested;
-}
+bool IsQuitRequestedFlag() { return quitRequested; }
 
-void RequestQuitFlag() {
-    quitRequested = true;
-}
+void RequestQuitFlag() { quitRequested = true; }
 
-bool IsTextureRectangleUsedFlag() {
-    return textureRectangleUse;
-}
+void ClearQuitRequestForTesting() { quitRequested = false; }
 
-int32_t GetCursorHideCount() {
-    return cursorHideCount;
-}
+bool IsTextureRectangleUsedFlag() { return textureRectangleUse; }
+
+int32_t GetCursorHideCount() { return cursorHideCount; }
 
 bool FrameNeedsPacing(uint32_t nowMs, uint32_t previousStampMs, int32_t periodMs) {
     return periodMs != 0 && nowMs - previousStampMs <= static_cast<uint32_t>(periodMs);

@@ -38,13 +38,9 @@ void HandleEvent(const SDL_Event& event) {
 }
 } // namespace
 
-void Input_UseScript(ScriptPlayer* player) {
-    script = player;
-}
+void Input_UseScript(ScriptPlayer* player) { script = player; }
 
-ScriptPlayer* Input_Script() {
-    return script;
-}
+ScriptPlayer* Input_Script() { return script; }
 
 void Input_IgnoreUnreadEvents() {
     // SDL keeps its keyboard and mouse state up to date even for ignored events.

@@ -10,18 +10,12 @@ bool messagesToStandardError = false;
 void (*messageHook)(const char*, const char*) = nullptr;
 
 // Both texts are cut to 255 characters, as the box has always done.
-std::string Shortened(const char* text) {
-    return std::string(text ? text : "").substr(0, 255);
-}
+std::string Shortened(const char* text) { return std::string(text ? text : "").substr(0, 255); }
 } // namespace
 
-void SetMessagesToStandardError(bool toStandardError) {
-    messagesToStandardError = toStandardError;
-}
+void SetMessagesToStandardError(bool toStandardError) { messagesToStandardError = toStandardError; }
 
-void SetMessageHookForTesting(void (*hook)(const char*, const char*)) {
-    messageHook = hook;
-}
+void SetMessageHookForTesting(void (*hook)(const char*, const char*)) { messageHook = hook; }
 
 void ShowMessage(const char* message, const char* title) {
     const std::string text = Shortened(message);

@@ -40,9 +40,7 @@ void FindResourceBase() {
     CopyCut(baseFolder, folder);
 }
 
-void SetResourceBase(const char* folder) {
-    CopyCut(baseFolder, folder);
-}
+void SetResourceBase(const char* folder) { CopyCut(baseFolder, folder); }
 
 const char* GetResourcePath(const char* relativePath) {
     if (relativePath[0] == '\\' || relativePath[0] == '/') {

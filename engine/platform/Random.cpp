@@ -9,9 +9,7 @@ uint32_t state = 1;
 
 namespace pikoro {
 
-void srand(unsigned int seed) {
-    state = seed;
-}
+void srand(unsigned int seed) { state = seed; }
 
 int rand() {
     state = state * 1103515245u + 12345u;

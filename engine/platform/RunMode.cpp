@@ -7,26 +7,18 @@ uint32_t turn = 0;
 bool loopRunning = false;
 } // namespace
 
-void SetDeterministic(bool on) {
-    deterministic = on;
-}
+void SetDeterministic(bool on) { deterministic = on; }
 
-bool IsDeterministic() {
-    return deterministic;
-}
+bool IsDeterministic() { return deterministic; }
 
-uint32_t CurrentTurn() {
-    return turn;
-}
+uint32_t CurrentTurn() { return turn; }
 
 void BeginMainLoop() {
     turn = 0;
     loopRunning = true;
 }
 
-bool IsMainLoopRunning() {
-    return loopRunning;
-}
+bool IsMainLoopRunning() { return loopRunning; }
 
 void AdvanceTurn() {
     if (loopRunning) {

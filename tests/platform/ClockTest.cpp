@@ -38,20 +38,22 @@ struct PacingCase {
     bool waits;
 };
 
+void PrintTo(const PacingCase& c, std::ostream* out) {
+    *out << "now " << c.now << " last " << c.last;
+}
+
 class Pacing : public ::testing::TestWithParam<PacingCase> {};
 
 TEST_P(Pacing, HoldsShortFramesOnly) {
     EXPECT_EQ(FrameNeedsPacing(GetParam().now, GetParam().last, 15), GetParam().waits);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Pacing,
-                         ::testing::Values(PacingCase{1005, 1000, true},
-                                           PacingCase{1015, 1000, true},
-                                           PacingCase{1016, 1000, false},
-                                           PacingCase{1200, 1000, false},
-                                           // the clock wrapped backwards: a huge difference
-                                           PacingCase{3, 4294960, false},
-                                           PacingCase{2, 4294967290u, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Pacing,
+    ::testing::Values(PacingCase{1005, 1000, true}, PacingCase{1015, 1000, true},
+                      PacingCase{1016, 1000, false}, PacingCase{1200, 1000, false},
+                      // the clock wrapped backwards: a huge difference
+                      PacingCase{3, 4294960, false}, PacingCase{2, 4294967290u, true}));
 
 TEST(Pacing, PeriodZeroTurnsPacingOff) { EXPECT_FALSE(FrameNeedsPacing(1001, 1000, 0)); }
 

@@ -1,6 +1,6 @@
 // The key table, the ways to quit recognised by the event pump, and the cursor hide count.
-#include "platform/GameWindow.h"
 #include "platform/Input.h"
+#include "platform/GameWindow.h"
 #include "platform/InputSource.h"
 #include "platform/KeyTable.h"
 #include "platform/RunMode.h"
@@ -53,7 +53,9 @@ TEST(KeyTableLayout, HasEveryIndexOnceAndDistinctKeys) {
     EXPECT_EQ(keyTable[KEY_Q].keyCode, 12);
 }
 
-TEST_F(EventPump, CommandQQuits) { EXPECT_TRUE(QuitsWith("at 0 key command down\nat 0 key q down")); }
+TEST_F(EventPump, CommandQQuits) {
+    EXPECT_TRUE(QuitsWith("at 0 key command down\nat 0 key q down"));
+}
 
 TEST_F(EventPump, CommandAloneOrQAloneDoesNothing) {
     EXPECT_FALSE(QuitsWith("at 0 key command down"));
@@ -84,13 +86,15 @@ TEST_F(EventPump, TakesOneEventPerCall) {
     EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 2);
 }
 
-TEST_F(EventPump, KeyAndMotionEventsDoNotPileUp) {
-    for (int i = 0; i < 500; ++i) {
-        SDL_Event key{};
-        key.type = i % 2 ? SDL_KEYDOWN : SDL_MOUSEMOTION;
-        SDL_PushEvent(&key);
+TEST_F(EventPump, KeyAndMotionEventsAreNeverQueued) {
+    // The devices' own events are dropped before they reach the queue (their state is still kept
+    // for polling), so a child mashing keys cannot fill it.
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP, SDL_TEXTINPUT, SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN,
+                        SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL}) {
+        EXPECT_EQ(SDL_GetEventState(type), SDL_IGNORE) << type;
     }
-    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 0);
+    EXPECT_EQ(SDL_GetEventState(SDL_QUIT), SDL_ENABLE);
+    EXPECT_EQ(SDL_GetEventState(SDL_WINDOWEVENT), SDL_ENABLE);
 }
 
 TEST(ScriptedInput, PollsAnswerTheStateOfTheCurrentTurn) {

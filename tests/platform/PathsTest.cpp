@@ -10,6 +10,8 @@ struct PathCase {
     const char* expected;
 };
 
+void PrintTo(const PathCase& c, std::ostream* out) { *out << c.relative; }
+
 class ResourcePath : public ::testing::TestWithParam<PathCase> {
   protected:
     void SetUp() override { SetResourceBase("/opt/pikoro"); }

@@ -48,6 +48,8 @@ struct BadLine {
     const char* error;
 };
 
+void PrintTo(const BadLine& c, std::ostream* out) { *out << c.text; }
+
 class MalformedScript : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(MalformedScript, IsRefusedWithItsLineNumber) {

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Prints this machine's figures: start-up time, processor use of the idle paced loop, and the
+# figures of every benchmark program built under bench/.
+set -euo pipefail
+build=${1:-build}
+pikoro="$build/pikoro"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+
+now_ns() { date +%s%N; }
+
+# Start-up: from process start until the first frame of the main loop has been presented (the
+# script quits at turn 0, so the run ends right after that frame).
+echo "at 0 quit" >"$work/first-frame.txt"
+best=""
+for _ in 1 2 3 4 5; do
+  start=$(now_ns)
+  "$pikoro" --no-launcher --window --script "$work/first-frame.txt" 2>/dev/null
+  elapsed=$(( ($(now_ns) - start) / 1000 ))
+  if [ -z "$best" ] || [ "$elapsed" -lt "$best" ]; then best=$elapsed; fi
+done
+printf 'start-up to first presented frame: %d.%03d ms (best of 5)\n' $((best / 1000)) $((best % 1000))
+
+# Idle paced loop: 400 paced frames with the plain menu, processor time over wall time.
+echo "at 400 quit" >"$work/idle.txt"
+TIMEFORMAT='%R %U %S'
+read -r real user sys < <({ time "$pikoro" --no-launcher --window --script "$work/idle.txt" \
+  2>/dev/null; } 2>&1)
+awk -v r="$real" -v u="$user" -v s="$sys" 'BEGIN {
+  printf "paced loop: %.0f frames per second, processor time %.1f %% of one core\n", 401 / r, 100 * (u + s) / r }'
+
+for program in "$build"/bench_*; do
+  [ -x "$program" ] || continue
+  echo "--- $(basename "$program")"
+  "$program"
+done
