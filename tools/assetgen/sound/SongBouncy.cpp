@@ -55,7 +55,10 @@ Score IngameBouncy() {
 
     Part drums{9, 0, 78, 64, 30, {}};
     AddDrums(drums, 0, 24, bar, 36, "x.......x.......", 88);
-    AddDrums(drums, 0, 24, bar, 39, "....x.......x...", 62);
+    for (int phrase = 0; phrase < 24; phrase += 8) {
+        AddDrums(drums, phrase, 7, bar, 39, "....x.......x...", 62);
+        AddDrums(drums, phrase + 7, 1, bar, 39, "....x.....x.xxxx", 62);
+    }
     AddDrums(drums, 0, 24, bar, 42, "x.o.x.o.x.o.x.o.", 50);
     AddDrums(drums, 16, 8, bar, 54, "..x...x...x...x.", 45);
     Humanize(drums, 5, 8);

@@ -51,7 +51,10 @@ Score MusicIntro() {
 
     Part drums{9, 0, 80, 64, 30, {}};
     AddDrums(drums, 0, 24, bar, 36, "x.......x..x....", 90);
-    AddDrums(drums, 0, 24, bar, 37, "....x.......x...", 70);
+    for (int phrase = 0; phrase < 24; phrase += 8) {
+        AddDrums(drums, phrase, 7, bar, 37, "....x.......x...", 70);
+        AddDrums(drums, phrase + 7, 1, bar, 37, "....x.....x.x.xx", 70);
+    }
     AddDrums(drums, 0, 24, bar, 42, "o.x.o.x.o.x.o.x.", 55);
     AddDrums(drums, 8, 8, bar, 54, "....x.......x...", 50);
     Humanize(drums, 7, 8);

@@ -16,7 +16,7 @@ void AddBell(std::vector<float>& out, double at, double f, double decay, double 
     for (size_t i = start; i < out.size(); ++i) {
         const double t = static_cast<double>(i - start) / kSampleRate;
         const double env = std::exp(-t / decay) * std::min(1.0, t * 800.0);
-        const double index = 2.0 * std::exp(-t / (0.3 * decay));
+        const double index = 1.4 * std::exp(-t / (0.3 * decay));
         const double mod = index * std::sin(2.0 * kPi * 3.5 * f * t);
         out[i] += static_cast<float>(gain * env * std::sin(2.0 * kPi * f * t + mod));
     }
