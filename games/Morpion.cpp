@@ -1,0 +1,195 @@
+// Morpion's screen: loading and releasing its pictures and sounds, one frame of the game, and the
+// drawing of the grid and the animals.
+#include "games/Morpion.h"
+#include "games/MorpionState.h"
+
+#include "app/Shell.h"
+#include "graphics/Surface.h"
+#include "platform/Input.h"
+#include "platform/Paths.h"
+#include "sound/Sound.h"
+
+#include <cmath>
+
+Surface* surf_morpionFond = nullptr;
+Surface* surf_logomorpion = nullptr;
+Surface* surf_morpanimals = nullptr;
+Surface* surf_cornerMascot = nullptr;
+Surface* surf_corner = nullptr;
+Sound* morpionmusic = nullptr;
+Sound* snd_clickmorpion = nullptr;
+Sound* snd_clickwrong = nullptr;
+Sound* morpionsnd_win[2] = {nullptr, nullptr};
+
+namespace {
+
+constexpr short kEndPause = 250;
+constexpr short kFadeFrames = 80;
+
+// One grid line: a 1-pixel white rectangle and its opacity.
+struct GridLine {
+    float left, top, right, bottom, alpha;
+};
+
+// The outer lines are exact, the inner ones overshoot as if drawn by hand; verticals first.
+constexpr GridLine kGrid[8] = {
+    {260, 90, 261, 390, 0.9f},  {360, 78, 361, 405, 0.7f},  {460, 85, 461, 399, 0.7f},
+    {560, 90, 561, 390, 0.9f},  {260, 90, 560, 91, 0.9f},   {248, 190, 567, 191, 0.7f},
+    {242, 290, 572, 291, 0.7f}, {260, 390, 560, 391, 0.9f},
+};
+
+Surface* NewPicture(const char* path, bool repeat = false) {
+    Surface* surface = new Surface();
+    if (repeat) {
+        surface->SetRepeat(true);
+    }
+    surface->Load(GetResourcePath(path), true, false);
+    return surface;
+}
+
+Sound* NewEffect(const char* path) {
+    Sound* sound = new Sound();
+    sound->LoadSample(GetResourcePath(path), 70, false, 1);
+    return sound;
+}
+
+template <class T> void Release(T*& resource) {
+    if (resource) {
+        delete resource;
+        resource = nullptr;
+    }
+}
+
+// The end-of-match pause: counts down, starts the next match at its end, fades everything in its
+// last frames.
+void RunEndPause() {
+    --morpion::endCountdown;
+    if (morpion::endCountdown <= 0) {
+        morpion::matchOver = false;
+        Morpion_Reset();
+    }
+    if (morpion::endCountdown <= kFadeFrames) {
+        for (MorpionCell& cell : morpionGameField) {
+            cell.alpha -= 0.015f;
+            if (cell.alpha < 0) {
+                cell.alpha = 0;
+            }
+        }
+    }
+}
+
+// The pig's turn, then the child's click on the cell strictly inside which the pointer lies.
+void PlayTurn() {
+    const int16_t x = GetMouseX();
+    const int16_t y = GetMouseY();
+    const bool button = IsMouseButtonDown();
+    if (!myTurn) {
+        Morpion_PlayForPig();
+    }
+    short n = 0;
+    for (int c = 0; c < 3; ++c) {
+        for (int r = 0; r < 3; ++r, ++n) {
+            if (button && x > 260 + 100 * c && x < 360 + 100 * c && y > 90 + 100 * r &&
+                y < 190 + 100 * r) {
+                Morpion_Click(n);
+            }
+        }
+    }
+}
+
+} // namespace
+
+int Morpion_Init() {
+    surf_morpionFond = NewPicture("data\\gfx\\backstars.tga", true);
+    surf_logomorpion = NewPicture("data\\gfx\\sliceg\\slicemenu.tga");
+    surf_morpanimals = NewPicture("data\\gfx\\musicgame\\animals.tga");
+    surf_cornerMascot = NewPicture("data\\gfx\\taquin\\cornerdog.tga");
+    surf_corner = NewPicture("data\\gfx\\taquin\\corner.tga");
+    morpionmusic = new Sound();
+    morpionmusic->OpenStream(GetResourcePath("data\\audio\\ingame03.ogg"));
+    snd_clickmorpion = NewEffect("data\\audio\\click1.ogg");
+    snd_clickwrong = NewEffect("data\\audio\\gagnebloc.ogg");
+    morpionsnd_win[0] = NewEffect("data\\audio\\win.ogg");
+    morpionsnd_win[1] = NewEffect("data\\audio\\memorygagne.ogg");
+    // This game's music plays whatever the music switch says.
+    morpionmusic->PlayStream(true);
+    morpionmusic->SetVolume(60);
+    Morpion_Reset();
+    gameIdleFunc = Morpion_Go;
+    return 1;
+}
+
+void Morpion_Go() {
+    ResetView();
+    morpion::fondAngle += 0.02f;
+    if (morpion::fondAngle > 360) {
+        morpion::fondAngle = 0;
+    }
+    surf_morpionFond->DrawTiledRotated(-256, -256, 1024, 1024, 2, morpion::fondAngle);
+    surf_logomorpion->Blit(0, 0, 200, 250, 0, 0);
+    morpion::mascotPhase += 0.04f;
+    if (morpion::mascotPhase > 6.28f) {
+        morpion::mascotPhase = 0;
+    }
+    surf_corner->Blit(0, 0, surf_corner->width, surf_corner->height, 0, 310);
+    surf_cornerMascot->DrawSprite(0, 0, 90, surf_cornerMascot->height, 45, 355,
+                                  16 * std::cos(morpion::mascotPhase), 1, 1);
+
+    if (IsKeyDown(KEY_ESCAPE)) {
+        Morpion_Free();
+        GoToMenu();
+        return;
+    }
+    // Polled, not edge-triggered: a held F4 restarts the match every frame.
+    if (IsKeyDown(KEY_F4)) {
+        Morpion_Reset();
+        return;
+    }
+
+    Taquin_AfficheAnimals();
+    if (morpion::endCountdown > 0) {
+        RunEndPause();
+        return;
+    }
+    if (Morpion_DoTheWinnerEffect() && !morpion::matchOver) {
+        morpion::matchOver = true;
+        morpion::endCountdown = kEndPause;
+        return;
+    }
+    PlayTurn();
+}
+
+void Morpion_Free() {
+    Release(surf_morpionFond);
+    Release(surf_morpanimals);
+    Release(surf_logomorpion);
+    Release(morpionsnd_win[0]);
+    Release(morpionsnd_win[1]);
+    Release(morpionmusic);
+    Release(snd_clickmorpion);
+    Release(snd_clickwrong);
+    Release(surf_corner);
+    Release(surf_cornerMascot);
+}
+
+void Taquin_AfficheAnimals() {
+    for (const GridLine& line : kGrid) {
+        FillRect(line.left, line.top, line.right, line.bottom, 1, 1, 1, line.alpha);
+    }
+    short n = 0;
+    for (int c = 0; c < 3; ++c) {
+        for (int r = 0; r < 3; ++r, ++n) {
+            Taquin_AnimateAnimal(n);
+            const MorpionCell& cell = morpionGameField[n];
+            if ((cell.owner != 1 && cell.owner != 2) || !surf_morpanimals) {
+                continue;
+            }
+            // The dog is the first animal of the row, the pig the second.
+            const float left = cell.owner == 1 ? 0.0f : 128.0f;
+            surf_morpanimals->DrawSprite(left, 0, left + 128, 128,
+                                         static_cast<int16_t>(244 + 100 * c),
+                                         static_cast<int16_t>(74 + 100 * r),
+                                         20 * std::cos(cell.phase), cell.scale, cell.alpha);
+        }
+    }
+}
