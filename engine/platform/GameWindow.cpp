@@ -60,8 +60,6 @@ void FadeToBlack() {
 }
 
 bool CreateContext() {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     context = SDL_GL_CreateContext(window);
     if (context == nullptr) {
         ShowMessage("Could not create context", "openGL");
@@ -85,14 +83,29 @@ bool OpenWindow(bool windowed) {
     Input_IgnoreUnreadEvents();
     const char* driver = SDL_GetCurrentVideoDriver();
     headless = driver && std::strcmp(driver, "offscreen") == 0;
-    if (headless && Input_Script() == nullptr) {
-        std::fprintf(stderr, "pikoro: no display found; the game runs but nothing is visible\n");
+    // SDL falls back to drawing offscreen when it finds no display; unless that was asked for, a
+    // game nobody can see would run forever.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (headless && (asked == nullptr || std::strcmp(asked, "offscreen") != 0)) {
+        std::fprintf(stderr,
+                     "pikoro: no display was found to show the game on (is DISPLAY set?)\n");
+        return false;
     }
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        ShowMessage("OpenGL not installed", "openGL error");
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= windowed ? SDL_WINDOW_SHOWN : SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
     window = SDL_CreateWindow(windowed ? " " : title, SDL_WINDOWPOS_CENTERED,
                               SDL_WINDOWPOS_CENTERED, requestedWidth, requestedHeight, flags);
     if (window == nullptr) {
+        // Full screen has no window of its own to fail: what fails there is the pixel format.
+        if (!windowed) {
+            ShowMessage("Could not find valid pixel format", "openGL error");
+        }
         std::fprintf(stderr, "pikoro: the window could not be created: %s\n", SDL_GetError());
         return false;
     }

@@ -50,7 +50,7 @@ TEST(ResourceBase, IsTheExecutablesFolderAndIsFoundOnce) {
     SetResourceBase("");
     FindResourceBase();
     const std::string found = GetResourcePath("x");
-    EXPECT_EQ(found, std::string(PIKORO_BUILD_DIR) + "/tests/platform/x");
+    EXPECT_EQ(found, std::string(PIKORO_BUILD_DIR) + "/x"); // the tests are built beside pikoro
     SetResourceBase("/elsewhere");
     FindResourceBase();
     EXPECT_STREQ(GetResourcePath("x"), "/elsewhere/x");

@@ -55,3 +55,14 @@ TEST(Program, RunsInARealWindowUnderAnXServer) {
     EXPECT_EQ(LoadPng(dir + "/frame.png").width, 640);
 }
 } // namespace
+
+namespace {
+TEST(Program, WithoutADisplayItSaysSoAndExits) {
+    const replay::RunResult run =
+        replay::RunPikoro({"--no-launcher", "--window"},
+                          {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}}, 60);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.errorOutput.find("no display was found"), std::string::npos) << run.errorOutput;
+    EXPECT_NE(run.errorOutput.find("CreateGameWindow problem"), std::string::npos);
+}
+} // namespace
