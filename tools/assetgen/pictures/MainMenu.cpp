@@ -1,0 +1,181 @@
+// The menu picture: the title, a bottom strip and the eight pictures that start the games.
+#include "pictures/Kit.h"
+#include "pictures/Painters.h"
+
+#include <cmath>
+
+using namespace kit;
+
+namespace {
+
+// The title with the dog mascot, (0, 0)-(200, 240).
+void Title(cairo_t* cr) {
+    StarPath(cr, 30, 24, 12, 5.5, -0.2);
+    Paint(cr, pal::yellow, 2);
+    StarPath(cr, 176, 34, 9, 4, 0.3);
+    Paint(cr, Hex(0xffb3d9), 2);
+    DrawTitle(cr, "Pikoro", 100, 84, 50, 0);
+    At(cr, 28, 100, 1.1, DrawDog);
+}
+
+// A strip of grass and little flowers, (0, 457)-(300, 480).
+void BottomStrip(cairo_t* cr) {
+    cairo_move_to(cr, 0, 480);
+    cairo_line_to(cr, 0, 470);
+    for (int i = 0; i < 15; ++i)
+        cairo_rel_curve_to(cr, 5, -8, 15, -8, 20, 0);
+    cairo_line_to(cr, 300, 480);
+    cairo_close_path(cr);
+    Paint(cr, Hex(0x6cc84a));
+    const Rgb colours[3] = {Hex(0xff8fc0), Hex(0xffe03a), pal::white};
+    for (int i = 0; i < 7; ++i)
+        Flower(cr, 20 + i * 42, 466, 7, colours[i % 3]);
+}
+
+// SliceGame, (300, 19)-(450, 140): the bee card cut into bands that have slid apart.
+void SlicePicture(cairo_t* cr) {
+    const double s = 0.44, x = 375 - 100 * s, y = 24;
+    const double shifts[3] = {-16, 14, -6};
+    for (int band = 0; band < 3; ++band) {
+        cairo_save(cr);
+        cairo_rectangle(cr, x + shifts[band], y + band * 250 * s / 3, 200 * s, 250 * s / 3);
+        cairo_clip(cr);
+        At(cr, x + shifts[band], y, s, PaintSliceBee);
+        cairo_restore(cr);
+    }
+}
+
+// Musical, (455, 6)-(602, 153): the frog singing with notes around.
+void MusicPicture(cairo_t* cr) {
+    At(cr, 472, 38, 0.86, DrawFrog);
+    Note(cr, 478, 46, 26, Hex(0xff6fae));
+    Note(cr, 544, 40, 24, Hex(0x4aa8f0), true);
+    Note(cr, 584, 74, 20, Hex(0xffb03a));
+    cairo_move_to(cr, 530, 96);
+    cairo_curve_to(cr, 540, 90, 546, 88, 556, 84);
+    Ink(cr, 2);
+}
+
+// Memory, (205, 142)-(420, 300): two cards, the flower back and a face.
+void MemoryPicture(cairo_t* cr) {
+    auto card = [&](double x, double y, double angle, bool back) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, angle);
+        cairo_scale(cr, 1.25, 1.25);
+        cairo_translate(cr, -40, -40);
+        if (back) {
+            RoundRect(cr, 2.5, 2.5, 75, 75, 12);
+            Paint(cr, Hex(0xff9fc0));
+            At(cr, 8, 8, 1.0, DrawFlowerBack);
+        } else {
+            DrawCardFace(cr, 2);
+        }
+        cairo_restore(cr);
+    };
+    card(265, 222, -0.22, true);
+    card(358, 214, 0.18, false);
+}
+
+// BlocGame, (430, 155)-(630, 275): a stack of animal tiles.
+void BlocPicture(cairo_t* cr) {
+    const double s = 0.6;
+    const int kinds[5] = {0, 1, 2, 3, 4};
+    const double pos[5][2] = {{452, 220}, {501, 220}, {550, 220}, {477, 170}, {526, 170}};
+    for (int i = 0; i < 5; ++i) {
+        const int k = kinds[i];
+        At(cr, pos[i][0], pos[i][1], s, [k](cairo_t* c) { DrawBlocAnimal(c, k); });
+    }
+}
+
+// Quit, (551, 420)-(635, 475): an open door; nothing above y 431 where Morpion's picture ends.
+void QuitPicture(cairo_t* cr) {
+    RoundRect(cr, 576, 434, 40, 36, 4);
+    Paint(cr, Hex(0xfff3b0));
+    cairo_move_to(cr, 576, 434);
+    cairo_line_to(cr, 596, 440);
+    cairo_line_to(cr, 596, 470);
+    cairo_line_to(cr, 576, 470);
+    cairo_close_path(cr);
+    Paint(cr, Hex(0xb8743f));
+    Circle(cr, 591, 456, 2.2);
+    Fill(cr, pal::yellow);
+    cairo_move_to(cr, 606, 468);
+    cairo_line_to(cr, 626, 458);
+    Ink(cr, 2, Hex(0xffe03a));
+    for (int i = 0; i < 3; ++i) {
+        StarPath(cr, 562, 440 + i * 12, 4, 1.8);
+    }
+    Paint(cr, pal::yellow, 1.5);
+}
+
+// Taquin, (290, 300)-(450, 440): the farm picture in a 3 x 3 frame with one square missing.
+void TaquinPicture(cairo_t* cr) {
+    const double s = 0.38, x0 = 310, y0 = 310, cell = 100 * s, gap = 3;
+    RoundRect(cr, x0 - 8, y0 - 6, 3 * cell + 2 * gap + 16, 3 * cell + 2 * gap + 12, 10);
+    Paint(cr, Hex(0xb8743f));
+    for (int i = 0; i < 8; ++i) {
+        const int cx = i % 3, cy = i / 3;
+        const double dx = x0 + cx * (cell + gap), dy = y0 + cy * (cell + gap);
+        cairo_save(cr);
+        cairo_rectangle(cr, dx, dy, cell, cell);
+        cairo_clip(cr);
+        At(cr, dx - cx * cell, dy - cy * cell, s, DrawFarmScene);
+        cairo_restore(cr);
+        cairo_rectangle(cr, dx, dy, cell, cell);
+        Ink(cr, 2);
+    }
+}
+
+// Morpion, (455, 280)-(602, 430): a grid with the dog and the pig; clear of y 420-430 at the
+// right, where the quit picture overlaps.
+void MorpionPicture(cairo_t* cr) {
+    const double x0 = 465, y0 = 290, c = 41;
+    RoundRect(cr, x0 - 4, y0 - 4, 3 * c + 8, 3 * c + 8, 12);
+    Paint(cr, Hex(0xfff6e3));
+    for (int i = 1; i < 3; ++i) {
+        cairo_move_to(cr, x0 + i * c, y0 + 4);
+        cairo_line_to(cr, x0 + i * c, y0 + 3 * c - 4);
+        cairo_move_to(cr, x0 + 4, y0 + i * c);
+        cairo_line_to(cr, x0 + 3 * c - 4, y0 + i * c);
+    }
+    Ink(cr, 4, Hex(0x8a6ad0));
+    const int marks[9] = {1, 0, 2, 0, 1, 0, 2, 0, 1};
+    for (int i = 0; i < 9; ++i) {
+        if (!marks[i])
+            continue;
+        const double x = x0 + (i % 3) * c + 2, y = y0 + (i / 3) * c + 2;
+        At(cr, x, y, 0.3, marks[i] == 1 ? DrawDog : DrawPig);
+    }
+}
+
+// Matching, (111, 297)-(272, 432): the sheep beside its dark silhouette; nothing above y 301,
+// where Memory's picture overlaps.
+void MatchingPicture(cairo_t* cr) {
+    RoundRect(cr, 186, 314, 80, 92, 16);
+    Paint(cr, Hex(0xbfeee0), 2.5);
+    At(cr, 190, 330, 0.72, [](cairo_t* c) { Silhouette(c, Hex(0x2d2a45), DrawSheep); });
+    At(cr, 112, 318, 0.72, DrawSheep);
+    cairo_move_to(cr, 172, 420);
+    cairo_curve_to(cr, 184, 428, 200, 428, 212, 420);
+    Ink(cr, 3, Hex(0xffe03a));
+    cairo_move_to(cr, 206, 414);
+    cairo_line_to(cr, 213, 420);
+    cairo_line_to(cr, 204, 424);
+    Ink(cr, 3, Hex(0xffe03a));
+}
+
+} // namespace
+
+void PaintMainMenu(cairo_t* cr) {
+    Title(cr);
+    BottomStrip(cr);
+    SlicePicture(cr);
+    MusicPicture(cr);
+    MemoryPicture(cr);
+    BlocPicture(cr);
+    QuitPicture(cr);
+    TaquinPicture(cr);
+    MorpionPicture(cr);
+    MatchingPicture(cr);
+}
