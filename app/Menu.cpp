@@ -1,16 +1,120 @@
-// Placeholder menu until the real one lands: installs nothing, so the frame stays cleared.
+// The menu of games: its pictures and music, and the per-frame function that draws the turning
+// star field and the pulsing pictures and acts on a press.
 #include "app/Menu.h"
 
+#include "app/MenuGames.h"
+#include "app/MenuMotion.h"
+#include "app/MenuState.h"
 #include "app/Shell.h"
+#include "graphics/Surface.h"
+#include "platform/Input.h"
+#include "platform/Paths.h"
+#include "sound/Sound.h"
+
+const MenuRect menuHotRects[MENU_PICTURE_COUNT] = {
+    {300, 19, 450, 140},  {455, 6, 602, 153},   {205, 142, 420, 300}, {430, 155, 630, 275},
+    {551, 420, 635, 475}, {290, 300, 450, 440}, {455, 280, 602, 430}, {111, 297, 272, 432},
+};
+float menuIconScale[MENU_PICTURE_COUNT] = {1, 1, 1, 1, 1, 1, 1, 1};
+double menuWavePhase = 0;
+float menuStarAngle = 0;
+int16_t menuLastHover = 5;
+int16_t menuRefusedPicture = -1;
+int16_t menuShakePicture = -1;
+int16_t menuShakeFrames = 0;
+
+Surface* surf_superStars = nullptr;
+Surface* surf_pikoroMain = nullptr;
+
+namespace {
+
+template <class T> void Release(T*& resource) {
+    if (resource) {
+        delete resource;
+        resource = nullptr;
+    }
+}
+
+// Hover, easing and drawing of picture i for this frame.
+void DrawPicture(int i, bool inside) {
+    const MenuRect& r = menuHotRects[i];
+    if (inside) {
+        if (menuLastHover != i) {
+            menuLastHover = static_cast<int16_t>(i);
+            menuWavePhase = 0;
+        }
+        menuIconScale[i] = Menu_PulseScale(menuWavePhase);
+    } else {
+        menuIconScale[i] = Menu_EaseBack(menuIconScale[i]);
+    }
+    const float angle = i == menuShakePicture ? Menu_ShakeAngle(menuShakeFrames) : 0;
+    surf_pikoroMain->DrawSprite(r.left, r.top, r.right, r.bottom, r.left, r.top, angle,
+                                menuIconScale[i], 1);
+}
+
+} // namespace
 
 void Menu_Init() {
+    // A slot left filled would keep its music playing under the menu's.
+    Release(snd_Music);
+    snd_Music = new Sound();
+    if (bMUSIC) {
+        if (snd_Music->OpenStream(GetResourcePath("data\\audio\\musicintro.ogg"))) {
+            snd_Music->PlayStream(true);
+        }
+        snd_Music->SetVolume(80);
+    }
     Menu_InitGameChoice();
 }
 
 void Menu_InitGameChoice() {
-    gameIdleFunc = nullptr;
+    if (surf_superStars == nullptr) {
+        surf_superStars = new Surface();
+    }
+    if (surf_pikoroMain == nullptr) {
+        surf_pikoroMain = new Surface();
+    }
+    surf_superStars->SetRepeat(true);
+    surf_superStars->Load(GetResourcePath("data\\gfx\\backstars.tga"), true, false);
+    surf_pikoroMain->Load(GetResourcePath("data\\gfx\\maingames.tga"), true, false);
+    gameIdleFunc = Menu_GoGameChoice;
 }
 
-void Menu_GoGameChoice() {}
+void Menu_GoGameChoice() {
+    // Never draw released pictures (the menu left this frame but is still installed).
+    if (surf_superStars == nullptr || surf_pikoroMain == nullptr) {
+        return;
+    }
+    const int16_t x = GetMouseX();
+    const int16_t y = GetMouseY();
+    const bool button = IsMouseButtonDown();
+    if (!button || (menuRefusedPicture >= 0 &&
+                    !Menu_IsStrictlyInside(menuHotRects[menuRefusedPicture], x, y))) {
+        menuRefusedPicture = -1;
+    }
 
-void Menu_Free() {}
+    menuWavePhase = Menu_AdvancePhase(menuWavePhase);
+    menuStarAngle = Menu_AdvanceStarAngle(menuStarAngle);
+    ResetView();
+    surf_superStars->DrawTiledRotated(-256, -256, 1024, 1024, 2, menuStarAngle);
+
+    for (int i = 0; i < MENU_PICTURE_COUNT; i++) {
+        const bool inside = Menu_IsStrictlyInside(menuHotRects[i], x, y);
+        if (inside && button && menuRefusedPicture < 0 && Menu_Press(i)) {
+            return;
+        }
+        DrawPicture(i, inside);
+    }
+
+    surf_pikoroMain->Blit(0, 0, 200, 240, 0, 0);
+    surf_pikoroMain->Blit(0, 457, 300, 480, 0, 457);
+    if (menuShakeFrames > 0 && --menuShakeFrames == 0) {
+        menuShakePicture = -1;
+    }
+}
+
+void Menu_Free() {
+    Release(snd_Music);
+    Release(surf_superStars);
+    Release(surf_pikoroMain);
+}

@@ -1,10 +1,32 @@
-// Placeholder cursor until the real one lands.
+// The drawn mouse cursor: its picture, loaded once at start-up, drawn on top of every frame.
 #include "app/MouseCursor.h"
 
+#include "app/MouseCursorState.h"
+#include "graphics/Surface.h"
+#include "platform/Input.h"
+#include "platform/Paths.h"
+
 bool InitMouseCursor() {
-    return true;
+    if (surf_mouse == nullptr) {
+        surf_mouse = new Surface();
+    }
+    return surf_mouse->Load(GetResourcePath("data\\gfx\\arrow.tga"), true, false);
 }
 
-void FreeMouseCursor() {}
+void FreeMouseCursor() {
+    if (surf_mouse) {
+        delete surf_mouse;
+        surf_mouse = nullptr;
+    }
+}
 
-void DisplayMouse() {}
+void DisplayMouse() {
+    const int16_t x = GetMouseX();
+    const int16_t y = GetMouseY();
+    MouseCursor_Follow(x, y);
+    if (mouseAlpha > 0 && surf_mouse) {
+        surf_mouse->DrawSprite(0, 0, surf_mouse->GetWidth(), surf_mouse->GetHeight(),
+                               static_cast<int16_t>(x - MOUSE_HOT_SPOT),
+                               static_cast<int16_t>(y - MOUSE_HOT_SPOT), 0, 1, mouseAlpha);
+    }
+}

@@ -1,0 +1,72 @@
+// The games behind the menu's pictures, and the start of one of them with the way back into the
+// menu when it cannot start.
+#include "app/MenuGames.h"
+
+#include "app/Menu.h"
+#include "app/MenuState.h"
+#include "app/Shell.h"
+#include "games/Morpion.h"
+#include "platform/GameWindow.h"
+
+namespace {
+
+// A game's Init (true when it started) and Free; a null Init marks a game not in the program yet.
+struct MenuGame {
+    bool (*init)();
+    void (*free)();
+};
+
+// In picture order. A game reports a failed start by returning false (0) from its Init without
+// installing its per-frame function.
+const MenuGame menuGames[MENU_PICTURE_COUNT] = {
+    {nullptr, nullptr},                                 // SliceGame
+    {nullptr, nullptr},                                 // Musical
+    {nullptr, nullptr},                                 // Memory
+    {nullptr, nullptr},                                 // BlocGame
+    {nullptr, nullptr},                                 // quit, handled by Menu_Press itself
+    {nullptr, nullptr},                                 // Taquin
+    {[] { return Morpion_Init() != 0; }, Morpion_Free}, // Morpion
+    {nullptr, nullptr},                                 // Matching
+};
+
+// The picture shakes, and the held button does nothing until released or moved off it.
+void Refuse(int picture) {
+    menuRefusedPicture = static_cast<int16_t>(picture);
+    menuShakePicture = static_cast<int16_t>(picture);
+    menuShakeFrames = MENU_SHAKE_FRAMES;
+}
+
+void RequestQuit() {
+    if (gameWindow) {
+        gameWindow->RequestQuit();
+    } else {
+        RequestQuitFlag();
+    }
+}
+
+} // namespace
+
+bool Menu_Press(int picture) {
+    if (picture == MENU_QUIT_PICTURE) {
+        Menu_Free();
+        gameIdleFunc = nullptr;
+        RequestQuit();
+        return true;
+    }
+    const MenuGame& game = menuGames[picture];
+    if (game.init == nullptr) {
+        // A game not in the program yet: the menu stays as it is and the picture shakes.
+        Refuse(picture);
+        return false;
+    }
+    Menu_Free();
+    const bool started = game.init() && gameIdleFunc != Menu_GoGameChoice && gameIdleFunc;
+    if (started) {
+        return true;
+    }
+    // The menu is already released: set it up again so the child is back in a working menu.
+    game.free();
+    GoToMenu();
+    Refuse(picture);
+    return false;
+}

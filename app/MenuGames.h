@@ -1,0 +1,6 @@
+// What a press on each menu picture does: start its game, quit, or shake the picture when its
+// game is not there or cannot start.
+#pragma once
+
+// Acts on a press on picture i; true when the menu has been left (a game runs, or quit).
+bool Menu_Press(int picture);

@@ -1,0 +1,30 @@
+// The drawn cursor's fade: out after a long stillness of the pointer, back quickly on a move.
+#include "app/MouseCursorState.h"
+
+Surface* surf_mouse = nullptr;
+int32_t mouseLastX = 0;
+int32_t mouseLastY = 0;
+int32_t mouseStillFrames = 0;
+float mouseAlpha = 1.0f;
+
+void MouseCursor_Follow(int16_t x, int16_t y) {
+    if (x == mouseLastX && y == mouseLastY) {
+        mouseStillFrames++;
+        if (mouseStillFrames > 2500) {
+            mouseAlpha = static_cast<float>(mouseAlpha - 0.01);
+            if (mouseAlpha <= 0) {
+                mouseAlpha = 0;
+            }
+        }
+    } else {
+        mouseStillFrames = 0;
+    }
+    if (mouseStillFrames <= 500) {
+        mouseAlpha = static_cast<float>(mouseAlpha + 0.1);
+        if (mouseAlpha > 1) {
+            mouseAlpha = 1;
+        }
+    }
+    mouseLastX = x;
+    mouseLastY = y;
+}
