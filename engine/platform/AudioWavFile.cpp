@@ -18,10 +18,10 @@ void Put32(uint8_t* p, uint32_t v) {
 }
 
 void WriteHeader(std::FILE* file, uint32_t dataBytes) {
-    uint8_t h[kHeaderBytes] = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E',
-                               'f', 'm', 't', ' ', 0, 0, 0, 0, 0, 0, 0, 0,
-                               0,   0,   0,   0,   0, 0, 0, 0, 0, 0, 0, 0,
-                               'd', 'a', 't', 'a', 0, 0, 0, 0};
+    uint8_t h[kHeaderBytes] = {'R', 'I', 'F', 'F', 0,   0,   0,   0, 'W', 'A', 'V',
+                               'E', 'f', 'm', 't', ' ', 0,   0,   0, 0,   0,   0,
+                               0,   0,   0,   0,   0,   0,   0,   0, 0,   0,   0,
+                               0,   0,   0,   'd', 'a', 't', 'a', 0, 0,   0,   0};
     Put32(h + 4, 36 + dataBytes);
     Put32(h + 16, 16);
     Put16(h + 20, 1);

@@ -43,7 +43,8 @@ Voice* Voice_New(VoiceCompletion routine);
 // Stops the voice at once and releases it; waits for a completion routine that is running.
 void Voice_Dispose(Voice* voice);
 
-// Queues a buffer on the voice and returns at once: it starts when what is queued before it is done.
+// Queues a buffer on the voice and returns at once: it starts when what is queued before it is
+// done.
 int Voice_Play(Voice* voice, VoiceBuffer* buffer);
 
 // Queues a command behind what is waiting on the voice. A queued kVoiceFlushCmd does away with

@@ -11,9 +11,7 @@ namespace {
 
 constexpr uint32_t kMaxMixBytes = 1u << 30;
 
-int MixChannelsFor(int channels) {
-    return channels == 1 ? 1 : 2;
-}
+int MixChannelsFor(int channels) { return channels == 1 ? 1 : 2; }
 
 // Sets up SDL's converter from the header's format to the mixer's; false for a format it refuses.
 bool BuildConverter(const VoiceBufferHeader& header, SDL_AudioCVT* cvt) {

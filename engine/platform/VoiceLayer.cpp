@@ -146,9 +146,7 @@ void VoiceLayer_MixFrames(uint32_t frames, int16_t* out) {
     }
 }
 
-uint32_t VoiceLayer_DeviceBufferFrames() {
-    return deviceFrames;
-}
+uint32_t VoiceLayer_DeviceBufferFrames() { return deviceFrames; }
 
 void VoiceLayer_SetOutputTap(VoiceOutputTap tap, void* user) {
     std::lock_guard<std::recursive_mutex> lock(VoiceMutex());
@@ -156,10 +154,6 @@ void VoiceLayer_SetOutputTap(VoiceOutputTap tap, void* user) {
     outputTapUser = user;
 }
 
-void VoiceLayer_Lock() {
-    VoiceMutex().lock();
-}
+void VoiceLayer_Lock() { VoiceMutex().lock(); }
 
-void VoiceLayer_Unlock() {
-    VoiceMutex().unlock();
-}
+void VoiceLayer_Unlock() { VoiceMutex().unlock(); }

@@ -189,8 +189,8 @@ bool Sound::LoadOggSample(const char* path) {
     }
     const uint16_t channels = static_cast<uint16_t>(info->channels);
     const uint32_t rate = static_cast<uint32_t>(info->rate);
-    SoundFormat oggFormat{0,  channels, rate, rate * channels * 2u, static_cast<uint16_t>(channels * 2),
-                          16, 20};
+    SoundFormat oggFormat{
+        0, channels, rate, rate * channels * 2u, static_cast<uint16_t>(channels * 2), 16, 20};
     format = &oggFormat;
     bool ok = true;
     DisposeVoices();

@@ -85,13 +85,8 @@ bool Sound::OpenStream(const char* path) {
     }
     const uint16_t channels = static_cast<uint16_t>(info->channels);
     const uint32_t rate = static_cast<uint32_t>(info->rate);
-    streamFormat = SoundFormat{1,
-                               channels,
-                               rate,
-                               rate * channels * 2u,
-                               static_cast<uint16_t>(channels * 2),
-                               16,
-                               20};
+    streamFormat = SoundFormat{
+        1, channels, rate, rate * channels * 2u, static_cast<uint16_t>(channels * 2), 16, 20};
     decoderOpen = true;
     format = &streamFormat;
     DisposeVoices();
