@@ -16,8 +16,8 @@ std::vector<float> Dog(double f) {
         v.seconds = 0.26;
         v.pitch = Curve{{0.0, f * SemitoneRatio(4)}, {0.04, f}, {0.16, f}, {0.26, f * 0.8}};
         v.level = Curve{{0.0, 0.0}, {0.012, 1.0}, {0.1, 0.85}, {0.2, 0.35}, {0.26, 0.0}};
-        v.f1 = Curve{{0.0, 380}, {0.05, 650}, {0.2, 520}, {0.26, 400}};
-        v.f2 = Curve{{0.0, 900}, {0.05, 1350}, {0.2, 1100}, {0.26, 850}};
+        v.f1 = Curve{{0.0, 400}, {0.05, 800}, {0.2, 600}, {0.26, 420}};
+        v.f2 = Curve{{0.0, 900}, {0.05, 1450}, {0.2, 1150}, {0.26, 850}};
         v.f3 = Curve{{0.0, 2500}, {0.26, 2600}};
         v.bandwidth = Curve{{0.0, 1.6}, {0.26, 2.2}};
         v.breath = Curve{{0.0, 0.35}, {0.15, 0.25}, {0.26, 0.6}};
@@ -69,7 +69,7 @@ std::vector<float> Sheep(double f) {
     v.vibratoHz = 7.0;
     v.vibratoSemitones = 0.3;
     v.tremoloHz = 7.0;
-    v.tremoloDepth = 0.55;
+    v.tremoloDepth = 0.7;
     v.jitterSemitones = 0.04;
     v.seed = 31;
     return RenderVoice(v);

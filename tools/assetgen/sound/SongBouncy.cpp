@@ -8,7 +8,7 @@ const std::vector<std::string> kHead = {
     "g5 r d5 r g5 a5 b5:2", "c6 r b5 a5 g5:2 e5:2", "d5 r g5 r b5 a5 g5:2",
     "a5:2 f#5:2 d5:2 r:2",  "g5 r d5 r g5 a5 b5:2", "c6 b5 c6 d6 e6:2 c6:2",
 };
-const std::vector<std::string> kEndA = {"b5 a5 g5 f#5 a5:2 d5:2", "g5:4 r:4"};
+const std::vector<std::string> kEndA = {"f#5 g5 a5 b5 a5:2 d5:2", "g5:4 r:4"};
 const std::vector<std::string> kEndA2 = {"a5 b5 c6 a5 f#5:2 a5:2", "g5:2 d5:2 g5:2 r:2"};
 const std::vector<std::string> kBridge = {
     "e5:2 g5:2 c6:2 g5:2",  "f#5:2 a5:2 d6:2 a5:2", "b5:2 a5 g5 f#5:2 d5:2", "e5:2 g5:2 b5:4",

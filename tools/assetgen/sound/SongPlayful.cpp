@@ -6,7 +6,7 @@ namespace {
 
 const std::vector<std::string> kTune = {
     "f#5 a5 f#5 d5 a4:2 d5:2", "f#5 e5 d5 c#5 b4:4",      "b4 d5 g5 b5 a5:2 g5:2",
-    "f#5:2 e5:2 c#5:2 a4:2",   "f#5 a5 f#5 d5 a4:2 d5:2", "d5 f#5 b5 a5 f#5:4",
+    "e5:2 c#5:2 a4:2 e5:2",    "f#5 a5 f#5 d5 a4:2 d5:2", "d5 f#5 b5 a5 f#5:4",
     "g#5:2 e5:2 b4:2 d5:2",    "c#5:2 e5:2 g5:2 e5:2",    "d6:2 a5:2 f#5:2 d5:2",
     "b5:2 g5:2 d5:2 b4:2",     "a4 d5 f#5 a5 d6:3 r",     "b5 a5 f#5 d5 b4:4",
     "g4 b4 d5 g5 b5:2 a5 g5",  "a5:2 e5:2 c#5:2 e5:2",    "d5:2 f#5 e5 d5:4",

@@ -23,12 +23,13 @@ std::vector<float> RenderVoice(const VoiceShape& v) {
     std::vector<float> out(n, 0.0f);
     Rng noise(v.seed * 7 + 3);
     Wander wander(v.seed * 13 + 5);
-    Resonator r1, r2, r3, r4, nasalPole;
+    Resonator r1, r2, r3, r4, r5, nasalPole;
     AntiResonator nasalZero;
     OnePole hissLow, hissHigh;
     hissLow.Set(5000.0);
     hissHigh.Set(900.0);
     r4.Set(3500.0, 350.0);
+    r5.Set(4500.0, 450.0);
     nasalPole.Set(260.0, 100.0);
     nasalZero.Set(900.0, 200.0);
     std::vector<double> weight(1 + static_cast<size_t>(kTopHarmonicHz / 20.0));
@@ -72,7 +73,7 @@ std::vector<float> RenderVoice(const VoiceShape& v) {
         r1.Set(v.f1.At(t), 80.0 * bw);
         r2.Set(v.f2.At(t), 110.0 * bw);
         r3.Set(v.f3.At(t), 160.0 * bw);
-        const double oral = r4.Process(r3.Process(r2.Process(r1.Process(excitation))));
+        const double oral = r5.Process(r4.Process(r3.Process(r2.Process(r1.Process(excitation)))));
         const double nasalMix = v.nasal.At(t);
         const double nasal = nasalZero.Process(nasalPole.Process(excitation));
         const double voiced = (1.0 - nasalMix) * oral + nasalMix * (0.6 * nasal + 0.4 * oral);
