@@ -46,6 +46,16 @@ cairo_surface_t* LoadPremultiplied(const std::string& path, int& w, int& h) {
     return s;
 }
 
+void SetLabelFont(cairo_t* cr) {
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 12);
+}
+
+// The file name below "gfx/" and the size.
+std::string Label(const Item& it) {
+    return it.name.substr(4) + "  " + std::to_string(it.w) + " x " + std::to_string(it.h);
+}
+
 } // namespace
 
 bool WriteContactSheet(const std::string& dataDir, const std::string& pngPath) {
@@ -69,25 +79,32 @@ bool WriteContactSheet(const std::string& dataDir, const std::string& pngPath) {
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         return a.h != b.h ? a.h > b.h : a.name < b.name;
     });
+    cairo_surface_t* probe = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* measure = cairo_create(probe);
+    SetLabelFont(measure);
     double x = kGap, y = kGap, shelf = 0;
     for (auto& it : items) {
-        if (x + it.w + kGap > kSheetWidth) {
+        cairo_text_extents_t ext;
+        cairo_text_extents(measure, Label(it).c_str(), &ext);
+        const double width = std::max<double>(it.w, ext.x_advance);
+        if (x + width + kGap > kSheetWidth) {
             x = kGap;
             y += shelf + kLabel + kGap;
             shelf = 0;
         }
         it.x = x;
         it.y = y;
-        x += std::max(it.w, 150) + kGap;
+        x += width + kGap;
         shelf = std::max<double>(shelf, it.h);
     }
+    cairo_destroy(measure);
+    cairo_surface_destroy(probe);
     const int height = static_cast<int>(y + shelf + kLabel + kGap);
     cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSheetWidth, height);
     cairo_t* cr = cairo_create(sheet);
     cairo_set_source_rgb(cr, 0.2, 0.2, 0.24);
     cairo_paint(cr);
-    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, 12);
+    SetLabelFont(cr);
     for (const auto& it : items) {
         for (int cy = 0; cy < it.h; cy += 8) {
             for (int cx = 0; cx < it.w; cx += 8) {
@@ -100,11 +117,9 @@ bool WriteContactSheet(const std::string& dataDir, const std::string& pngPath) {
         }
         cairo_set_source_surface(cr, it.surface, it.x, it.y);
         cairo_paint(cr);
-        char label[300];
-        std::snprintf(label, sizeof label, "%s  %d x %d", it.name.c_str() + 4, it.w, it.h);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_move_to(cr, it.x, it.y + it.h + 14);
-        cairo_show_text(cr, label);
+        cairo_show_text(cr, Label(it).c_str());
         cairo_surface_destroy(it.surface);
     }
     cairo_destroy(cr);

@@ -44,7 +44,7 @@ void Frame(cairo_t* cr) {
 } // namespace
 
 void PaintSliceBee(cairo_t* cr) {
-    Backdrop(cr, Hex(0xbfe6ff), Hex(0xe6f7ff));
+    Backdrop(cr, Hex(0xe0d2ff), Hex(0xf4eeff));
     Grass(cr, 232, Hex(0x7fd35a));
     Flower(cr, 28, 222, 16, Hex(0xff8fc0));
     Flower(cr, 172, 226, 14, Hex(0xffffff));

@@ -17,14 +17,15 @@ void PaintCursor(cairo_t* cr) {
     cairo_pattern_destroy(glow);
     const double pts[][2] = {{0, 0},     {0, 26},    {6.5, 20.5}, {11.5, 31},
                              {17, 28.5}, {12, 18.5}, {20, 18}};
-    cairo_move_to(cr, 15 + pts[0][0], 15 + pts[0][1]);
+    const double k = 1.12;
+    cairo_move_to(cr, 15 + k * pts[0][0], 15 + k * pts[0][1]);
     for (int i = 1; i < 7; ++i)
-        cairo_line_to(cr, 15 + pts[i][0], 15 + pts[i][1]);
+        cairo_line_to(cr, 15 + k * pts[i][0], 15 + k * pts[i][1]);
     cairo_close_path(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     Paint(cr, Hex(0xffd23a), 2.5);
-    cairo_move_to(cr, 18, 21);
-    cairo_line_to(cr, 18, 33);
+    cairo_move_to(cr, 18, 22);
+    cairo_line_to(cr, 18, 35);
     Ink(cr, 2, pal::white);
 }
 
