@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <mutex>
 
 #include "Dsp.h"
 
@@ -37,6 +38,11 @@ size_t BeatToFrame(const Score& score, double beat) {
 } // namespace
 
 bool RenderScore(const Score& score, double tailSeconds, Pcm& out, std::string& error) {
+    // The library fills its shared tables on the first new_fluid_synth without making later
+    // callers wait for them; a synthesizer created meanwhile on another thread would copy empty
+    // default modulators. Creating them one at a time keeps every render the same.
+    static std::mutex creation;
+    std::unique_lock<std::mutex> creating(creation);
     std::unique_ptr<fluid_settings_t, SettingsDeleter> settings(new_fluid_settings());
     fluid_settings_setnum(settings.get(), "synth.sample-rate", kSampleRate);
     fluid_settings_setint(settings.get(), "synth.cpu-cores", 1);
@@ -54,6 +60,7 @@ bool RenderScore(const Score& score, double tailSeconds, Pcm& out, std::string& 
         error = "fluidsynth: cannot create a synthesizer";
         return false;
     }
+    creating.unlock();
     int font = FLUID_FAILED;
     for (const char* path : kSoundfonts) {
         font = fluid_synth_sfload(synth.get(), path, 0);
