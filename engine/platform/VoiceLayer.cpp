@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -76,6 +77,16 @@ void RunClock() {
     }
 }
 
+// A program that leaves by exit() still stops the mixing thread before the voices are destroyed.
+void CloseAtExit() {
+    static bool registered = false;
+    if (!registered) {
+        VoiceMutex();
+        std::atexit(VoiceLayer_Close);
+        registered = true;
+    }
+}
+
 bool OpenWav(const char* wavOutPath) {
     std::lock_guard<std::recursive_mutex> lock(VoiceMutex());
     return wavOutPath == nullptr || wav.Open(wavOutPath);
@@ -85,6 +96,7 @@ bool OpenWav(const char* wavOutPath) {
 
 bool VoiceLayer_Open(const char* wavOutPath) {
     VoiceLayer_Close();
+    CloseAtExit();
     if (!OpenWav(wavOutPath)) {
         return false;
     }
