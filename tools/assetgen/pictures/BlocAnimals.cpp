@@ -705,10 +705,11 @@ void Crab(cairo_t* cr) {
         cairo_move_to(cr, 41 + s * 20, 46);
         cairo_line_to(cr, 41 + s * 28, 34);
         Ink(cr, 3.5);
-        const double cx = 41 + s * 28, cy = 26;
-        cairo_move_to(cr, cx, cy + 10);
-        cairo_arc(cr, cx, cy, 10, s > 0 ? 0.6 * M_PI : -0.6 * M_PI,
-                  s > 0 ? 0.4 * M_PI : -1.6 * M_PI);
+        // A pincer: a round claw with its mouth open upwards and outwards.
+        const double cx = 41 + s * 28, cy = 26, mouth = -M_PI / 2 + s * 0.45;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy, 10, mouth + 0.5, mouth - 0.5 + 2 * M_PI);
+        cairo_line_to(cr, cx + 2 * std::cos(mouth), cy + 2 * std::sin(mouth));
         cairo_close_path(cr);
         Paint(cr, shell);
         cairo_move_to(cr, 41 + s * 7, 42);

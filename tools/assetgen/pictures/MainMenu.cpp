@@ -34,14 +34,17 @@ void BottomStrip(cairo_t* cr) {
 
 // SliceGame, (300, 19)-(450, 140): the bee card cut into bands that have slid apart.
 void SlicePicture(cairo_t* cr) {
-    const double s = 0.44, x = 375 - 100 * s, y = 24;
-    const double shifts[3] = {-16, 14, -6};
-    for (int band = 0; band < 3; ++band) {
+    const double s = 0.43, x = 375 - 100 * s, y = 23, band = 250 * s / 3, gap = 2;
+    const double shifts[3] = {-18, 16, -5};
+    for (int b = 0; b < 3; ++b) {
+        const double bx = x + shifts[b], by = y + b * (band + gap);
         cairo_save(cr);
-        cairo_rectangle(cr, x + shifts[band], y + band * 250 * s / 3, 200 * s, 250 * s / 3);
+        cairo_rectangle(cr, bx, by, 200 * s, band);
         cairo_clip(cr);
-        At(cr, x + shifts[band], y, s, PaintSliceBee);
+        At(cr, bx, by - b * band, s, PaintSliceBee);
         cairo_restore(cr);
+        cairo_rectangle(cr, bx, by, 200 * s, band);
+        Ink(cr, 2.5);
     }
 }
 
@@ -51,9 +54,11 @@ void MusicPicture(cairo_t* cr) {
     Note(cr, 478, 46, 26, Hex(0xff6fae));
     Note(cr, 544, 40, 24, Hex(0x4aa8f0), true);
     Note(cr, 584, 74, 20, Hex(0xffb03a));
-    cairo_move_to(cr, 530, 96);
-    cairo_curve_to(cr, 540, 90, 546, 88, 556, 84);
-    Ink(cr, 2);
+    // Singing: the grin opens wide.
+    Ellipse(cr, 527, 100, 9, 8);
+    Paint(cr, Hex(0x8a2a3a), 2.2);
+    Ellipse(cr, 527, 104, 5, 3);
+    Fill(cr, Hex(0xff7a8a));
 }
 
 // Memory, (205, 142)-(420, 300): two cards, the flower back and a face.

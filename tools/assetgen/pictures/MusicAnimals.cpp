@@ -98,10 +98,14 @@ void DrawDog(cairo_t* cr) {
 
 void DrawPig(cairo_t* cr) {
     // Curly tail.
-    cairo_move_to(cr, 96, 96);
-    cairo_curve_to(cr, 110, 96, 112, 84, 104, 84);
-    cairo_curve_to(cr, 98, 84, 100, 94, 112, 92);
-    Ink(cr, 4);
+    cairo_move_to(cr, 98, 96);
+    cairo_curve_to(cr, 114, 98, 120, 82, 110, 80);
+    cairo_curve_to(cr, 102, 78, 104, 92, 120, 88);
+    Ink(cr, 7);
+    cairo_move_to(cr, 98, 96);
+    cairo_curve_to(cr, 114, 98, 120, 82, 110, 80);
+    cairo_curve_to(cr, 102, 78, 104, 92, 120, 88);
+    Ink(cr, 3, kPigSnout);
     // Body and trotters.
     for (double x : {40.0, 58.0, 72.0, 90.0}) {
         RoundRect(cr, x - 7, 104, 14, 20, 6);
