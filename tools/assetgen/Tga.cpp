@@ -38,14 +38,17 @@ bool WriteTga(const std::string& path, cairo_surface_t* surface) {
     header[14] = static_cast<uint8_t>(h & 255);
     header[15] = static_cast<uint8_t>(h >> 8);
     header[16] = 32;
-    header[17] = 0x28; // 8 alpha bits, first row at the top
+    header[17] = 0x08; // 8 alpha bits, rows stored from the bottom up (the format's default)
     std::vector<uint8_t> bytes(header, header + 18);
     bytes.reserve(18 + rgba.size());
-    for (size_t i = 0; i < rgba.size(); i += 4) {
-        bytes.push_back(rgba[i + 2]);
-        bytes.push_back(rgba[i + 1]);
-        bytes.push_back(rgba[i]);
-        bytes.push_back(rgba[i + 3]);
+    for (int y = h - 1; y >= 0; --y) {
+        const uint8_t* row = &rgba[static_cast<size_t>(y) * w * 4];
+        for (int x = 0; x < w; ++x) {
+            bytes.push_back(row[4 * x + 2]);
+            bytes.push_back(row[4 * x + 1]);
+            bytes.push_back(row[4 * x]);
+            bytes.push_back(row[4 * x + 3]);
+        }
     }
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f)
