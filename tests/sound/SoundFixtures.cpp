@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <unistd.h>
 #include <vorbis/vorbisenc.h>
 #ifndef OV_EXCLUDE_STATIC_CALLBACKS
@@ -32,14 +33,27 @@ void AppendPages(ogg_stream_state& os, std::vector<uint8_t>& out, bool flush) {
     }
 }
 
+std::string& TempDir() {
+    static std::string dir;
+    return dir;
+}
+
+void RemoveTempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(TempDir(), ignored);
+}
+
 } // namespace
 
 std::string TempPath(const std::string& name) {
-    static std::string dir;
+    std::string& dir = TempDir();
     if (dir.empty()) {
         char pattern[] = "/tmp/pikoro-sound-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        dir = made != nullptr ? made : "/tmp";
+        if (mkdtemp(pattern) == nullptr) {
+            return "/tmp/pikoro-sound-" + name;
+        }
+        dir = pattern;
+        std::atexit(RemoveTempDir);
     }
     return dir + "/" + name;
 }
