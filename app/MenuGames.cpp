@@ -18,7 +18,7 @@ struct MenuGame {
 
 // In picture order. A game reports a failed start by returning false (0) from its Init without
 // installing its per-frame function.
-const MenuGame menuGames[MENU_PICTURE_COUNT] = {
+MenuGame menuGames[MENU_PICTURE_COUNT] = {
     {nullptr, nullptr},                                 // SliceGame
     {nullptr, nullptr},                                 // Musical
     {nullptr, nullptr},                                 // Memory
@@ -46,6 +46,10 @@ void RequestQuit() {
 
 } // namespace
 
+void Menu_PlugGame(int picture, bool (*init)(), void (*free)()) {
+    menuGames[picture] = {init, free};
+}
+
 bool Menu_Press(int picture) {
     if (picture == MENU_QUIT_PICTURE) {
         Menu_Free();
@@ -65,7 +69,9 @@ bool Menu_Press(int picture) {
         return true;
     }
     // The menu is already released: set it up again so the child is back in a working menu.
-    game.free();
+    if (game.free) {
+        game.free();
+    }
     GoToMenu();
     Refuse(picture);
     return false;

@@ -1,0 +1,416 @@
+// The menu run in this process turn by turn, as the main loop runs it, on scripted input and the
+// built pictures: the pulse and easing of the pictures, the overlaps, what each press does, a
+// game that fails to start, the statics kept between visits.
+#include "app/Menu.h"
+#include "app/MenuGames.h"
+#include "app/MenuState.h"
+#include "app/Shell.h"
+#include "graphics/Surface.h"
+#include "platform/GameWindow.h"
+#include "platform/InputSource.h"
+#include "platform/Message.h"
+#include "platform/Paths.h"
+#include "platform/RunMode.h"
+#include "platform/Script.h"
+#include "sound/Sound.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The pictures' rectangles as they must be: left, top, right, bottom.
+const int16_t kRects[8][4] = {
+    {300, 19, 450, 140},  {455, 6, 602, 153},   {205, 142, 420, 300}, {430, 155, 630, 275},
+    {551, 420, 635, 475}, {290, 300, 450, 440}, {455, 280, 602, 430}, {111, 297, 272, 432},
+};
+constexpr int kQuit = 4;
+
+bool Inside(int i, int x, int y) {
+    return kRects[i][0] < x && x < kRects[i][2] && kRects[i][1] < y && y < kRects[i][3];
+}
+
+// Stand-in games: each counts its starts and releases, and starts as the test says.
+enum class StartKind { INSTALLS_GO, RETURNS_FALSE, RETURNS_TRUE_WITHOUT_GO, FALSE_AFTER_GO };
+StartKind startKind = StartKind::INSTALLS_GO;
+int initCalls[8], freeCalls[8], standInFrames;
+
+void StandInGo() { standInFrames++; }
+
+template <int N> bool StandInInit() {
+    initCalls[N]++;
+    switch (startKind) {
+    case StartKind::INSTALLS_GO:
+        gameIdleFunc = StandInGo;
+        return true;
+    case StartKind::RETURNS_FALSE:
+        return false;
+    case StartKind::RETURNS_TRUE_WITHOUT_GO:
+        return true;
+    case StartKind::FALSE_AFTER_GO:
+        gameIdleFunc = StandInGo;
+        return false;
+    }
+    return false;
+}
+template <int N> void StandInFree() { freeCalls[N]++; }
+
+template <int N> void Plug() { Menu_PlugGame(N, StandInInit<N>, StandInFree<N>); }
+
+void PlugAllGames() { Plug<0>(), Plug<1>(), Plug<2>(), Plug<3>(), Plug<5>(), Plug<6>(), Plug<7>(); }
+
+class MenuScreen : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        static GameWindow* window = nullptr;
+        if (window == nullptr) {
+            SetMessagesToStandardError(true);
+            SetDeterministic(true); // no frame pacing
+            window = new GameWindow;
+            ASSERT_TRUE(window->CreateGameWindow(640, 480, 16, true, "menu tests"));
+            window->SetTextureRectangleUse(false);
+        }
+        gameWindow = window;
+        SetResourceBase(PIKORO_BUILD_DIR);
+    }
+
+    void SetUp() override {
+        for (float& scale : menuIconScale) {
+            scale = 1;
+        }
+        menuWavePhase = 0;
+        menuStarAngle = 0;
+        menuLastHover = 5;
+        menuRefusedPicture = menuShakePicture = -1;
+        menuShakeFrames = 0;
+        bMUSIC = false;
+        startKind = StartKind::INSTALLS_GO;
+        standInFrames = 0;
+        for (int i = 0; i < 8; i++) {
+            initCalls[i] = freeCalls[i] = 0;
+        }
+        ClearQuitRequestForTesting();
+    }
+
+    void TearDown() override {
+        Menu_Free();
+        for (int i = 0; i < 8; i++) {
+            Menu_PlugGame(i, nullptr, nullptr);
+        }
+        Input_UseScript(nullptr);
+        gameIdleFunc = nullptr;
+        ClearQuitRequestForTesting();
+    }
+
+    // Plays the script from turn 0 with a freshly set-up menu.
+    void Start(const std::string& scriptText) {
+        Script script;
+        std::string error;
+        ASSERT_TRUE(ParseScript(scriptText, &script, &error)) << error;
+        player = std::make_unique<ScriptPlayer>(std::move(script));
+        Input_UseScript(player.get());
+        BeginMainLoop();
+        Menu_Init();
+    }
+
+    // One turn of the main loop; returns the turn just played.
+    uint32_t Turn() {
+        const uint32_t turn = CurrentTurn();
+        if (gameIdleFunc) {
+            gameIdleFunc();
+        }
+        ResetView();
+        gameWindow->PresentFrame(false);
+        return turn;
+    }
+
+    std::unique_ptr<ScriptPlayer> player;
+};
+
+TEST_F(MenuScreen, InitLoadsBothPicturesAndInstallsTheMenuAndFreeReleasesThem) {
+    Start("");
+    EXPECT_EQ(gameIdleFunc, Menu_GoGameChoice);
+    ASSERT_TRUE(surf_superStars && surf_pikoroMain);
+    EXPECT_EQ(surf_superStars->GetWidth(), 512);
+    EXPECT_TRUE(surf_superStars->repeat);
+    EXPECT_EQ(surf_pikoroMain->GetWidth(), 640);
+    EXPECT_EQ(surf_pikoroMain->GetHeight(), 480);
+    ASSERT_NE(snd_Music, nullptr) << "the slot is filled even with music off";
+    EXPECT_FALSE(snd_Music->IsPlaying());
+    Menu_Free();
+    EXPECT_EQ(surf_superStars, nullptr);
+    EXPECT_EQ(surf_pikoroMain, nullptr);
+    EXPECT_EQ(snd_Music, nullptr);
+    Menu_Free();
+    Turn(); // still installed, but draws nothing from released pictures
+}
+
+TEST_F(MenuScreen, TheHoveredPictureFollowsTheSineOfItsPhaseAndTheOthersEaseBack) {
+    // Out, onto Taquin (the picture hovered last, so its phase goes on), onto Morpion (the phase
+    // restarts), out again, back onto Morpion (the phase goes on).
+    const struct {
+        uint32_t turn;
+        int x, y;
+    } moves[] = {{0, 20, 300}, {10, 370, 370}, {40, 528, 355}, {180, 20, 300}, {220, 528, 355}};
+    std::string script;
+    for (const auto& m : moves) {
+        script += "at " + std::to_string(m.turn) + " mouse " + std::to_string(m.x) + " " +
+                  std::to_string(m.y) + "\n";
+    }
+    Start(script);
+
+    double phase = 0;
+    int lastHover = 5;
+    float scale[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+    float morpionLargest = 1, morpionSmallest = 1;
+    size_t next = 0;
+    int x = 0, y = 0;
+    for (uint32_t turn = 0; turn < 260; turn++) {
+        if (next < std::size(moves) && moves[next].turn == turn) {
+            x = moves[next].x, y = moves[next].y, next++;
+        }
+        phase += 0.1;
+        if (phase > 6.28) {
+            phase = 0;
+        }
+        for (int i = 0; i < 8; i++) {
+            if (Inside(i, x, y)) {
+                if (lastHover != i) {
+                    lastHover = i, phase = 0;
+                }
+                scale[i] = static_cast<float>(1 + 0.07 * std::sin(phase));
+            } else if (scale[i] > 1 && (scale[i] = scale[i] - 0.005f, scale[i] < 1)) {
+                scale[i] += 0.005f;
+            } else if (scale[i] < 1) {
+                scale[i] += 0.005f;
+            }
+        }
+        ASSERT_EQ(Turn(), turn);
+        ASSERT_NEAR(menuWavePhase, phase, 1e-9) << "turn " << turn;
+        ASSERT_EQ(menuLastHover, lastHover) << "turn " << turn;
+        for (int i = 0; i < 8; i++) {
+            ASSERT_NEAR(menuIconScale[i], scale[i], 2e-7) << "picture " << i << " turn " << turn;
+        }
+        if (turn >= 40 && turn < 180) {
+            morpionLargest = std::max(morpionLargest, menuIconScale[6]);
+            morpionSmallest = std::min(morpionSmallest, menuIconScale[6]);
+        }
+        if (turn == 10) {
+            EXPECT_NEAR(menuIconScale[5], 1 + 0.07 * std::sin(1.1), 1e-6);
+        }
+        if (turn == 40) {
+            EXPECT_EQ(menuIconScale[6], 1.0f);
+        }
+    }
+    EXPECT_NEAR(morpionLargest, 1.07f, 1e-4);
+    EXPECT_NEAR(morpionSmallest, 0.93f, 1e-4);
+}
+
+TEST_F(MenuScreen, BothPicturesOfAnOverlapStayAtScale1) {
+    const struct {
+        int x, y, first, second;
+    } overlaps[] = {{560, 425, 4, 6}, {230, 298, 2, 7}, {601, 429, 4, 6}, {206, 299, 2, 7}};
+    for (const auto& o : overlaps) {
+        SetUp();
+        Start("at 0 mouse " + std::to_string(o.x) + " " + std::to_string(o.y) + "\n");
+        for (int turn = 0; turn < 70; turn++) {
+            Turn();
+            ASSERT_EQ(menuIconScale[o.first], 1.0f) << o.x << ", " << o.y << " turn " << turn;
+            ASSERT_EQ(menuIconScale[o.second], 1.0f) << o.x << ", " << o.y << " turn " << turn;
+            ASSERT_EQ(menuWavePhase, 0.0);
+            ASSERT_EQ(menuLastHover, o.second);
+        }
+        Menu_Free();
+    }
+}
+
+TEST_F(MenuScreen, TheStateIsKeptFromOneVisitOfTheMenuToTheNext) {
+    Start("at 0 mouse 528 355\nat 25 mouse 20 300\n");
+    for (int turn = 0; turn < 30; turn++) {
+        Turn();
+    }
+    const float morpionScale = menuIconScale[6];
+    const double phase = menuWavePhase;
+    const float angle = menuStarAngle;
+    ASSERT_NE(morpionScale, 1.0f);
+    Menu_Free();
+    Menu_Init();
+    EXPECT_EQ(gameIdleFunc, Menu_GoGameChoice);
+    EXPECT_EQ(menuIconScale[6], morpionScale);
+    EXPECT_EQ(menuWavePhase, phase);
+    EXPECT_EQ(menuStarAngle, angle);
+    EXPECT_EQ(menuLastHover, 6);
+}
+
+bool InsideAny(int x, int y) {
+    for (int i = 0; i < 8; i++) {
+        if (Inside(i, x, y)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// One point on each of the four sides of every picture, the nearest to the side's middle that
+// lies inside no picture.
+std::vector<std::pair<int, int>> BorderPoints() {
+    std::vector<std::pair<int, int>> points;
+    for (const auto& r : kRects) {
+        const int midX = (r[0] + r[2]) / 2, midY = (r[1] + r[3]) / 2;
+        for (int side = 0; side < 4; side++) {
+            for (int d = 0;; d = d > 0 ? -d : 1 - d) {
+                const int x = side < 2 ? r[side * 2] : midX + d;
+                const int y = side < 2 ? midY + d : r[(side - 2) * 2 + 1];
+                if (!InsideAny(x, y)) {
+                    points.emplace_back(x, y);
+                    break;
+                }
+            }
+        }
+    }
+    return points;
+}
+
+TEST_F(MenuScreen, APressOnABorderLineDoesNothing) {
+    PlugAllGames();
+    std::string script;
+    uint32_t turn = 0;
+    for (const auto& [x, y] : BorderPoints()) {
+        script += "at " + std::to_string(turn) + " mouse " + std::to_string(x) + " " +
+                  std::to_string(y) + "\nat " + std::to_string(turn) + " button down\nat " +
+                  std::to_string(turn + 2) + " button up\n";
+        turn += 3;
+    }
+    Start(script);
+    while (CurrentTurn() < turn) {
+        Turn();
+        ASSERT_EQ(gameIdleFunc, Menu_GoGameChoice) << "turn " << CurrentTurn() - 1;
+    }
+    for (int i = 0; i < 8; i++) {
+        EXPECT_EQ(initCalls[i], 0) << "picture " << i;
+    }
+    EXPECT_FALSE(IsQuitRequestedFlag());
+}
+
+TEST_F(MenuScreen, APressJustInsideAPictureStartsItsGameAndReleasesTheMenu) {
+    PlugAllGames();
+    for (int picture = 0; picture < 8; picture++) {
+        // The corner of each picture that lies in no other one.
+        const int16_t* r = kRects[picture];
+        const int x = picture == 2 ? r[2] - 1 : r[0] + 1;
+        const int y = picture == kQuit || picture == 7 ? r[3] - 1 : r[1] + 1;
+        SetUp();
+        Start("at 0 mouse " + std::to_string(x) + " " + std::to_string(y) + "\nat 3 button down\n");
+        for (int turn = 0; turn < 3; turn++) {
+            Turn();
+        }
+        ASSERT_EQ(gameIdleFunc, Menu_GoGameChoice);
+        Turn();
+        EXPECT_EQ(surf_pikoroMain, nullptr) << "picture " << picture;
+        EXPECT_EQ(surf_superStars, nullptr);
+        EXPECT_EQ(snd_Music, nullptr);
+        for (int i = 0; i < 8; i++) {
+            EXPECT_EQ(initCalls[i], i == picture && i != kQuit)
+                << "pressed " << picture << " game " << i;
+        }
+        EXPECT_EQ(gameIdleFunc, picture == kQuit ? nullptr : StandInGo) << "picture " << picture;
+        EXPECT_EQ(IsQuitRequestedFlag(), picture == kQuit);
+        ClearQuitRequestForTesting();
+    }
+}
+
+TEST_F(MenuScreen, APressInAnOverlapQuitsOrStartsMemoryInIndexOrder) {
+    PlugAllGames();
+    Start("at 0 mouse 230 298\nat 1 button down\n");
+    Turn();
+    Turn();
+    EXPECT_EQ(initCalls[2], 1);
+    EXPECT_EQ(initCalls[7], 0);
+
+    SetUp();
+    Start("at 0 mouse 560 425\nat 1 button down\n");
+    Turn();
+    Turn();
+    EXPECT_TRUE(IsQuitRequestedFlag());
+    EXPECT_EQ(gameIdleFunc, nullptr);
+    EXPECT_EQ(initCalls[6], 0);
+}
+
+TEST_F(MenuScreen, HoldingTheButtonWhileMovingOntoAPictureStartsItOnceStrictlyInside) {
+    Plug<6>();
+    // From Morpion's left border one pixel a turn to the right, the button held all along.
+    Start("at 0 mouse 454 355\nat 0 button down\nat 3 mouse 455 355\nat 6 mouse 456 355\n");
+    for (uint32_t turn = 0; turn < 6; turn++) {
+        Turn();
+        ASSERT_EQ(initCalls[6], 0) << "turn " << turn;
+    }
+    Turn();
+    EXPECT_EQ(initCalls[6], 1);
+    EXPECT_EQ(gameIdleFunc, StandInGo);
+}
+
+TEST_F(MenuScreen, AGameStartedFromTheMenuComesBackThroughGoToMenu) {
+    Plug<6>();
+    Start("at 0 mouse 528 355\nat 2 button down\nat 3 button up\n");
+    for (int turn = 0; turn < 8; turn++) {
+        Turn();
+    }
+    EXPECT_EQ(standInFrames, 5);
+    GoToMenu();
+    EXPECT_EQ(gameIdleFunc, Menu_GoGameChoice);
+    ASSERT_NE(surf_pikoroMain, nullptr);
+    Turn();
+    EXPECT_EQ(initCalls[6], 1);
+}
+
+TEST_F(MenuScreen, AGameThatCannotStartLeavesTheChildInAWorkingMenu) {
+    for (StartKind kind : {StartKind::RETURNS_FALSE, StartKind::RETURNS_TRUE_WITHOUT_GO,
+                           StartKind::FALSE_AFTER_GO}) {
+        SetUp();
+        startKind = kind;
+        Plug<2>();
+        // Pressed at turn 3 and held to turn 8, then pressed again at turn 12.
+        Start("at 0 mouse 312 221\nat 3 button down\nat 9 button up\nat 12 button down\n");
+        for (uint32_t turn = 0; turn < 16; turn++) {
+            Turn();
+            const int expected = turn < 3 ? 0 : turn < 12 ? 1 : 2;
+            ASSERT_EQ(initCalls[2], expected) << "kind " << int(kind) << " turn " << turn;
+            ASSERT_EQ(freeCalls[2], expected) << "its Free releases what it made";
+            ASSERT_EQ(gameIdleFunc, Menu_GoGameChoice);
+            ASSERT_TRUE(surf_pikoroMain && surf_superStars && snd_Music);
+            ASSERT_EQ(surf_pikoroMain->GetWidth(), 640);
+        }
+        EXPECT_EQ(menuShakePicture, 2);
+        EXPECT_EQ(standInFrames, 0);
+        Menu_Free();
+    }
+}
+
+TEST_F(MenuScreen, APictureWithoutItsGameShakesAndTheMenuStaysAsItIs) {
+    // SliceGame pressed and held, then, still held, onto Musical: neither is in the program.
+    Start("at 0 mouse 375 80\nat 2 button down\nat 10 mouse 500 80\n");
+    const Surface* stars = surf_superStars;
+    const Surface* pictures = surf_pikoroMain;
+    const Sound* music = snd_Music;
+    for (uint32_t turn = 0; turn < 50; turn++) {
+        Turn();
+        ASSERT_EQ(gameIdleFunc, Menu_GoGameChoice);
+        ASSERT_EQ(surf_superStars, stars);
+        ASSERT_EQ(surf_pikoroMain, pictures);
+        ASSERT_EQ(snd_Music, music);
+        if (turn == 2 || turn == 9) {
+            EXPECT_EQ(menuShakePicture, 0);
+            EXPECT_EQ(menuShakeFrames, MENU_SHAKE_FRAMES - 1 - (turn - 2)) << turn;
+        }
+        if (turn == 10) {
+            EXPECT_EQ(menuShakePicture, 1);
+            EXPECT_EQ(menuShakeFrames, MENU_SHAKE_FRAMES - 1);
+        }
+    }
+    EXPECT_EQ(menuShakePicture, -1) << "the shake is over";
+    EXPECT_EQ(menuShakeFrames, 0);
+}
+
+} // namespace
