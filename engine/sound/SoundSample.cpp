@@ -99,7 +99,7 @@ bool Sound::LoadSample(const char* path, int32_t percent, bool loopSample, int16
 // Finds the first "data" and the first "fmt " anywhere in the file image, byte by byte. A match
 // counts only when what is read of it lies inside the image: the length of "data" (a longer length
 // is cut to the bytes that follow), the sixteen bytes of "fmt " fields. A file without "fmt " is
-// refused, and 16-bit data of odd length lose their last byte.
+// refused, and data that end inside a frame (16-bit data of odd length) lose that part frame.
 int32_t Sound::ParseWav(uint32_t fileSize) {
     format = nullptr;
     data = nullptr;
@@ -133,10 +133,14 @@ int32_t Sound::ParseWav(uint32_t fileSize) {
     if (format == nullptr || data == nullptr) {
         return 0;
     }
+    // Only whole frames are kept, so that no sample is ever half there.
+    const uint32_t frameBytes = format->channelCount * (format->bitsPerSample == 8 ? 1u : 2u);
+    if (frameBytes > 0) {
+        dataLength -= dataLength % frameBytes;
+    }
     if (format->bitsPerSample == 8) {
         return static_cast<int32_t>(dataLength);
     }
-    dataLength &= ~1u;
     // Held 16-bit samples are big-endian, the order the voice layer's buffers take.
     for (uint32_t j = 0; j < dataLength; j += 2) {
         const uint8_t low = data[j];
