@@ -37,16 +37,16 @@ Score IngameBouncy() {
     AddMelodyBars(marimba, 8, bar, 0.5, Join(kHead, kEndA2), 100, 0.8);
     AddMelodyBars(marimba, 16, bar, 0.5, kBridge, 96, 0.8);
 
-    Part xylo{1, 13, 70, 90, 40, {}};
-    AddMelodyBars(xylo, 8, bar, 0.5, Join(kHead, kEndA2), 62, 0.5);
+    Part xylo{1, 13, 112, 90, 40, {}};
+    AddMelodyBars(xylo, 8, bar, 0.5, Join(kHead, kEndA2), 90, 0.5);
     for (Note& n : xylo.notes) {
         n.key += 12;
     }
 
     Part pizz{2, 45, 92, 40, 40, {}};
-    AddChordPattern(pizz, a, 0, bar, ".c.c.c.c", 55, 70, 0.8);
-    AddChordPattern(pizz, a, 8, bar, ".c.c.c.c", 55, 70, 0.8);
-    AddChordPattern(pizz, b, 16, bar, ".c.c.c.c", 55, 66, 0.8);
+    AddChordPattern(pizz, a, 0, bar, ".c.c.c.c", 55, 62, 0.8);
+    AddChordPattern(pizz, a, 8, bar, ".c.c.c.c", 55, 62, 0.8);
+    AddChordPattern(pizz, b, 16, bar, ".c.c.c.c", 55, 60, 0.8);
 
     Part tuba{3, 58, 92, 64, 25, {}};
     AddChordPattern(tuba, a, 0, bar, "1.5.1.5.", 36, 88, 0.8);

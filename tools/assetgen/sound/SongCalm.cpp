@@ -20,11 +20,11 @@ Score IngameCalm() {
     s.beats = 16 * bar;
     const std::vector<Chord> chords = ParseChords("F Am Bb F Gm C F C Dm Am Bb F Gm C7 F C7");
 
-    Part box{0, 10, 96, 70, 60, {}};
-    AddMelodyBars(box, 0, bar, 0.5, kTune, 78, 0.95);
+    Part box{0, 10, 120, 70, 60, {}};
+    AddMelodyBars(box, 0, bar, 0.5, kTune, 96, 0.95);
 
     Part harp{1, 46, 88, 44, 60, {}};
-    AddChordPattern(harp, chords, 0, bar, "158385", 48, 62, 2.5);
+    AddChordPattern(harp, chords, 0, bar, "158385", 48, 56, 2.5);
 
     Part strings{2, 49, 60, 84, 70, {}};
     AddChordPattern(strings, chords, 0, bar, "c-----", 53, 50, 1.0);
@@ -32,10 +32,10 @@ Score IngameCalm() {
     Part bass{3, 32, 92, 64, 40, {}};
     AddChordPattern(bass, chords, 0, bar, "1---5-", 36, 70, 0.9);
 
-    Part perc{9, 0, 60, 64, 50, {}};
-    AddDrums(perc, 0, 16, bar, 70, "o.x.o.", 40);
+    Part perc{9, 0, 100, 64, 50, {}};
+    AddDrums(perc, 0, 16, bar, 70, "o.x.o.", 66);
     for (int b = 0; b < 16; b += 4) {
-        AddDrums(perc, b, 1, bar, 81, "x.....", 38);
+        AddDrums(perc, b, 1, bar, 81, "x.....", 60);
     }
     Humanize(harp, 3, 6);
     Humanize(perc, 4, 6);

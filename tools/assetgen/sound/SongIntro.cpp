@@ -30,8 +30,8 @@ Score MusicIntro() {
     reprise.insert(reprise.end(), kThemeEnd.begin(), kThemeEnd.end());
     AddMelodyBars(flute, 16, bar, 0.5, reprise, 95, 0.92);
 
-    Part glock{1, 9, 70, 84, 50, {}};
-    AddMelodyBars(glock, 16, bar, 0.5, reprise, 60, 0.5);
+    Part glock{1, 9, 115, 84, 50, {}};
+    AddMelodyBars(glock, 16, bar, 0.5, reprise, 74, 0.5);
     for (Note& n : glock.notes) {
         n.key += 12;
     }

@@ -26,9 +26,9 @@ Score IngamePlayful() {
     Part clarinet{0, 71, 108, 74, 40, {}};
     AddMelodyBars(clarinet, 0, bar, 0.5, kTune, 92, 0.82, swing);
 
-    Part glock{1, 9, 64, 96, 45, {}};
+    Part glock{1, 9, 112, 96, 45, {}};
     const std::vector<std::string> answer(kTune.begin() + 8, kTune.begin() + 12);
-    AddMelodyBars(glock, 8, bar, 0.5, answer, 58, 0.5, swing);
+    AddMelodyBars(glock, 8, bar, 0.5, answer, 78, 0.5, swing);
     for (Note& n : glock.notes) {
         n.key += 12;
     }
