@@ -799,11 +799,17 @@ void Horse(cairo_t* cr) {
     Circle(cr, 36, 63, 2);
     Circle(cr, 46, 63, 2);
     Fill(cr, pal::ink);
-    Merged(cr, mane, [&] {
-        Ellipse(cr, 36, 22, 9, 6, -0.3);
-        Ellipse(cr, 46, 20, 9, 6, 0.4);
-        Ellipse(cr, 41, 26, 7, 6);
-    });
+    // Forelock: three tufts falling between the ears onto the forehead.
+    cairo_move_to(cr, 28, 24);
+    cairo_curve_to(cr, 32, 14, 50, 14, 54, 24);
+    cairo_curve_to(cr, 52, 30, 50, 34, 47, 36);
+    cairo_curve_to(cr, 46, 31, 44, 29, 42, 28);
+    cairo_curve_to(cr, 41, 33, 38, 36, 35, 37);
+    cairo_curve_to(cr, 35, 32, 34, 30, 32, 29);
+    cairo_curve_to(cr, 30, 30, 28, 32, 26, 32);
+    cairo_curve_to(cr, 26, 29, 27, 26, 28, 24);
+    cairo_close_path(cr);
+    Paint(cr, mane);
     cairo_move_to(cr, 37, 44);
     cairo_line_to(cr, 45, 44);
     cairo_line_to(cr, 41, 50);

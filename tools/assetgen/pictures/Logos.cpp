@@ -48,7 +48,7 @@ void PaintMemoryLogo(cairo_t* cr) {
         cairo_translate(c, -40, -40);
         DrawCardFace(c, 0);
     });
-    DrawTitle(cr, "Memory", 100, 54, 44, 0);
+    DrawTitle(cr, "Memory", 100, 54, 40, 0);
 }
 
 void PaintMusicLogo(cairo_t* cr) {

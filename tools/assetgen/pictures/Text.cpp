@@ -57,6 +57,10 @@ void DrawTitle(cairo_t* cr, const char* text, double cx, double y, double size, 
     const size_t n = std::strlen(text);
     const int shift = static_cast<int>(hueShift);
     // Outline all letters first, thick, so that neighbours never cover each other's colour.
+    // A white sticker edge round a dark outline reads on light and dark backgrounds alike.
+    cairo_move_to(cr, x0, y);
+    cairo_text_path(cr, text);
+    Ink(cr, size * 0.16 + 8, pal::white);
     cairo_move_to(cr, x0, y);
     cairo_text_path(cr, text);
     Ink(cr, size * 0.16 + 2);
