@@ -13,7 +13,8 @@ struct Note {
     int velocity;
 };
 
-// One instrument on one MIDI channel (channel 9 is the drum kit).
+// One instrument on one MIDI channel (channel 9 is the drum kit), written in the songs as
+// Part{channel, program, volume, pan, reverb, {}} with General MIDI program numbers from 0.
 struct Part {
     int channel = 0;
     int program = 0;

@@ -1,5 +1,5 @@
-// A source-filter voice: a band-limited glottal source with a pitch contour, breath noise and
-// three formant resonators, used for the animal calls and the sung effects.
+// A source-filter voice: a band-limited glottal source with a pitch contour and breath noise
+// through three moving formants and two fixed higher ones; the animal calls are made with it.
 #pragma once
 
 #include <cstdint>
