@@ -37,7 +37,7 @@ test-tsan: deps
 	@test -f $(TSAN_BUILD)/CMakeCache.txt || cmake -S . -B $(TSAN_BUILD) \
 	  -DCMAKE_BUILD_TYPE=Debug -DPIKORO_TSAN=ON $(CMAKE_FLAGS)
 	cmake --build $(TSAN_BUILD) -j$(JOBS) --target sound_tests
-	cd $(TSAN_BUILD) && env SDL_AUDIODRIVER=dummy ctest --output-on-failure -j$(JOBS) -L sound
+	cd $(TSAN_BUILD) && env SDL_AUDIODRIVER=dummy ctest --output-on-failure -j$(JOBS) -R 'Sound|Voice'
 
 bench: all
 	bash bench/run.sh $(BUILD)

@@ -31,7 +31,7 @@ read -r real user sys < <({ time "$pikoro" --no-launcher --window --script "$wor
 awk -v r="$real" -v u="$user" -v s="$sys" 'BEGIN {
   printf "paced loop: %.0f frames per second, processor time %.1f %% of one core\n", 401 / r, 100 * (u + s) / r }'
 
-for program in "$build"/bench_*; do
+for program in "$build"/bench_* "$build"/*_bench; do
   [ -x "$program" ] || continue
   echo "--- $(basename "$program")"
   "$program"
