@@ -107,7 +107,11 @@ void PaintBackMemory(cairo_t* cr) {
         rnd.Cell(i, 4, 0.2, x, y);
         const double r = rnd.Range(14, 22);
         const Rgb c = petals[i % 4];
+        // Faded, so that they never look like the flowers on the cards' backs.
+        cairo_push_group(cr);
         Wrapped(cr, x, y, r + 4, [&] { Flower(cr, 0, 0, r, c, 5); });
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, 0.45);
     }
 }
 
