@@ -136,10 +136,14 @@ void PaintBackMusic(cairo_t* cr) {
         const double ang = rnd.Range(-0.3, 0.3);
         const bool two = i % 3 == 0;
         const Rgb c = colours[i % 5];
+        // Faded behind the animals, which are the ones singing.
+        cairo_push_group(cr);
         Wrapped(cr, x, y, 48, [&] {
             cairo_rotate(cr, ang);
             Note(cr, 0, 0, s, c, two);
         });
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, 0.5);
     }
 }
 
@@ -161,10 +165,13 @@ void PaintBackSlice(cairo_t* cr) {
         rnd.Cell(i, 5, 0.25, x, y);
         const double r = rnd.Range(6, 11);
         const Rgb c = dots[i % 4];
+        cairo_push_group(cr);
         Wrapped(cr, x, y, r + 3, [&] {
             Circle(cr, 0, 0, r);
             Paint(cr, c, 2);
         });
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, 0.6);
     }
 }
 
