@@ -1,0 +1,258 @@
+// Morpion in the real program, run headless from scripts. Each case plays one script twice, with
+// and without the clicks under test, so the frames and the sound that differ are the clicks'.
+#include "support/Replay.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using replay::Image;
+using replay::Wav;
+
+constexpr size_t kTurn = replay::FRAMES_PER_TURN;
+constexpr size_t kNone = static_cast<size_t>(-1);
+
+// The menu's Morpion picture is pressed at turn 3 and released at 4, right of the grid so the
+// held button clicks no cell; the game's first frame is turn 4.
+const std::string kEnterMorpion = "at 0 mouse 580 355\nat 3 button down\nat 4 button up\n";
+
+// The screen centre of the animal in cell n (3 * column + row).
+int CentreX(int n) { return 308 + 100 * (n / 3); }
+int CentreY(int n) { return 138 + 100 * (n % 3); }
+std::string Pointer(int n) {
+    return std::to_string(CentreX(n) + 2) + " " + std::to_string(CentreY(n) + 2);
+}
+
+// What one run left: its captures by turn and its sound.
+struct Played {
+    std::map<int, Image> frames;
+    Wav wav;
+    const Image& At(int turn) const { return frames.at(turn); }
+};
+
+// Plays the script with captures at the given turns and quits at quitTurn.
+Played Play(const std::string& name, const std::string& script, const std::vector<int>& captures,
+            int quitTurn) {
+    const std::string dir = replay::MakeWorkDir("morpion-" + name);
+    std::ostringstream text;
+    text << script;
+    for (int turn : captures) {
+        text << "at " << turn << " capture " << dir << "/" << turn << ".png\n";
+    }
+    text << "at " << quitTurn << " quit\n";
+    const replay::RunResult result =
+        replay::RunScript(dir, text.str(), {"--audio-out", dir + "/sound.wav"});
+    Played run;
+    EXPECT_EQ(result.status, 0) << name << ": " << result.errorOutput;
+    for (int turn : captures) {
+        run.frames[turn] = replay::LoadPng(dir + "/" + std::to_string(turn) + ".png");
+        EXPECT_EQ(run.frames[turn].width, 640) << name << " capture " << turn;
+    }
+    run.wav = replay::LoadWav(dir + "/sound.wav");
+    EXPECT_GE(run.wav.Frames(), kTurn * quitTurn) << name;
+    return run;
+}
+
+// Pixels of the rectangle whose colour differs between two frames by more than a rounding step.
+int Changed(const Image& a, const Image& b, int left, int top, int right, int bottom) {
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const uint32_t p = a.Rgb(x, y), q = b.Rgb(x, y);
+            for (int shift = 0; shift < 24; shift += 8) {
+                if (std::abs(static_cast<int>((p >> shift) & 255) -
+                             static_cast<int>((q >> shift) & 255)) > 8) {
+                    ++count;
+                    break;
+                }
+            }
+        }
+    }
+    return count;
+}
+
+int ChangedFrame(const Image& a, const Image& b) { return Changed(a, b, 0, 0, 640, 480); }
+
+// Whether an animal shows in cell n: the 40 x 40 square about the animal's centre differs from
+// the same frame without it. No animal of a neighbouring cell reaches that square.
+bool AnimalIn(const Image& with, const Image& without, int n) {
+    return Changed(with, without, CentreX(n) - 20, CentreY(n) - 20, CentreX(n) + 20,
+                   CentreY(n) + 20) > 0;
+}
+
+// The cells that show an animal.
+std::set<int> Animals(const Image& with, const Image& without) {
+    std::set<int> cells;
+    for (int n = 0; n < 9; ++n) {
+        if (AnimalIn(with, without, n)) {
+            cells.insert(n);
+        }
+    }
+    return cells;
+}
+
+// The first sample frame at or after `from` where the two sounds differ; kNone if none.
+size_t FirstDifference(const Wav& a, const Wav& b, size_t from, size_t to = kNone) {
+    const size_t end = std::min({a.Frames(), b.Frames(), to});
+    for (size_t f = from; f < end; ++f) {
+        if (a.samples[2 * f] != b.samples[2 * f] || a.samples[2 * f + 1] != b.samples[2 * f + 1]) {
+            return f;
+        }
+    }
+    return kNone;
+}
+
+// The last sample frame before `to` where the two sounds differ; kNone if none.
+size_t LastDifference(const Wav& a, const Wav& b, size_t from, size_t to) {
+    size_t last = kNone;
+    for (size_t f = from; f < to && f < a.Frames() && f < b.Frames(); ++f) {
+        if (a.samples[2 * f] != b.samples[2 * f] || a.samples[2 * f + 1] != b.samples[2 * f + 1]) {
+            last = f;
+        }
+    }
+    return last;
+}
+
+// True when x = 260 from y = 95 to 385 is the grid's white line.
+bool GridShown(const Image& frame) {
+    int white = 0;
+    for (int y = 95; y < 385; ++y) {
+        white += (frame.Rgb(260, y) & 0xC0C0C0) == 0xC0C0C0;
+    }
+    return white > 280;
+}
+
+} // namespace
+
+// Where a click sound starts: within the first 100 sample frames of its turn.
+void ExpectOnsetInTurn(size_t onset, int turn, const char* what) {
+    EXPECT_GE(onset, turn * kTurn) << what;
+    EXPECT_LT(onset, turn * kTurn + 100) << what << " (onset at turn " << onset / kTurn << ")";
+}
+
+// The button held along the grid's pixel lines hits nothing: frames and sound stay those of a
+// run without the button. Moved one pixel into a cell, still held, it places the dog.
+TEST(MorpionReplay, AClickOnAGridLineHitsNothing) {
+    const std::string path = kEnterMorpion +
+                             "at 10 mouse 360 140\nat 14 mouse 410 190\nat 18 mouse 560 340\n"
+                             "at 22 mouse 260 91\nat 26 mouse 310 390\nat 30 mouse 361 140\n";
+    const std::vector<int> captures = {29, 30, 32};
+    const Played held =
+        Play("line-held", path + "at 10 button down\nat 31 button up\n", captures, 34);
+    const Played plain = Play("line-plain", path, captures, 34);
+    ASSERT_TRUE(GridShown(plain.At(29)));
+    EXPECT_EQ(ChangedFrame(held.At(29), plain.At(29)), 0);
+    EXPECT_EQ(ChangedFrame(held.At(30), plain.At(30)), 0);
+    ExpectOnsetInTurn(FirstDifference(held.wav, plain.wav, 0), 30, "the click inside the cell");
+    EXPECT_EQ(Animals(held.At(32), plain.At(32)), std::set<int>{3});
+}
+
+// A click on an empty cell: the click sounds from that turn, the dog grows in over 20 frames in
+// that cell only, and the pig answers 70 frames after the click, with its own click.
+TEST(MorpionReplay, TheDogGrowsInAndThePigAnswersSeventyFramesLater) {
+    const std::string path = kEnterMorpion + "at 10 mouse " + Pointer(4) + "\n";
+    const std::vector<int> captures = {20, 21, 25, 30, 40, 60, 90, 91, 95};
+    const Played click =
+        Play("cell-click", path + "at 20 button down\nat 21 button up\n", captures, 96);
+    const Played none = Play("cell-none", path, captures, 96);
+
+    EXPECT_EQ(ChangedFrame(click.At(20), none.At(20)), 0) << "drawn before the click is read";
+    ExpectOnsetInTurn(FirstDifference(click.wav, none.wav, 0), 20, "the child's click");
+    int previous = 0;
+    for (int turn : {21, 25, 30, 40}) {
+        const int grown = ChangedFrame(click.At(turn), none.At(turn));
+        EXPECT_GT(grown, previous) << "the dog grows until turn 40, here " << turn;
+        EXPECT_EQ(grown, Changed(click.At(turn), none.At(turn), CentreX(4) - 72, CentreY(4) - 72,
+                                 CentreX(4) + 72, CentreY(4) + 72))
+            << "changes outside the dog's cell at turn " << turn;
+        previous = grown;
+    }
+    const int rocking = ChangedFrame(click.At(60), none.At(60));
+    EXPECT_NEAR(rocking, previous, previous / 4) << "full grown at 40, same size at 60";
+    EXPECT_EQ(Animals(click.At(90), none.At(90)), std::set<int>{4});
+
+    // The pig moves in turn 90, after the board is drawn: it shows from turn 91.
+    const std::set<int> answered = Animals(click.At(91), none.At(91));
+    ASSERT_EQ(answered.size(), 2u);
+    EXPECT_EQ(answered.count(4), 1u);
+    EXPECT_EQ(Animals(click.At(95), none.At(95)), answered);
+    const size_t childEnd = LastDifference(click.wav, none.wav, 20 * kTurn, 90 * kTurn);
+    ASSERT_NE(childEnd, kNone);
+    EXPECT_LT(childEnd, 80 * kTurn) << "the child's click is short";
+    ExpectOnsetInTurn(FirstDifference(click.wav, none.wav, childEnd + 1), 90, "the pig's click");
+}
+
+// Held down after placing, over another empty cell, the button places the next dog in the first
+// frame after the pig has played in which the pig's click no longer sounds.
+TEST(MorpionReplay, AHeldButtonPlacesTheNextDogOnceThePigsClickHasEnded) {
+    const std::string start = kEnterMorpion + "at 10 mouse " + Pointer(4) + "\n";
+    // Where the pig goes after a dog in cell 4, from a plain click (the runs are deterministic).
+    const Played first =
+        Play("held-probe", start + "at 20 button down\nat 21 button up\n", {91}, 92);
+    const Played none = Play("held-probe-none", start, {91}, 92);
+    std::set<int> probe = Animals(first.At(91), none.At(91));
+    probe.erase(4);
+    ASSERT_EQ(probe.size(), 1u);
+    const int pigCell = *probe.begin();
+    int hover = 0;
+    while (hover == 4 || hover == pigCell) {
+        ++hover;
+    }
+
+    const std::string path = start + "at 22 mouse " + Pointer(hover) + "\n";
+    std::vector<int> captures;
+    for (int turn = 88; turn <= 130; ++turn) {
+        captures.push_back(turn);
+    }
+    const Played held = Play("held", path + "at 20 button down\nat 140 button up\n", captures, 131);
+    const Played plain = Play("held-none", path, captures, 131);
+    EXPECT_EQ(Animals(held.At(91), plain.At(91)), (std::set<int>{4, pigCell}));
+
+    int placed = 0; // the turn in which the second dog is placed: it shows from the next one
+    for (int turn = 89; turn <= 130 && placed == 0; ++turn) {
+        if (AnimalIn(held.At(turn), plain.At(turn), hover)) {
+            placed = turn - 1;
+        }
+    }
+    ASSERT_GT(placed, 90) << "the second dog never came, or came with the pig";
+    const size_t pigOnset = FirstDifference(held.wav, plain.wav, 88 * kTurn);
+    ExpectOnsetInTurn(pigOnset, 90, "the pig's click");
+    // The pig's click is over before the turn of the second dog, and was still sounding (or
+    // ending) in the turn before it.
+    const size_t pigEnd = LastDifference(held.wav, plain.wav, pigOnset, placed * kTurn);
+    ASSERT_NE(pigEnd, kNone);
+    EXPECT_LT(pigEnd, placed * kTurn);
+    EXPECT_GE(pigEnd + kTurn, (placed - 1) * kTurn) << "the dog came late";
+    ExpectOnsetInTurn(FirstDifference(held.wav, plain.wav, placed * kTurn), placed,
+                      "the second dog's click");
+}
+
+// Escape leaves for the menu, silencing the game; pressing Morpion again starts a fresh board,
+// the very board of a run whose first visit saw no click.
+TEST(MorpionReplay, EscapeGoesBackToTheMenuAndASecondVisitStartsAfresh) {
+    const std::string path = kEnterMorpion + "at 10 mouse " + Pointer(4) +
+                             "\nat 100 key escape down\nat 101 key escape up\n"
+                             "at 105 mouse 580 355\nat 110 button down\nat 111 button up\n";
+    const std::vector<int> captures = {99, 101, 109, 112, 130};
+    const Played played =
+        Play("visit-played", path + "at 20 button down\nat 21 button up\n", captures, 131);
+    const Played idle = Play("visit-idle", path, captures, 131);
+
+    EXPECT_EQ(Animals(played.At(99), idle.At(99)).size(), 2u) << "the first visit saw two moves";
+    ASSERT_TRUE(GridShown(played.At(99)));
+    EXPECT_FALSE(GridShown(played.At(101))) << "the menu is back";
+    EXPECT_FALSE(GridShown(played.At(109)));
+    for (int turn : {101, 109, 112, 130}) {
+        EXPECT_EQ(ChangedFrame(played.At(turn), idle.At(turn)), 0) << "turn " << turn;
+    }
+    EXPECT_TRUE(GridShown(played.At(112))) << "the second visit";
+    EXPECT_EQ(FirstDifference(played.wav, idle.wav, 100 * kTurn), kNone)
+        << "a sound of the first visit outlived it";
+}
