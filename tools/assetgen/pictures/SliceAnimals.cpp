@@ -261,7 +261,9 @@ void PaintSliceDuck(cairo_t* cr) {
     for (int i = 0; i < 6; ++i)
         cairo_rel_curve_to(cr, 8, -8, 22, -8, 30, 0);
     Ink(cr, 3, Hex(0xbfe8ff));
-    // Body with wing and tail, floating.
+    // Neck, body with wing and tail, floating.
+    RoundRect(cr, 62, 104, 50, 44, 18);
+    Paint(cr, feathers);
     cairo_move_to(cr, 24, 170);
     cairo_curve_to(cr, 24, 120, 120, 118, 160, 140);
     cairo_line_to(cr, 190, 120);
@@ -269,19 +271,23 @@ void PaintSliceDuck(cairo_t* cr) {
     cairo_curve_to(cr, 50, 216, 24, 200, 24, 170);
     cairo_close_path(cr);
     Paint(cr, feathers);
-    Ellipse(cr, 118, 172, 38, 22, 0.2);
+    // Wing, feathers pointing back.
+    cairo_move_to(cr, 84, 166);
+    cairo_curve_to(cr, 90, 140, 140, 140, 164, 158);
+    cairo_curve_to(cr, 156, 162, 158, 168, 150, 170);
+    cairo_curve_to(cr, 146, 176, 140, 176, 134, 180);
+    cairo_curve_to(cr, 120, 194, 90, 192, 84, 166);
+    cairo_close_path(cr);
     Paint(cr, Hex(0xffc21a));
-    // Head with bill.
-    Circle(cr, 86, 76, 46);
+    // The head with its bill.
+    Circle(cr, 86, 78, 46);
     Paint(cr, feathers);
     Merged(cr, feathers, [&] {
         Ellipse(cr, 80, 30, 5, 12, -0.3);
         Ellipse(cr, 92, 28, 5, 13, 0.3);
     });
-    Ellipse(cr, 70, 66, 8, 10);
-    Ellipse(cr, 70, 66, 8, 10);
-    Eye(cr, 70, 66, 9);
-    Eye(cr, 104, 66, 9);
+    Eye(cr, 70, 68, 9);
+    Eye(cr, 104, 68, 9);
     Cheeks(cr, 58, 118, 88, 6);
     cairo_move_to(cr, 60, 96);
     cairo_curve_to(cr, 70, 86, 110, 86, 122, 96);
