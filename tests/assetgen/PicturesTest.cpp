@@ -241,6 +241,13 @@ TEST(Pictures, CursorTipIsTheHotSpot) {
     // Nothing solid above or left of the tip, only a faint glow.
     EXPECT_LT(MaxAlpha(img, {0, 0, 48, 14}), 200);
     EXPECT_LT(MaxAlpha(img, {0, 0, 14, 48}), 200);
+    // The pale yellow glow keeps its colour where it is faint: the file holds straight alpha.
+    const uint8_t* glow = img.At(5, 15);
+    EXPECT_GT(glow[3], 10);
+    EXPECT_LT(glow[3], 128);
+    EXPECT_GE(glow[0], 245);
+    EXPECT_GE(glow[1], 245);
+    EXPECT_NEAR(glow[2], 204, 12);
 }
 
 TEST(Pictures, OpaquePicturesAreOpaqueEverywhere) {
