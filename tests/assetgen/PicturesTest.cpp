@@ -296,31 +296,30 @@ TEST(Pictures, TaquinNinthsDifferFromEachOther) {
     }
 }
 
-// Counts neighbouring pixel pairs that differ strongly, between column/row i and i + 1 (wrapping).
-int HardEdges(const Image& img, int i, bool columns) {
-    int n = 0;
+// Mean colour difference between column (or row) i and the next one, wrapping round.
+double StepDifference(const Image& img, int i, bool columns) {
+    long sum = 0;
     for (int k = 0; k < 512; ++k) {
         const uint8_t* a = columns ? img.At(i, k) : img.At(k, i);
         const uint8_t* b = columns ? img.At((i + 1) % 512, k) : img.At(k, (i + 1) % 512);
-        int d = 0;
         for (int c = 0; c < 3; ++c)
-            d = std::max(d, std::abs(a[c] - b[c]));
-        n += d > 48;
+            sum += std::abs(a[c] - b[c]);
     }
-    return n;
+    return sum / 512.0;
 }
 
 TEST(Pictures, BackgroundTilesAreSeamless) {
+    // Across the wrap, the last column meets the first as smoothly as neighbours inside do.
     for (const char* f : {"gfx/backstars.tga", "gfx/memory/back.tga", "gfx/musicgame/bkzik.tga",
                           "gfx/sliceg/backslice.tga", "gfx/blocgame/bcks.tga"}) {
         const Image img = Load(f);
         ASSERT_EQ(img.w, 512);
+        ASSERT_EQ(img.h, 512);
         for (bool columns : {true, false}) {
-            long total = 0;
+            double total = 0;
             for (int i = 0; i < 511; ++i)
-                total += HardEdges(img, i, columns);
-            const double typical = total / 511.0;
-            EXPECT_LE(HardEdges(img, 511, columns), 2 * typical + 3)
+                total += StepDifference(img, i, columns);
+            EXPECT_LE(StepDifference(img, 511, columns), 1.5 * total / 511)
                 << f << (columns ? " left and right edges" : " top and bottom edges");
         }
     }
