@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,6 +130,34 @@ class MorpionScreen : public ::testing::Test {
         AdvanceTurn();
     }
 };
+
+// Mixes frames by hand and returns them, two samples a frame.
+std::vector<int16_t> MixOut(uint32_t frames) {
+    std::vector<int16_t> out(static_cast<size_t>(frames) * 2);
+    VoiceLayer_MixFrames(frames, out.data());
+    return out;
+}
+
+int Peak(const std::vector<int16_t>& samples) {
+    int peak = 0;
+    for (int16_t v : samples) {
+        peak = std::max(peak, std::abs(static_cast<int>(v)));
+    }
+    return peak;
+}
+
+// The 640 x 480 frame drawn so far, top row first, RGBA.
+std::vector<uint8_t> ReadFrame() {
+    std::vector<uint8_t> rgba(640 * 480 * 4);
+    EXPECT_TRUE(ReadFrameRGBA(rgba.data()));
+    return rgba;
+}
+
+void ClearFrame() {
+    SetClearColor(0, 0, 0, 1);
+    SetView(0, 0, 0, 1, true);
+    ResetView();
+}
 
 std::vector<const void*> Resources() {
     return {surf_morpionFond,  surf_logomorpion, surf_morpanimals, surf_cornerMascot,
@@ -346,4 +376,103 @@ TEST_F(MorpionScreen, ThePauseAndTheBackgroundOutlastAVisit) {
     }
     Frame();
     EXPECT_EQ(Board(), "....D....");
+}
+
+// The music is ingame03 streamed at volume 60, the effects their own files at volume 70: each
+// mixes to exactly what a sound loaded that way mixes to.
+TEST_F(MorpionScreen, EachSoundIsItsFileAtItsVolume) {
+    morpionsnd_win[1]->Stop();
+    const std::vector<int16_t> music = MixOut(4 * kVoiceFramesPerTurn);
+    ASSERT_GT(Peak(music), 100);
+    delete morpionmusic;
+    morpionmusic = nullptr;
+    const auto streamed = [](int volume) {
+        Sound reference;
+        reference.OpenStream(GetResourcePath("data\\audio\\ingame03.ogg"));
+        reference.PlayStream(true);
+        reference.SetVolume(volume);
+        return MixOut(4 * kVoiceFramesPerTurn);
+    };
+    EXPECT_EQ(music, streamed(60));
+    EXPECT_NE(music, streamed(70));
+
+    const struct {
+        Sound** sound;
+        const char* file;
+    } effects[] = {{&snd_clickmorpion, "data\\audio\\click1.ogg"},
+                   {&snd_clickwrong, "data\\audio\\gagnebloc.ogg"},
+                   {&morpionsnd_win[0], "data\\audio\\win.ogg"},
+                   {&morpionsnd_win[1], "data\\audio\\memorygagne.ogg"}};
+    for (const auto& e : effects) {
+        (*e.sound)->Play();
+        const std::vector<int16_t> played = MixOut(2 * kVoiceFramesPerTurn);
+        (*e.sound)->Stop();
+        ASSERT_GT(Peak(played), 100) << e.file;
+        for (const int volume : {70, 100}) {
+            Sound reference;
+            ASSERT_TRUE(reference.LoadSample(GetResourcePath(e.file), volume, false, 1));
+            reference.Play();
+            EXPECT_EQ(played == MixOut(2 * kVoiceFramesPerTurn), volume == 70)
+                << e.file << " against volume " << volume;
+        }
+    }
+}
+
+// The grid: eight white lines with their overshoots and opacities, verticals first, each pixel
+// the blend of the lines over it, and nothing else around them.
+TEST_F(MorpionScreen, TheGridLinesAreDrawnInPlace) {
+    const struct {
+        int left, top, right, bottom;
+        float alpha;
+    } lines[] = {{260, 90, 261, 390, 0.9f},  {360, 78, 361, 405, 0.7f}, {460, 85, 461, 399, 0.7f},
+                 {560, 90, 561, 390, 0.9f},  {260, 90, 560, 91, 0.9f},  {248, 190, 567, 191, 0.7f},
+                 {242, 290, 572, 291, 0.7f}, {260, 390, 560, 391, 0.9f}};
+    SetBoard(".........");
+    ClearFrame();
+    Taquin_AfficheAnimals();
+    const std::vector<uint8_t> frame = ReadFrame();
+    int wrong = 0;
+    for (int y = 70; y < 415; ++y) {
+        for (int x = 235; x < 580; ++x) {
+            float expected = 0;
+            for (const auto& l : lines) {
+                if (x >= l.left && x < l.right && y >= l.top && y < l.bottom) {
+                    expected = expected * (1 - l.alpha) + 255 * l.alpha;
+                }
+            }
+            const uint8_t* p = &frame[(static_cast<size_t>(y) * 640 + x) * 4];
+            for (int c = 0; c < 3; ++c) {
+                if (std::abs(p[c] - expected) > 2 && wrong++ < 5) {
+                    ADD_FAILURE() << "(" << x << ", " << y << ") is " << int(p[c]) << ", not "
+                                  << expected;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// The dog is the first 128 x 128 animal, the pig the second, each drawn with its top-left
+// corner at (244 + 100 c, 74 + 100 r), turned by 20 cos(phase) after this frame's step, at the
+// cell's scale and opacity.
+TEST_F(MorpionScreen, TheAnimalsAreDrawnFromTheirCells) {
+    ClearFrame();
+    SetBoard(".........");
+    Taquin_AfficheAnimals();
+    surf_morpanimals->DrawSprite(0, 0, 128, 128, 244, 74, 20 * std::cos(1.0f + 0.05f), 0.8f, 1);
+    surf_morpanimals->DrawSprite(128, 0, 256, 128, 444, 274, 20 * std::cos(4.0f + 0.05f), 0.5f,
+                                 0.6f);
+    const std::vector<uint8_t> expected = ReadFrame();
+
+    ClearFrame();
+    morpionGameField[0] = {1, 1.0f, 0.8f, 1, 0};
+    morpionGameField[8] = {2, 4.0f, 0.5f, 0.6f, 0};
+    Taquin_AfficheAnimals();
+    const std::vector<uint8_t> drawn = ReadFrame();
+    size_t differing = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        differing += drawn[i] != expected[i];
+    }
+    EXPECT_EQ(differing, 0u);
+    EXPECT_FLOAT_EQ(morpionGameField[0].phase, 1.05f);
 }
