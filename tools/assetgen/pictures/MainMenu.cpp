@@ -95,23 +95,32 @@ void BlocPicture(cairo_t* cr) {
 
 // Quit, (551, 420)-(635, 475): an open door; nothing above y 431 where Morpion's picture ends.
 void QuitPicture(cairo_t* cr) {
-    RoundRect(cr, 576, 434, 40, 36, 4);
-    Paint(cr, Hex(0xfff3b0));
-    cairo_move_to(cr, 576, 434);
-    cairo_line_to(cr, 596, 440);
-    cairo_line_to(cr, 596, 470);
-    cairo_line_to(cr, 576, 470);
+    RoundRect(cr, 560, 434, 44, 36, 5);
+    Paint(cr, Hex(0x8a5a3a));
+    cairo_rectangle(cr, 565, 439, 34, 31);
+    Paint(cr, Hex(0xfff3b0), 2);
+    Circle(cr, 590, 452, 6);
+    Fill(cr, pal::white, 0.7);
+    // The door swung open towards us.
+    cairo_move_to(cr, 565, 439);
+    cairo_line_to(cr, 580, 444);
+    cairo_line_to(cr, 580, 471);
+    cairo_line_to(cr, 565, 470);
     cairo_close_path(cr);
-    Paint(cr, Hex(0xb8743f));
-    Circle(cr, 591, 456, 2.2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    Paint(cr, Hex(0xd98a4a));
+    Circle(cr, 576, 459, 2);
     Fill(cr, pal::yellow);
-    cairo_move_to(cr, 606, 468);
-    cairo_line_to(cr, 626, 458);
-    Ink(cr, 2, Hex(0xffe03a));
-    for (int i = 0; i < 3; ++i) {
-        StarPath(cr, 562, 440 + i * 12, 4, 1.8);
-    }
-    Paint(cr, pal::yellow, 1.5);
+    // An arrow on its way out.
+    cairo_move_to(cr, 598, 451);
+    cairo_line_to(cr, 614, 451);
+    cairo_line_to(cr, 614, 444);
+    cairo_line_to(cr, 630, 457);
+    cairo_line_to(cr, 614, 470);
+    cairo_line_to(cr, 614, 463);
+    cairo_line_to(cr, 598, 463);
+    cairo_close_path(cr);
+    Paint(cr, Hex(0x5ac85a), 2.2);
 }
 
 // Taquin, (290, 300)-(450, 440): the farm picture in a 3 x 3 frame with one square missing.
