@@ -1,0 +1,266 @@
+// The menu in the real program, replaying scripts headless: presses on borders, the quit picture
+// from every side, Morpion and the way back, the pulse seen in captured frames, the overlaps and
+// the menu music.
+#include "ReplayFrames.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+using menutest::Box;
+using menutest::ButtonLine;
+using menutest::CaptureLines;
+using menutest::CapturePath;
+using menutest::DifferenceBounds;
+using menutest::MouseLine;
+using replay::Image;
+using replay::LoadPng;
+using replay::MakeWorkDir;
+using replay::RunScript;
+
+// The pictures' rectangles: left, top, right, bottom.
+const Box kRects[8] = {
+    {300, 19, 450, 140},  {455, 6, 602, 153},   {205, 142, 420, 300}, {430, 155, 630, 275},
+    {551, 420, 635, 475}, {290, 300, 450, 440}, {455, 280, 602, 430}, {111, 297, 272, 432},
+};
+constexpr int kMemory = 2, kMorpion = 6;
+// A pointer position on the star field, on no picture.
+constexpr int kRestX = 60, kRestY = 350;
+constexpr int kCursorSize = 64; // larger than the cursor picture, whatever its art
+
+bool StrictlyInside(const Box& r, int x, int y) {
+    return r.left < x && x < r.right && r.top < y && y < r.bottom;
+}
+
+bool InsideAny(int x, int y) {
+    for (const Box& r : kRects) {
+        if (StrictlyInside(r, x, y)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Exists(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
+
+// Where the cursor of the pointer at (x, y) may have drawn.
+Box CursorArea(int x, int y) {
+    return {x - 15, y - 15, x - 15 + kCursorSize, y - 15 + kCursorSize};
+}
+
+TEST(MenuReplay, TheQuitPictureEndsTheProgramWithStatus0AfterItsFrameIsPresented) {
+    const struct {
+        const char* name;
+        std::string script;
+        int quitTurn;
+    } cases[] = {
+        {"press", MouseLine(0, 600, 450) + ButtonLine(5, true), 5},
+        {"overlap-with-morpion", MouseLine(0, 560, 425) + ButtonLine(3, true), 3},
+        {"held-from-the-left",
+         ButtonLine(0, true) + MouseLine(0, 551, 447) + MouseLine(4, 552, 447), 4},
+        {"held-from-above", ButtonLine(0, true) + MouseLine(0, 620, 420) + MouseLine(4, 620, 421),
+         4},
+        {"held-from-the-right",
+         ButtonLine(0, true) + MouseLine(0, 635, 447) + MouseLine(4, 634, 447), 4},
+        {"held-from-below", ButtonLine(0, true) + MouseLine(0, 593, 475) + MouseLine(4, 593, 474),
+         4},
+    };
+    for (const auto& c : cases) {
+        const std::string dir = MakeWorkDir(std::string("menu-quit-") + c.name);
+        const replay::RunResult run = RunScript(dir, c.script + CaptureLines(dir, 0, 12));
+        EXPECT_EQ(run.status, 0) << c.name << ": " << run.errorOutput;
+        for (int turn = 0; turn <= c.quitTurn; turn++) {
+            EXPECT_TRUE(Exists(CapturePath(dir, turn))) << c.name << " turn " << turn;
+        }
+        EXPECT_FALSE(Exists(CapturePath(dir, c.quitTurn + 1))) << c.name;
+    }
+}
+
+TEST(MenuReplay, APressOnABorderLineChangesNothingOnScreen) {
+    // Every side of every picture, at the point nearest its middle that lies in no picture; the
+    // same moves played again without the button must give the same frames.
+    std::string moves, presses;
+    std::vector<int> pressTurns;
+    int turn = 0;
+    for (const Box& r : kRects) {
+        const int midX = (r.left + r.right) / 2, midY = (r.top + r.bottom) / 2;
+        const int sides[4][2] = {{r.left, -1}, {r.right, -1}, {-1, r.top}, {-1, r.bottom}};
+        for (const auto& side : sides) {
+            for (int d = 0;; d = d > 0 ? -d : 1 - d) {
+                const int x = side[0] >= 0 ? side[0] : midX + d;
+                const int y = side[1] >= 0 ? side[1] : midY + d;
+                if (!InsideAny(x, y)) {
+                    moves += MouseLine(turn, x, y);
+                    presses += ButtonLine(turn, true) + ButtonLine(turn + 2, false);
+                    pressTurns.push_back(turn);
+                    break;
+                }
+            }
+            turn += 3;
+        }
+    }
+    const std::string pressed = MakeWorkDir("menu-border-pressed");
+    const std::string still = MakeWorkDir("menu-border-still");
+    std::string pressedCaptures, stillCaptures;
+    for (int t : pressTurns) {
+        pressedCaptures += CaptureLines(pressed, t + 1, t + 1);
+        stillCaptures += CaptureLines(still, t + 1, t + 1);
+    }
+    const std::string quit = "at " + std::to_string(turn + 1) + " quit\n";
+    ASSERT_EQ(RunScript(pressed, moves + presses + pressedCaptures + quit).status, 0);
+    ASSERT_EQ(RunScript(still, moves + stillCaptures + quit).status, 0);
+    for (int t : pressTurns) {
+        const Image a = LoadPng(CapturePath(pressed, t + 1)),
+                    b = LoadPng(CapturePath(still, t + 1));
+        ASSERT_EQ(a.width, 640) << "turn " << t + 1;
+        ASSERT_EQ(menutest::CountDifferences(a, b, 0), 0) << "turn " << t + 1;
+    }
+}
+
+TEST(MenuReplay, MorpionStartsOnAPressAndEscapeBringsBackTheMenuAsItWasLeft) {
+    const std::string pressed = MakeWorkDir("menu-morpion-pressed");
+    const std::string still = MakeWorkDir("menu-morpion-still");
+    const std::string moves = MouseLine(0, 528, 355);
+    ASSERT_EQ(RunScript(pressed, moves + ButtonLine(5, true) + ButtonLine(6, false) +
+                                     "at 40 key escape down\nat 41 key escape up\n" +
+                                     CaptureLines(pressed, 4, 4) + CaptureLines(pressed, 20, 20) +
+                                     CaptureLines(pressed, 60, 60) + "at 61 quit\n")
+                  .status,
+              0);
+    ASSERT_EQ(RunScript(still, moves + CaptureLines(still, 4, 4) + CaptureLines(still, 20, 20) +
+                                   CaptureLines(still, 25, 25) + "at 26 quit\n")
+                  .status,
+              0);
+    const Image menuBefore = LoadPng(CapturePath(pressed, 4));
+    const Image inGame = LoadPng(CapturePath(pressed, 20));
+    const Image menuAfter = LoadPng(CapturePath(pressed, 60));
+    EXPECT_EQ(menutest::CountDifferences(menuBefore, LoadPng(CapturePath(still, 4))), 0);
+    EXPECT_GT(menutest::CountDifferences(inGame, LoadPng(CapturePath(still, 20))), 640 * 480 / 3)
+        << "Morpion's screen replaces the menu";
+    // The menu's frames stood still while Morpion ran (turns 5 to 40), so turn 60 shows what the
+    // uninterrupted menu showed at turn 25.
+    EXPECT_EQ(menutest::CountDifferences(menuAfter, LoadPng(CapturePath(still, 25))), 0);
+}
+
+TEST(MenuReplay, TheHoveredPictureSwellsAboutItsCentreAndIsBackAtScale1WhenThePhaseWraps) {
+    const std::string hovered = MakeWorkDir("menu-pulse-hovered");
+    const std::string resting = MakeWorkDir("menu-pulse-resting");
+    auto captureLines = [](const std::string& dir) {
+        return CaptureLines(dir, 10, 10) + CaptureLines(dir, 26, 26) + CaptureLines(dir, 73, 73) +
+               "at 74 quit\n";
+    };
+    // Onto Morpion at turn 10: its phase restarts at 0, peaks near 1.6 (turn 26) and wraps to 0
+    // at turn 73.
+    ASSERT_EQ(RunScript(hovered, MouseLine(0, kRestX, kRestY) + MouseLine(10, 528, 355) +
+                                     captureLines(hovered))
+                  .status,
+              0);
+    ASSERT_EQ(RunScript(resting, MouseLine(0, kRestX, kRestY) + captureLines(resting)).status, 0);
+    const std::vector<Box> cursors = {CursorArea(528, 355), CursorArea(kRestX, kRestY)};
+    for (int turn : {10, 73}) {
+        const Box bounds = DifferenceBounds(LoadPng(CapturePath(hovered, turn)),
+                                            LoadPng(CapturePath(resting, turn)), cursors);
+        EXPECT_EQ(bounds.right, 0) << "turn " << turn << ": scale 1, the picture as at rest";
+    }
+
+    // At turn 26 the picture is drawn 1 + 0.07 sin(1.6) times its size about its rectangle's
+    // centre: the changed pixels reach exactly as far as the picture's grown outline.
+    const Image art = LoadPng(std::string(PIKORO_BUILD_DIR) + "/data/gfx/maingames.tga");
+    ASSERT_EQ(art.width, 640);
+    const Box& r = kRects[kMorpion];
+    Box outline = {r.right, r.bottom, r.left, r.top};
+    for (int y = r.top; y < r.bottom; y++) {
+        for (int x = r.left; x < r.right; x++) {
+            if (art.rgba[(static_cast<size_t>(y) * 640 + x) * 4 + 3] >= 128) {
+                outline = {std::min(outline.left, x), std::min(outline.top, y),
+                           std::max(outline.right, x + 1), std::max(outline.bottom, y + 1)};
+            }
+        }
+    }
+    ASSERT_LT(outline.left, outline.right) << "Morpion's picture is empty";
+    const double scale = 1 + 0.07 * std::sin(1.6);
+    const double cx = (r.left + r.right) / 2.0, cy = (r.top + r.bottom) / 2.0;
+    const Box swollen = DifferenceBounds(LoadPng(CapturePath(hovered, 26)),
+                                         LoadPng(CapturePath(resting, 26)), {cursors[1]});
+    EXPECT_NEAR(swollen.left, cx + (outline.left - cx) * scale, 3);
+    EXPECT_NEAR(swollen.right, cx + (outline.right - cx) * scale, 3);
+    EXPECT_NEAR(swollen.top, cy + (outline.top - cy) * scale, 3);
+    EXPECT_NEAR(swollen.bottom, cy + (outline.bottom - cy) * scale, 3);
+}
+
+TEST(MenuReplay, BothPicturesOfAnOverlapStayStillWhileThePointerRestsThere) {
+    for (const auto& [x, y] : {std::pair{560, 425}, std::pair{230, 298}}) {
+        const std::string dir = MakeWorkDir("menu-overlap-" + std::to_string(x));
+        const std::string rest = MakeWorkDir("menu-overlap-rest-" + std::to_string(x));
+        ASSERT_EQ(
+            RunScript(dir, MouseLine(0, x, y) + CaptureLines(dir, 30, 30) + "at 31 quit\n").status,
+            0);
+        ASSERT_EQ(RunScript(rest, MouseLine(0, kRestX, kRestY) + CaptureLines(rest, 30, 30) +
+                                      "at 31 quit\n")
+                      .status,
+                  0);
+        const Box bounds =
+            DifferenceBounds(LoadPng(CapturePath(dir, 30)), LoadPng(CapturePath(rest, 30)),
+                             {CursorArea(x, y), CursorArea(kRestX, kRestY)});
+        EXPECT_EQ(bounds.right, 0) << x << ", " << y;
+    }
+}
+
+TEST(MenuReplay, APressWhereMemoryAndMatchingOverlapIsMemorysAndItsMissingGameShakesIt) {
+    const std::string pressed = MakeWorkDir("menu-memory-pressed");
+    const std::string still = MakeWorkDir("menu-memory-still");
+    const std::string moves = MouseLine(0, 230, 298);
+    ASSERT_EQ(RunScript(pressed, moves + ButtonLine(3, true) + ButtonLine(4, false) +
+                                     CaptureLines(pressed, 10, 10) + CaptureLines(pressed, 40, 40) +
+                                     "at 41 quit\n")
+                  .status,
+              0);
+    ASSERT_EQ(RunScript(still, moves + CaptureLines(still, 10, 10) + CaptureLines(still, 40, 40) +
+                                   "at 41 quit\n")
+                  .status,
+              0);
+    const Box shaken =
+        DifferenceBounds(LoadPng(CapturePath(pressed, 10)), LoadPng(CapturePath(still, 10)), {});
+    const Box memoryTurning = kRects[kMemory].Grown(30);
+    EXPECT_GT(shaken.right, 0) << "the pressed picture moves";
+    EXPECT_GE(shaken.left, memoryTurning.left);
+    EXPECT_LE(shaken.right, memoryTurning.right);
+    EXPECT_GE(shaken.top, memoryTurning.top);
+    EXPECT_LE(shaken.bottom, memoryTurning.bottom);
+    EXPECT_EQ(menutest::CountDifferences(LoadPng(CapturePath(pressed, 40)),
+                                         LoadPng(CapturePath(still, 40))),
+              0)
+        << "the shake is over and the menu is as before";
+}
+
+TEST(MenuReplay, TheMenuMusicIsHeardAndStartsAgainOnEveryReturn) {
+    const std::string dir = MakeWorkDir("menu-music");
+    const std::string wavPath = dir + "/sound.wav";
+    // The menu for 130 turns, Morpion from turn 130 to turn 170, then the menu again.
+    const replay::RunResult run = RunScript(
+        dir,
+        MouseLine(0, kRestX, kRestY) + MouseLine(128, 528, 355) + ButtonLine(130, true) +
+            ButtonLine(131, false) + "at 170 key escape down\nat 171 key escape up\nat 300 quit\n",
+        {"--audio-out", wavPath});
+    ASSERT_EQ(run.status, 0) << run.errorOutput;
+    const replay::Wav wav = replay::LoadWav(wavPath);
+    ASSERT_EQ(wav.channels, 2);
+    const size_t turn = replay::FRAMES_PER_TURN;
+    EXPECT_GT(wav.PeakIn(0, 5 * turn), 1000) << "the menu music plays from the first turn";
+    // The return at turn 170 starts the music from its beginning: the next two seconds sound as
+    // the first two did.
+    const size_t length = 120 * turn, back = 170 * turn;
+    ASSERT_GE(wav.Frames(), back + length);
+    size_t same = 0;
+    for (size_t i = 0; i < length * 2; i++) {
+        same += std::abs(wav.samples[i] - wav.samples[back * 2 + i]) <= 1;
+    }
+    EXPECT_GT(same, length * 2 * 99 / 100);
+}
+
+} // namespace

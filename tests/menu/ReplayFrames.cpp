@@ -1,0 +1,73 @@
+// Helpers of the menu's replay tests: capture names, script lines, frame comparisons.
+#include "ReplayFrames.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace menutest {
+
+std::string CapturePath(const std::string& dir, int turn) {
+    return dir + "/t" + std::to_string(turn) + ".png";
+}
+
+std::string CaptureLines(const std::string& dir, int first, int last) {
+    std::string lines;
+    for (int turn = first; turn <= last; turn++) {
+        lines += "at " + std::to_string(turn) + " capture " + CapturePath(dir, turn) + "\n";
+    }
+    return lines;
+}
+
+std::string MouseLine(int turn, int x, int y) {
+    return "at " + std::to_string(turn) + " mouse " + std::to_string(x) + " " + std::to_string(y) +
+           "\n";
+}
+
+std::string ButtonLine(int turn, bool down) {
+    return "at " + std::to_string(turn) + " button " + (down ? "down" : "up") + "\n";
+}
+
+namespace {
+bool Differ(const replay::Image& a, const replay::Image& b, int x, int y, int tolerance) {
+    const uint32_t p = a.Rgb(x, y), q = b.Rgb(x, y);
+    for (int shift = 0; shift < 24; shift += 8) {
+        if (std::abs(static_cast<int>((p >> shift) & 255) - static_cast<int>((q >> shift) & 255)) >
+            tolerance) {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+Box DifferenceBounds(const replay::Image& a, const replay::Image& b,
+                     const std::vector<Box>& excluded, int tolerance) {
+    Box bounds = {a.width, a.height, 0, 0};
+    for (int y = 0; y < a.height; y++) {
+        for (int x = 0; x < a.width; x++) {
+            const bool skipped = std::any_of(excluded.begin(), excluded.end(),
+                                             [&](const Box& box) { return box.Contains(x, y); });
+            if (!skipped && Differ(a, b, x, y, tolerance)) {
+                bounds = {std::min(bounds.left, x), std::min(bounds.top, y),
+                          std::max(bounds.right, x + 1), std::max(bounds.bottom, y + 1)};
+            }
+        }
+    }
+    return bounds.right == 0 ? Box{0, 0, 0, 0} : bounds;
+}
+
+int CountDifferences(const replay::Image& a, const replay::Image& b, int tolerance) {
+    int count = 0;
+    for (int y = 0; y < a.height; y++) {
+        for (int x = 0; x < a.width; x++) {
+            count += Differ(a, b, x, y, tolerance);
+        }
+    }
+    return count;
+}
+
+Box CursorBox(int x, int y, int width, int height) {
+    return {x - 15, y - 15, x - 15 + width, y - 15 + height};
+}
+
+} // namespace menutest
