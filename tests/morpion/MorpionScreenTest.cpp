@@ -30,7 +30,7 @@ namespace {
 class ScreenEnvironment : public ::testing::Environment {
   public:
     void SetUp() override {
-        window = new GameWindow;
+        window = std::make_unique<GameWindow>();
         ASSERT_TRUE(window->CreateGameWindow(640, 480, 16, true, "morpion tests"));
         window->SetTextureRectangleUse(false);
         ASSERT_TRUE(VoiceLayer_OpenManual(nullptr));
@@ -38,7 +38,7 @@ class ScreenEnvironment : public ::testing::Environment {
         SetDeterministic(true);
         BeginMainLoop();
     }
-    GameWindow* window = nullptr;
+    std::unique_ptr<GameWindow> window;
 };
 
 const ::testing::Environment* const environment =
@@ -178,6 +178,7 @@ TEST_F(MorpionScreen, InitLoadsEverythingAndStartsAMatch) {
          {surf_morpionFond, surf_logomorpion, surf_morpanimals, surf_cornerMascot, surf_corner}) {
         EXPECT_GT(s->width, 0) << "picture missing: build the data first";
     }
+    EXPECT_TRUE(surf_morpionFond->repeat) << "the star field is tiled";
     EXPECT_EQ(gameIdleFunc, &Morpion_Go);
     EXPECT_TRUE(morpionmusic->IsPlaying());
     EXPECT_TRUE(morpionsnd_win[1]->IsPlaying());
@@ -265,6 +266,27 @@ TEST_F(MorpionScreen, AHeldButtonPlacesTheNextDogOnceThePigsClickHasEnded) {
     EXPECT_GT(sounding, 0) << "the pig's click ended within its own frame";
     EXPECT_EQ(morpionGameField[hover].owner, 0);
     Frame();
+    EXPECT_EQ(morpionGameField[hover].owner, 1);
+    EXPECT_FALSE(myTurn);
+}
+
+// The pig plays before the mouse is read: with a click sound that never sounds (a missing file),
+// a button held over an empty cell places the dog in the very frame the pig moves.
+TEST_F(MorpionScreen, ThePigMovesBeforeTheClickIsRead) {
+    delete snd_clickmorpion;
+    snd_clickmorpion = new Sound();
+    SetBoard("D........");
+    myTurn = false;
+    morpion::pigDelay = 1;
+    const unsigned seed = 99;
+    const int pigCell = PredictPigCell(seed);
+    const int hover = pigCell == 8 ? 7 : 8;
+    SetInput(CellX(hover), CellY(hover), true);
+    Frame();
+    ASSERT_EQ(morpion::pigDelay, 0);
+    pikoro::srand(seed);
+    Frame();
+    EXPECT_EQ(morpionGameField[pigCell].owner, 2);
     EXPECT_EQ(morpionGameField[hover].owner, 1);
     EXPECT_FALSE(myTurn);
 }
