@@ -23,13 +23,15 @@ for _ in 1 2 3 4 5; do
 done
 printf 'start-up to first presented frame: %d.%03d ms (best of 5)\n' $((best / 1000)) $((best % 1000))
 
-# Idle paced loop: 400 paced frames with the plain menu, processor time over wall time.
+# The paced loop sitting in the menu (star field, pictures, cursor) for 400 frames, drawn by
+# whatever GL driver is there (Mesa's software renderer on a machine without GPU): processor time
+# over wall time.
 echo "at 400 quit" >"$work/idle.txt"
 TIMEFORMAT='%R %U %S'
 read -r real user sys < <({ time "$pikoro" --no-launcher --window --script "$work/idle.txt" \
   2>/dev/null; } 2>&1)
 awk -v r="$real" -v u="$user" -v s="$sys" 'BEGIN {
-  printf "paced loop: %.0f frames per second, processor time %.1f %% of one core\n", 401 / r, 100 * (u + s) / r }'
+  printf "paced loop in the menu: %.0f frames per second, processor time %.1f %% of one core\n", 401 / r, 100 * (u + s) / r }'
 
 for program in "$build"/bench_* "$build"/*_bench; do
   [ -x "$program" ] || continue
