@@ -1,9 +1,11 @@
 // The menu run in this process turn by turn, as the main loop runs it, on scripted input and the
 // built pictures: the pulse and easing of the pictures, the overlaps, what each press does, a
-// game that fails to start, the statics kept between visits.
+// game that fails to start, the statics kept between visits; and the cursor picture's loading.
 #include "app/Menu.h"
 #include "app/MenuGames.h"
 #include "app/MenuState.h"
+#include "app/MouseCursor.h"
+#include "app/MouseCursorState.h"
 #include "app/Shell.h"
 #include "graphics/Surface.h"
 #include "platform/GameWindow.h"
@@ -15,9 +17,12 @@
 #include "sound/Sound.h"
 
 #include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -411,6 +416,40 @@ TEST_F(MenuScreen, APictureWithoutItsGameShakesAndTheMenuStaysAsItIs) {
     }
     EXPECT_EQ(menuShakePicture, -1) << "the shake is over";
     EXPECT_EQ(menuShakeFrames, 0);
+}
+
+std::vector<std::string> shownMessages;
+
+void RecordMessage(const char* message, const char* title) {
+    shownMessages.push_back(std::string(title) + ": " + message);
+}
+
+TEST_F(MenuScreen, TheCursorLoadsItsPictureAndAMissingPictureFailsWithTheLoadersMessage) {
+    FreeMouseCursor(); // before any load: nothing to release
+    Start("at 0 mouse 100 100\n");
+    DisplayMouse(); // nothing loaded yet: draws nothing
+    ASSERT_TRUE(InitMouseCursor());
+    ASSERT_NE(surf_mouse, nullptr);
+    const Surface* loaded = surf_mouse;
+    EXPECT_GT(surf_mouse->GetWidth(), 15);
+    EXPECT_GT(surf_mouse->GetHeight(), 15);
+    ASSERT_TRUE(InitMouseCursor()) << "a second load reuses the surface";
+    EXPECT_EQ(surf_mouse, loaded);
+    FreeMouseCursor();
+    EXPECT_EQ(surf_mouse, nullptr);
+    FreeMouseCursor();
+
+    char emptyFolder[] = "/tmp/pikoro-no-data-XXXXXX";
+    ASSERT_NE(mkdtemp(emptyFolder), nullptr);
+    SetResourceBase(emptyFolder);
+    SetMessageHookForTesting(RecordMessage);
+    shownMessages.clear();
+    EXPECT_FALSE(InitMouseCursor());
+    SetMessageHookForTesting(nullptr);
+    SetResourceBase(PIKORO_BUILD_DIR);
+    rmdir(emptyFolder);
+    EXPECT_EQ(shownMessages.size(), 1u) << "the load tells why";
+    FreeMouseCursor();
 }
 
 } // namespace
