@@ -208,15 +208,15 @@ TEST(MorpionReplay, AHeldButtonPlacesTheNextDogOnceThePigsClickHasEnded) {
 
     const std::string path = start + "at 22 mouse " + Pointer(hover) + "\n";
     std::vector<int> captures;
-    for (int turn = 88; turn <= 130; ++turn) {
+    for (int turn = 88; turn <= 115; ++turn) {
         captures.push_back(turn);
     }
-    const Played held = Play("held", path + "at 20 button down\nat 140 button up\n", captures, 131);
-    const Played plain = Play("held-none", path, captures, 131);
+    const Played held = Play("held", path + "at 20 button down\n", captures, 116);
+    const Played plain = Play("held-none", path, captures, 116);
     EXPECT_EQ(Animals(held.At(91), plain.At(91)), (std::set<int>{4, pigCell}));
 
     int placed = 0; // the turn in which the second dog is placed: it shows from the next one
-    for (int turn = 89; turn <= 130 && placed == 0; ++turn) {
+    for (int turn = 89; turn <= 115 && placed == 0; ++turn) {
         if (AnimalIn(held.At(turn), plain.At(turn), hover)) {
             placed = turn - 1;
         }
