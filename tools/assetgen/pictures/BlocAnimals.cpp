@@ -9,14 +9,6 @@ using namespace kit;
 
 namespace {
 
-// Fills a union of shapes with one outline round the outside only.
-template <typename F> void Merged(cairo_t* cr, Rgb fill, F shapes) {
-    shapes();
-    Ink(cr, 2 * kLine);
-    shapes();
-    Paint(cr, fill, 0);
-}
-
 void Eyes(cairo_t* cr, double y, double dx, double r, double cx = 41) {
     Eye(cr, cx - dx, y, r);
     Eye(cr, cx + dx, y, r);

@@ -108,4 +108,11 @@ template <typename F> void Silhouette(cairo_t* cr, Rgb colour, F draw) {
     cairo_mask(cr, shape);
     cairo_pattern_destroy(shape);
 }
+// Fills a union of the shapes that shapes() lays down, with one outline round the outside only.
+template <typename F> void Merged(cairo_t* cr, Rgb fill, F shapes) {
+    shapes();
+    Ink(cr, 2 * kLine);
+    shapes();
+    Paint(cr, fill, 0);
+}
 } // namespace kit

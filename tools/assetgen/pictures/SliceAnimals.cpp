@@ -10,13 +10,6 @@ using namespace kit;
 
 namespace {
 
-template <typename F> void Merged(cairo_t* cr, Rgb fill, F shapes) {
-    shapes();
-    Ink(cr, 2 * kLine);
-    shapes();
-    Paint(cr, fill, 0);
-}
-
 void Backdrop(cairo_t* cr, Rgb top, Rgb bottom) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 250);
     cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
