@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -60,7 +62,8 @@ template <class T> void Release(T*& p) {
 
 void MorpionTest::SetUpTestSuite() {
     ASSERT_TRUE(VoiceLayer_OpenManual(nullptr));
-    soundPath = ::testing::TempDir() + "morpion_test_sound.wav";
+    // One file per process: ctest runs the tests of this suite side by side.
+    soundPath = ::testing::TempDir() + "morpion_test_sound_" + std::to_string(getpid()) + ".wav";
     WriteWav(soundPath, kTestSoundFrames);
     SetDeterministic(true);
     BeginMainLoop();
