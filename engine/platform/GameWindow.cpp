@@ -18,6 +18,7 @@
 #include <SDL_opengl.h>
 #include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
 #include <stb_image_write.h>
 #include <vector>
 
@@ -75,7 +76,20 @@ bool CreateContext() {
     return true;
 }
 
+// In sanitizer builds Mesa's drivers are kept loaded to the end of the process: the leak checker
+// then names them in its reports (so they can be suppressed), and its exit-time scan does not
+// trip over a driver unloaded while its threads wind down.
+void KeepGLDriversLoaded() {
+#ifdef PIKORO_SANITIZED_BUILD
+    for (const char* name :
+         {"libEGL_mesa.so.0", "libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+        dlopen(name, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+    }
+#endif
+}
+
 bool OpenWindow(bool windowed) {
+    KeepGLDriversLoaded();
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "pikoro: no display could be opened: %s\n", SDL_GetError());
         return false;
