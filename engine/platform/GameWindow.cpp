@@ -113,8 +113,15 @@ bool OpenWindow(bool windowed) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= windowed ? SDL_WINDOW_SHOWN : SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
-    window = SDL_CreateWindow(windowed ? " " : title, SDL_WINDOWPOS_CENTERED,
-                              SDL_WINDOWPOS_CENTERED, requestedWidth, requestedHeight, flags);
+    // The full-screen window is made as large as the desktop from the start, so that it covers the
+    // screen even where no window manager carries out the full-screen request.
+    SDL_Rect bounds{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, requestedWidth,
+                    requestedHeight};
+    if (!windowed && SDL_GetDisplayBounds(0, &bounds) != 0) {
+        bounds = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, requestedWidth, requestedHeight};
+    }
+    window =
+        SDL_CreateWindow(windowed ? " " : title, bounds.x, bounds.y, bounds.w, bounds.h, flags);
     if (window == nullptr) {
         // Full screen has no window of its own to fail: what fails there is the pixel format.
         if (!windowed) {

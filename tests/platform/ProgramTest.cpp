@@ -2,6 +2,7 @@
 #include "support/Replay.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 using replay::LoadPng;
@@ -64,5 +65,31 @@ TEST(Program, WithoutADisplayItSaysSoAndExits) {
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.errorOutput.find("no display was found"), std::string::npos) << run.errorOutput;
     EXPECT_NE(run.errorOutput.find("CreateGameWindow problem"), std::string::npos);
+}
+} // namespace
+
+namespace {
+// Without a window manager nobody carries out a full-screen request: the window must cover the
+// screen by itself.
+TEST(Program, FullScreenCoversTheWholeScreen) {
+    replay::XServer x;
+    ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
+    const std::string dir = MakeWorkDir("x11-full-screen");
+    replay::WriteFile(dir + "/script.txt", "at 400 quit\n");
+    const replay::Started run =
+        replay::StartPikoro({"--no-launcher", "--script", dir + "/script.txt"},
+                            {{"DISPLAY", x.Display()}, {"SDL_VIDEODRIVER", "x11"}});
+    std::string geometry;
+    for (int attempt = 0; attempt < 100 && geometry.find("Geometry") == std::string::npos;
+         ++attempt) {
+        usleep(50000);
+        geometry =
+            replay::Output("DISPLAY=" + x.Display() +
+                           " xdotool search --name '^Pikoro$' getwindowgeometry 2>/dev/null");
+    }
+    EXPECT_NE(geometry.find("Position: 0,0"), std::string::npos) << geometry;
+    EXPECT_NE(geometry.find("Geometry: 1024x768"), std::string::npos) << geometry;
+    const replay::RunResult result = replay::WaitForPikoro(run, 60);
+    EXPECT_EQ(result.status, 0) << result.errorOutput;
 }
 } // namespace

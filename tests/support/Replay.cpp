@@ -65,11 +65,12 @@ bool WriteFile(const std::string& path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
-RunResult RunPikoro(const std::vector<std::string>& args,
-                    const std::map<std::string, std::string>& environment, int timeoutSeconds) {
-    RunResult result;
+Started StartPikoro(const std::vector<std::string>& args,
+                    const std::map<std::string, std::string>& environment) {
+    Started started;
     char errorPath[] = "/tmp/pikoro-stderr-XXXXXX";
     const int errorFile = mkstemp(errorPath);
+    started.errorPath = errorPath;
     const std::string program = std::string(PIKORO_BUILD_DIR) + "/pikoro";
     const pid_t child = fork();
     if (child == 0) {
@@ -85,11 +86,34 @@ RunResult RunPikoro(const std::vector<std::string>& args,
         execv(program.c_str(), argv.data());
         _exit(127);
     }
-    result.status = child > 0 ? WaitFor(child, timeoutSeconds) : -1;
     close(errorFile);
-    result.errorOutput = ReadAll(errorPath);
-    unlink(errorPath);
+    started.pid = child;
+    return started;
+}
+
+RunResult WaitForPikoro(const Started& started, int timeoutSeconds) {
+    RunResult result;
+    result.status = started.pid > 0 ? WaitFor(started.pid, timeoutSeconds) : -1;
+    result.errorOutput = ReadAll(started.errorPath);
+    unlink(started.errorPath.c_str());
     return result;
+}
+
+RunResult RunPikoro(const std::vector<std::string>& args,
+                    const std::map<std::string, std::string>& environment, int timeoutSeconds) {
+    return WaitForPikoro(StartPikoro(args, environment), timeoutSeconds);
+}
+
+std::string Output(const std::string& commandLine) {
+    std::string text;
+    if (FILE* pipe = popen(commandLine.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe)) {
+            text += buffer;
+        }
+        pclose(pipe);
+    }
+    return text;
 }
 
 RunResult RunScript(const std::string& workDir, const std::string& scriptText,

@@ -26,6 +26,22 @@ RunResult RunPikoro(const std::vector<std::string>& args,
                     const std::map<std::string, std::string>& environment = {},
                     int timeoutSeconds = 120);
 
+// A run of the program started in the background.
+struct Started {
+    int pid = -1;
+    std::string errorPath; // where its standard error stream goes
+};
+
+// Starts build/pikoro with the arguments (and extra environment variables) without waiting.
+Started StartPikoro(const std::vector<std::string>& args,
+                    const std::map<std::string, std::string>& environment = {});
+
+// Waits for a started run, at most timeoutSeconds, then kills it.
+RunResult WaitForPikoro(const Started& started, int timeoutSeconds = 120);
+
+// Runs a command line through the shell and returns what it printed.
+std::string Output(const std::string& commandLine);
+
 // Runs the program with --no-launcher --window --deterministic --script on the given script text
 // (plus extra arguments), in workDir.
 RunResult RunScript(const std::string& workDir, const std::string& scriptText,
