@@ -93,3 +93,23 @@ TEST(Program, FullScreenCoversTheWholeScreen) {
     EXPECT_EQ(result.status, 0) << result.errorOutput;
 }
 } // namespace
+
+namespace {
+// A copy of the program with no data folder beside it: the cursor picture cannot be loaded, its
+// message says where it was looked for, and the program ends cleanly.
+TEST(Program, WithoutItsDataFolderItSaysWhatIsMissingAndExits) {
+    const std::string dir = MakeWorkDir("no-data");
+    const std::string copy = dir + "/pikoro";
+    ASSERT_EQ(replay::Output("cp '" + std::string(PIKORO_BUILD_DIR) + "/pikoro' '" + copy +
+                             "' && echo copied"),
+              "copied\n");
+    replay::WriteFile(dir + "/script.txt", "at 5 quit\n");
+    const replay::RunResult run = replay::RunProgram(
+        copy, {"--no-launcher", "--window", "--deterministic", "--script", dir + "/script.txt"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(
+        run.errorOutput.find("Impossible to load graphic file : " + dir + "/data/gfx/arrow.tga"),
+        std::string::npos)
+        << run.errorOutput;
+}
+} // namespace

@@ -67,11 +67,19 @@ bool WriteFile(const std::string& path, const std::string& text) {
 
 Started StartPikoro(const std::vector<std::string>& args,
                     const std::map<std::string, std::string>& environment) {
+    return StartProgram(std::string(PIKORO_BUILD_DIR) + "/pikoro", args, environment);
+}
+
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args) {
+    return WaitForPikoro(StartProgram(program, args));
+}
+
+Started StartProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::map<std::string, std::string>& environment) {
     Started started;
     char errorPath[] = "/tmp/pikoro-stderr-XXXXXX";
     const int errorFile = mkstemp(errorPath);
     started.errorPath = errorPath;
-    const std::string program = std::string(PIKORO_BUILD_DIR) + "/pikoro";
     const pid_t child = fork();
     if (child == 0) {
         dup2(errorFile, 2);

@@ -36,6 +36,13 @@ struct Started {
 Started StartPikoro(const std::vector<std::string>& args,
                     const std::map<std::string, std::string>& environment = {});
 
+// Starts the program at `program` (a copy of pikoro elsewhere) without waiting.
+Started StartProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::map<std::string, std::string>& environment = {});
+
+// Runs the program at `program` and waits for it.
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args);
+
 // Waits for a started run, at most timeoutSeconds, then kills it.
 RunResult WaitForPikoro(const Started& started, int timeoutSeconds = 120);
 
