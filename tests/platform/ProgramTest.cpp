@@ -113,3 +113,20 @@ TEST(Program, WithoutItsDataFolderItSaysWhatIsMissingAndExits) {
         << run.errorOutput;
 }
 } // namespace
+
+namespace {
+// No sound card: the game runs the same, silently, and what it would have played still reaches
+// the --audio-out file.
+TEST(Program, WithoutASoundDeviceTheGameRunsSilently) {
+    const std::string dir = MakeWorkDir("no-sound-device");
+    replay::WriteFile(dir + "/script.txt", "at 0 mouse 320 240\nat 120 quit\n");
+    const replay::RunResult run =
+        RunPikoro({"--no-launcher", "--window", "--deterministic", "--script", dir + "/script.txt",
+                   "--audio-out", dir + "/out.wav"},
+                  {{"SDL_AUDIODRIVER", "pikoro-no-such-driver"}});
+    EXPECT_EQ(run.status, 0) << run.errorOutput;
+    const replay::Wav wav = replay::LoadWav(dir + "/out.wav");
+    EXPECT_EQ(wav.Frames(), 121 * replay::FRAMES_PER_TURN);
+    EXPECT_GT(wav.PeakIn(0, wav.Frames()), 1000); // the menu music
+}
+} // namespace
