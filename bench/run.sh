@@ -33,6 +33,17 @@ read -r real user sys < <({ time "$pikoro" --no-launcher --window --script "$wor
 awk -v r="$real" -v u="$user" -v s="$sys" 'BEGIN {
   printf "paced loop in the menu: %.0f frames per second, processor time %.1f %% of one core\n", 401 / r, 100 * (u + s) / r }'
 
+# The same empty paced loop in a real X window (a private Xvfb), where every frame is copied to
+# the window.
+if command -v Xvfb >/dev/null && [ -x "$build/bench_frame_loop" ]; then
+  exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
+  xvfb_pid=$!
+  read -r display <&3
+  printf 'in an X window: '
+  DISPLAY=":$display" SDL_VIDEODRIVER=x11 "$build/bench_frame_loop"
+  kill "$xvfb_pid"
+fi
+
 for program in "$build"/bench_* "$build"/*_bench; do
   [ -x "$program" ] || continue
   echo "--- $(basename "$program")"
