@@ -133,11 +133,11 @@ int32_t Sound::ParseWav(uint32_t fileSize) {
     if (format == nullptr || data == nullptr) {
         return 0;
     }
-    // Only whole frames are kept, so that no sample is ever half there.
-    const uint32_t frameBytes = format->channelCount * (format->bitsPerSample == 8 ? 1u : 2u);
-    if (frameBytes > 0) {
-        dataLength -= dataLength % frameBytes;
-    }
+    // Only whole frames are kept, so that no sample is ever half there; a format that claims no
+    // channels still counts whole samples, so the pair swap below stays inside the image.
+    const uint32_t channels = format->channelCount > 0 ? format->channelCount : 1u;
+    const uint32_t frameBytes = channels * (format->bitsPerSample == 8 ? 1u : 2u);
+    dataLength -= dataLength % frameBytes;
     if (format->bitsPerSample == 8) {
         return static_cast<int32_t>(dataLength);
     }

@@ -317,6 +317,34 @@ TEST_F(SoundTest, BrokenWavFilesAreRefusedOrTrimmedToTheFile) {
     }
 }
 
+struct ImageEndCase {
+    const char* name;
+    int channels;
+    size_t dataBytes; // the data chunk runs to the end of the file
+    uint32_t kept;
+};
+
+// The byte-pair swap of 16-bit data stays inside the file image, whatever the format claims.
+TEST_F(SoundTest, SixteenBitDataAtTheEndOfTheFileIsSwappedWithoutTouchingTheByteAfterIt) {
+    const ImageEndCase cases[] = {
+        {"mono, odd length", 1, 41, 40},
+        {"stereo, part frame", 2, 7, 4},
+        {"no channels, odd length", 0, 41, 40},
+        {"no channels, one byte", 0, 1, 0},
+    };
+    for (const ImageEndCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Chunk format = fixtures::FormatChunk(1, 44100, 16);
+        format.body[2] = static_cast<uint8_t>(c.channels);
+        const std::vector<uint8_t> image =
+            fixtures::RiffBytes({format, Chunk{"data", Ones(c.dataBytes)}});
+        Sound s;
+        EXPECT_EQ(SoundTestAccess::ParseWavImage(s, image, 0xA5), static_cast<int32_t>(c.kept));
+        EXPECT_EQ(SoundTestAccess::DataLength(s), c.kept);
+        EXPECT_EQ(SoundTestAccess::ByteAfterImage(s), 0xA5);
+    }
+}
+
 TEST_F(SoundTest, AFormatTheVoicesCannotPlayLeavesTheHeaderMessage) {
     Sound s;
     EXPECT_FALSE(s.LoadSample(

@@ -5,6 +5,8 @@
 #include "platform/VoiceLayer.h"
 #include "sound/Sound.h"
 #include "sound/SoundState.h"
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -24,6 +26,18 @@ struct SoundTestAccess {
     }
     static long Tell(Sound* s) { return Sound::MemTell(s); }
     static int Close(Sound* s) { return Sound::MemClose(s); }
+    // Gives s a file image of exactly image's bytes, followed in memory by one guard byte that is
+    // not part of it, and parses it as a WAV file.
+    static int32_t ParseWavImage(Sound& s, const std::vector<uint8_t>& image, uint8_t guard) {
+        std::free(s.memData);
+        s.memData = static_cast<uint8_t*>(std::malloc(image.size() + 1));
+        std::copy(image.begin(), image.end(), s.memData);
+        s.memData[image.size()] = guard;
+        s.memSize = static_cast<uint32_t>(image.size());
+        return s.ParseWav(s.memSize);
+    }
+    // The byte right after the file image.
+    static uint8_t ByteAfterImage(const Sound& s) { return s.memData[s.memSize]; }
 };
 
 // Mixes frames by hand and returns them, two samples a frame.
