@@ -87,4 +87,13 @@ TEST_F(CursorFade, AnOnlyPartlyFadedCursorStaysPutBetween501And2500StillFrames) 
     EXPECT_EQ(mouseAlpha, 0.3f);
 }
 
+TEST_F(CursorFade, AStillnessLongerThanTheCountCanHoldStaysFadedOut) {
+    MouseCursor_Follow(10, 10);
+    mouseStillFrames = INT32_MAX - 1;
+    mouseAlpha = 0;
+    Hold(10, 10, 3);
+    EXPECT_EQ(mouseStillFrames, INT32_MAX);
+    EXPECT_EQ(mouseAlpha, 0.0f);
+}
+
 } // namespace
