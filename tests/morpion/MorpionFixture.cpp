@@ -1,51 +1,19 @@
 // The Morpion test fixture: a generated WAV for every sound of the game and a board reset.
 #include "MorpionFixture.h"
 
+#include "SoundFixtures.h"
+
 #include "games/Morpion.h"
 #include "platform/RunMode.h"
 #include "platform/VoiceLayer.h"
 #include "sound/Sound.h"
 
-#include <cstdint>
-#include <cstdio>
 #include <string>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
 std::string soundPath;
-
-void PutLittle(std::vector<uint8_t>& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) {
-        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-    }
-}
-
-// A mono 16-bit 44 100 Hz WAV of a square wave, frames long.
-void WriteWav(const std::string& path, unsigned frames) {
-    std::vector<uint8_t> file;
-    const uint32_t dataBytes = frames * 2;
-    file.insert(file.end(), {'R', 'I', 'F', 'F'});
-    PutLittle(file, 36 + dataBytes, 4);
-    file.insert(file.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    PutLittle(file, 16, 4);
-    PutLittle(file, 1, 2);
-    PutLittle(file, 1, 2);
-    PutLittle(file, 44100, 4);
-    PutLittle(file, 88200, 4);
-    PutLittle(file, 2, 2);
-    PutLittle(file, 16, 2);
-    file.insert(file.end(), {'d', 'a', 't', 'a'});
-    PutLittle(file, dataBytes, 4);
-    for (unsigned i = 0; i < frames; ++i) {
-        PutLittle(file, (i / 50) % 2 ? 8000u : static_cast<uint16_t>(-8000), 2);
-    }
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr) << path;
-    std::fwrite(file.data(), 1, file.size(), f);
-    std::fclose(f);
-}
 
 Sound* NewTestSound() {
     Sound* sound = new Sound();
@@ -64,7 +32,9 @@ void MorpionTest::SetUpTestSuite() {
     ASSERT_TRUE(VoiceLayer_OpenManual(nullptr));
     // One file per process: ctest runs the tests of this suite side by side.
     soundPath = ::testing::TempDir() + "morpion_test_sound_" + std::to_string(getpid()) + ".wav";
-    WriteWav(soundPath, kTestSoundFrames);
+    using namespace fixtures;
+    WriteBytes(soundPath, WavBytes(1, 44100, 16,
+                                   LittleEndianBytes(Tone(kTestSoundFrames, 1, 44100, 441, 8000))));
     SetDeterministic(true);
     BeginMainLoop();
 }
