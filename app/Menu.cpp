@@ -6,6 +6,7 @@
 #include "app/MenuMotion.h"
 #include "app/MenuState.h"
 #include "app/Shell.h"
+#include "games/ScreenKit.h"
 #include "graphics/Surface.h"
 #include "platform/Input.h"
 #include "platform/Paths.h"
@@ -28,13 +29,6 @@ Surface* surf_pikoroMain = nullptr;
 
 namespace {
 
-template <class T> void Release(T*& resource) {
-    if (resource) {
-        delete resource;
-        resource = nullptr;
-    }
-}
-
 // Hover, easing and drawing of picture i for this frame.
 void DrawPicture(int i, bool inside) {
     const MenuRect& r = menuHotRects[i];
@@ -55,15 +49,7 @@ void DrawPicture(int i, bool inside) {
 } // namespace
 
 void Menu_Init() {
-    // A slot left filled would keep its music playing under the menu's.
-    Release(snd_Music);
-    snd_Music = new Sound();
-    if (bMUSIC) {
-        if (snd_Music->OpenStream(GetResourcePath("data\\audio\\musicintro.ogg"))) {
-            snd_Music->PlayStream(true);
-        }
-        snd_Music->SetVolume(80);
-    }
+    StartSlotMusic("data\\audio\\musicintro.ogg", 80);
     Menu_InitGameChoice();
 }
 
@@ -96,7 +82,7 @@ void Menu_GoGameChoice() {
     menuWavePhase = Menu_AdvancePhase(menuWavePhase);
     menuStarAngle = Menu_AdvanceStarAngle(menuStarAngle);
     ResetView();
-    surf_superStars->DrawTiledRotated(-256, -256, 1024, 1024, 2, menuStarAngle);
+    DrawTurningBackground(surf_superStars, menuStarAngle);
 
     for (int i = 0; i < MENU_PICTURE_COUNT; i++) {
         const bool inside = Menu_IsStrictlyInside(menuHotRects[i], x, y);

@@ -1,11 +1,8 @@
-// The screen contract's globals and the way back to the menu.
+// The game window and the menu's entry behind GoToMenu.
 #include "app/Shell.h"
 
 #include "app/Menu.h"
 
-void (*gameIdleFunc)() = nullptr;
 GameWindow* gameWindow = nullptr;
-Sound* snd_Music = nullptr;
-bool bMUSIC = false;
 
-void GoToMenu() { Menu_Init(); }
+void InstallMenuEntry() { SetMenuEntry(Menu_Init); }

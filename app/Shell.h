@@ -1,21 +1,12 @@
-// The screen contract shared by the menu and the games: the active screen's per-frame function,
-// the way back to the menu, the shared music slot and the music switch.
+// The shell's part of the screen contract: the one game window, beside the contract the games
+// share (gameIdleFunc, GoToMenu, the music slot and the music switch).
 #pragma once
+#include "games/Screen.h"
 
 class GameWindow;
-class Sound;
-
-// The per-frame function of the active screen; null when no screen is active.
-extern void (*gameIdleFunc)();
 
 // The program's one game window.
 extern GameWindow* gameWindow;
 
-// The music slot shared by the menu and the games that honour the music switch.
-extern Sound* snd_Music;
-
-// Music on: set by the launcher from its music switch.
-extern bool bMUSIC;
-
-// Sets the menu up anew; the switch takes effect on the next frame.
-void GoToMenu();
+// Makes GoToMenu set the menu up; called once at start-up, before the first screen.
+void InstallMenuEntry();

@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     ResetView();
+    InstallMenuEntry();
     Menu_Init();
 
     RunMainLoop();

@@ -3,7 +3,8 @@
 #include "games/Morpion.h"
 #include "games/MorpionState.h"
 
-#include "app/Shell.h"
+#include "games/Screen.h"
+#include "games/ScreenKit.h"
 #include "graphics/Surface.h"
 #include "platform/Input.h"
 #include "platform/Paths.h"
@@ -37,28 +38,6 @@ constexpr GridLine kGrid[8] = {
     {560, 90, 561, 390, 0.9f},  {260, 90, 560, 91, 0.9f},   {248, 190, 567, 191, 0.7f},
     {242, 290, 572, 291, 0.7f}, {260, 390, 560, 391, 0.9f},
 };
-
-Surface* NewPicture(const char* path, bool repeat = false) {
-    Surface* surface = new Surface();
-    if (repeat) {
-        surface->SetRepeat(true);
-    }
-    surface->Load(GetResourcePath(path), true, false);
-    return surface;
-}
-
-Sound* NewEffect(const char* path) {
-    Sound* sound = new Sound();
-    sound->LoadSample(GetResourcePath(path), 70, false, 1);
-    return sound;
-}
-
-template <class T> void Release(T*& resource) {
-    if (resource) {
-        delete resource;
-        resource = nullptr;
-    }
-}
 
 // The end-of-match pause: counts down, starts the next match at its end, fades everything in its
 // last frames.
@@ -125,23 +104,16 @@ void Morpion_Go() {
     if (morpion::fondAngle > 360) {
         morpion::fondAngle = 0;
     }
-    surf_morpionFond->DrawTiledRotated(-256, -256, 1024, 1024, 2, morpion::fondAngle);
+    DrawTurningBackground(surf_morpionFond, morpion::fondAngle);
     surf_logomorpion->Blit(0, 0, 200, 250, 0, 0);
-    morpion::mascotPhase += 0.04f;
-    if (morpion::mascotPhase > 6.28f) {
-        morpion::mascotPhase = 0;
-    }
-    surf_corner->Blit(0, 0, surf_corner->width, surf_corner->height, 0, 310);
-    surf_cornerMascot->DrawSprite(0, 0, 90, surf_cornerMascot->height, 45, 355,
-                                  16 * std::cos(morpion::mascotPhase), 1, 1);
+    DrawCornerMascot(surf_corner, surf_cornerMascot, morpion::mascotPhase);
 
-    if (IsKeyDown(KEY_ESCAPE)) {
-        Morpion_Free();
-        GoToMenu();
+    if (IsLeaveKeyDown()) {
+        LeaveForMenu(Morpion_Free);
         return;
     }
     // Polled, not edge-triggered: a held F4 restarts the match every frame.
-    if (IsKeyDown(KEY_F4)) {
+    if (IsRestartKeyDown()) {
         Morpion_Reset();
         return;
     }

@@ -1,18 +1,18 @@
 // The drawn cursor in the real program, replaying scripts headless: drawn with the picture's
 // point (15, 15) on the pointer, clipped at the screen's edges, still for 2500 frames, then faded
 // out within 100 frames, and back within 10 frames after a move.
-#include "ReplayFrames.h"
+#include "support/ReplayFrames.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
-using menutest::Box;
-using menutest::CaptureLines;
-using menutest::CapturePath;
-using menutest::CursorBox;
-using menutest::MouseLine;
+using frames::Box;
+using frames::CaptureLines;
+using frames::CapturePath;
+using frames::CursorBox;
+using frames::MouseLine;
 using replay::Image;
 using replay::LoadPng;
 
@@ -97,7 +97,7 @@ TEST(CursorReplay, DrawnOnThePointerStillFor2500FramesThenFadedAndBackAfterAMove
             << "turn " << c.turn << ": cursor at " << c.x << ", " << c.y << " opacity " << c.alpha;
         if (c.alpha == 0) {
             // The resting run's cursor has faded out as well by now: nothing tells them apart.
-            EXPECT_EQ(menutest::CountDifferences(moving, resting, 0), 0) << "turn " << c.turn;
+            EXPECT_EQ(frames::CountDifferences(moving, resting, 0), 0) << "turn " << c.turn;
         }
     }
 }

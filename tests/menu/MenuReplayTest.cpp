@@ -1,7 +1,7 @@
 // The menu in the real program, replaying scripts headless: presses on borders, the quit picture
 // from every side, Morpion and the way back, the pulse seen in captured frames, the overlaps and
 // the menu music.
-#include "ReplayFrames.h"
+#include "support/ReplayFrames.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -9,12 +9,12 @@
 #include <sys/stat.h>
 
 namespace {
-using menutest::Box;
-using menutest::ButtonLine;
-using menutest::CaptureLines;
-using menutest::CapturePath;
-using menutest::DifferenceBounds;
-using menutest::MouseLine;
+using frames::Box;
+using frames::ButtonLine;
+using frames::CaptureLines;
+using frames::CapturePath;
+using frames::DifferenceBounds;
+using frames::MouseLine;
 using replay::Image;
 using replay::LoadPng;
 using replay::MakeWorkDir;
@@ -118,7 +118,7 @@ TEST(MenuReplay, APressOnABorderLineChangesNothingOnScreen) {
         const Image a = LoadPng(CapturePath(pressed, t + 1)),
                     b = LoadPng(CapturePath(still, t + 1));
         ASSERT_EQ(a.width, 640) << "turn " << t + 1;
-        ASSERT_EQ(menutest::CountDifferences(a, b, 0), 0) << "turn " << t + 1;
+        ASSERT_EQ(frames::CountDifferences(a, b, 0), 0) << "turn " << t + 1;
     }
 }
 
@@ -139,12 +139,12 @@ TEST(MenuReplay, MorpionStartsOnAPressAndEscapeBringsBackTheMenuAsItWasLeft) {
     const Image menuBefore = LoadPng(CapturePath(pressed, 4));
     const Image inGame = LoadPng(CapturePath(pressed, 20));
     const Image menuAfter = LoadPng(CapturePath(pressed, 60));
-    EXPECT_EQ(menutest::CountDifferences(menuBefore, LoadPng(CapturePath(still, 4))), 0);
-    EXPECT_GT(menutest::CountDifferences(inGame, LoadPng(CapturePath(still, 20))), 640 * 480 / 3)
+    EXPECT_EQ(frames::CountDifferences(menuBefore, LoadPng(CapturePath(still, 4))), 0);
+    EXPECT_GT(frames::CountDifferences(inGame, LoadPng(CapturePath(still, 20))), 640 * 480 / 3)
         << "Morpion's screen replaces the menu";
     // The menu's frames stood still while Morpion ran (turns 5 to 40), so turn 60 shows what the
     // uninterrupted menu showed at turn 25.
-    EXPECT_EQ(menutest::CountDifferences(menuAfter, LoadPng(CapturePath(still, 25))), 0);
+    EXPECT_EQ(frames::CountDifferences(menuAfter, LoadPng(CapturePath(still, 25))), 0);
 }
 
 TEST(MenuReplay, TheHoveredPictureSwellsAboutItsCentreAndIsBackAtScale1WhenThePhaseWraps) {
@@ -232,8 +232,8 @@ TEST(MenuReplay, APressWhereMemoryAndMatchingOverlapIsMemorysAndItsMissingGameSh
     EXPECT_LE(shaken.right, memoryTurning.right);
     EXPECT_GE(shaken.top, memoryTurning.top);
     EXPECT_LE(shaken.bottom, memoryTurning.bottom);
-    EXPECT_EQ(menutest::CountDifferences(LoadPng(CapturePath(pressed, 40)),
-                                         LoadPng(CapturePath(still, 40))),
+    EXPECT_EQ(frames::CountDifferences(LoadPng(CapturePath(pressed, 40)),
+                                       LoadPng(CapturePath(still, 40))),
               0)
         << "the shake is over and the menu is as before";
 }

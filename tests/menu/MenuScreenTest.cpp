@@ -78,6 +78,7 @@ class MenuScreen : public ::testing::Test {
             window->SetTextureRectangleUse(false);
         }
         gameWindow = window;
+        InstallMenuEntry();
         SetResourceBase(PIKORO_BUILD_DIR);
     }
 

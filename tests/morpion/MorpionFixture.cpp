@@ -4,6 +4,7 @@
 #include "SoundFixtures.h"
 
 #include "games/Morpion.h"
+#include "games/ScreenKit.h"
 #include "platform/RunMode.h"
 #include "platform/VoiceLayer.h"
 #include "sound/Sound.h"
@@ -19,11 +20,6 @@ Sound* NewTestSound() {
     Sound* sound = new Sound();
     EXPECT_TRUE(sound->LoadSample(soundPath.c_str(), 70, false, 1));
     return sound;
-}
-
-template <class T> void Release(T*& p) {
-    delete p;
-    p = nullptr;
 }
 
 } // namespace

@@ -4,8 +4,7 @@
 #include "games/Morpion.h"
 #include "games/MorpionState.h"
 
-#include "app/Menu.h"
-#include "app/Shell.h"
+#include "games/Screen.h"
 #include "graphics/Surface.h"
 #include "platform/GameWindow.h"
 #include "platform/InputSource.h"
@@ -15,6 +14,7 @@
 #include "platform/Script.h"
 #include "platform/VoiceLayer.h"
 #include "sound/Sound.h"
+#include "support/ScreenHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -27,47 +27,11 @@
 
 namespace {
 
-class ScreenEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        window = std::make_unique<GameWindow>();
-        ASSERT_TRUE(window->CreateGameWindow(640, 480, 16, true, "morpion tests"));
-        window->SetTextureRectangleUse(false);
-        ASSERT_TRUE(VoiceLayer_OpenManual(nullptr));
-        SetResourceBase(PIKORO_BUILD_DIR);
-        SetDeterministic(true);
-        BeginMainLoop();
-    }
-    std::unique_ptr<GameWindow> window;
-};
-
-const ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new ScreenEnvironment);
-
-std::unique_ptr<ScriptPlayer> input;
-
-// From now on the mouse is at (x, y), the button held or not, and the listed keys held.
-void SetInput(int x, int y, bool button, std::vector<int> keys = {}) {
-    Script script;
-    ScriptEvent mouse;
-    mouse.kind = ScriptEvent::MOUSE;
-    mouse.x = x;
-    mouse.y = y;
-    script.events.push_back(mouse);
-    ScriptEvent press;
-    press.kind = ScriptEvent::BUTTON;
-    press.down = button;
-    script.events.push_back(press);
-    for (int key : keys) {
-        ScriptEvent k;
-        k.kind = ScriptEvent::KEY;
-        k.key = key;
-        k.down = true;
-        script.events.push_back(k);
-    }
-    input = std::make_unique<ScriptPlayer>(script);
-    Input_UseScript(input.get());
-}
+using screen::ClearFrame;
+using screen::MixOut;
+using screen::Peak;
+using screen::ReadFrame;
+using screen::SetInput;
 
 // The centre of cell n on the screen.
 int CellX(int n) { return 310 + 100 * (n / 3); }
@@ -120,44 +84,11 @@ class MorpionScreen : public ::testing::Test {
     }
     void TearDown() override {
         Morpion_Free();
-        Input_UseScript(nullptr);
+        screen::ClearInput();
     }
     // One turn of the main loop with Morpion active: the frame, the view reset, 1/60 s of sound.
-    static void Frame() {
-        Morpion_Go();
-        ResetView();
-        VoiceLayer_MixFrames(kVoiceFramesPerTurn, nullptr);
-        AdvanceTurn();
-    }
+    static void Frame() { screen::RunFrame(Morpion_Go); }
 };
-
-// Mixes frames by hand and returns them, two samples a frame.
-std::vector<int16_t> MixOut(uint32_t frames) {
-    std::vector<int16_t> out(static_cast<size_t>(frames) * 2);
-    VoiceLayer_MixFrames(frames, out.data());
-    return out;
-}
-
-int Peak(const std::vector<int16_t>& samples) {
-    int peak = 0;
-    for (int16_t v : samples) {
-        peak = std::max(peak, std::abs(static_cast<int>(v)));
-    }
-    return peak;
-}
-
-// The 640 x 480 frame drawn so far, top row first, RGBA.
-std::vector<uint8_t> ReadFrame() {
-    std::vector<uint8_t> rgba(640 * 480 * 4);
-    EXPECT_TRUE(ReadFrameRGBA(rgba.data()));
-    return rgba;
-}
-
-void ClearFrame() {
-    SetClearColor(0, 0, 0, 1);
-    SetView(0, 0, 0, 1, true);
-    ResetView();
-}
 
 std::vector<const void*> Resources() {
     return {surf_morpionFond,  surf_logomorpion, surf_morpanimals, surf_cornerMascot,
@@ -197,13 +128,14 @@ TEST_F(MorpionScreen, FreeReleasesEverythingAndMayRunTwice) {
 // Escape releases everything and hands the frame over to the menu.
 TEST_F(MorpionScreen, EscapeGoesBackToTheMenu) {
     SetInput(CellX(4), CellY(4), true, {24});
+    const int entries = screen::MenuEntries();
     Frame();
+    EXPECT_EQ(screen::MenuEntries(), entries + 1) << "GoToMenu once";
     for (const void* resource : Resources()) {
         EXPECT_EQ(resource, nullptr);
     }
     EXPECT_NE(gameIdleFunc, &Morpion_Go);
     EXPECT_EQ(Board(), ".........") << "no click is taken in the frame that leaves";
-    Menu_Free();
 }
 
 // Only points strictly inside a 100 x 100 cell click it; the grid's pixel lines belong to none.
@@ -385,7 +317,6 @@ TEST_F(MorpionScreen, ThePauseAndTheBackgroundOutlastAVisit) {
     const float angle = morpion::fondAngle;
     SetInput(0, 0, false, {24});
     Frame();
-    Menu_Free();
     SetInput(CellX(4), CellY(4), true);
     Morpion_Init();
     EXPECT_EQ(Board(), ".........");

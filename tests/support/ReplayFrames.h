@@ -1,4 +1,4 @@
-// Helpers of the menu's replay tests: capture names, script lines and comparisons of two
+// Helpers of the replay and screen tests: capture names, script lines and comparisons of two
 // captured frames.
 #pragma once
 #include "support/Replay.h"
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace menutest {
+namespace frames {
 
 // A screen rectangle, right and bottom excluded.
 struct Box {
@@ -39,4 +39,4 @@ int CountDifferences(const replay::Image& a, const replay::Image& b, int toleran
 // The box where the cursor of this size is drawn for the pointer at (x, y).
 Box CursorBox(int x, int y, int width, int height);
 
-} // namespace menutest
+} // namespace frames

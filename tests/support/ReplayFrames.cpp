@@ -1,10 +1,10 @@
-// Helpers of the menu's replay tests: capture names, script lines, frame comparisons.
-#include "ReplayFrames.h"
+// Helpers of the replay and screen tests: capture names, script lines, frame comparisons.
+#include "support/ReplayFrames.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-namespace menutest {
+namespace frames {
 
 std::string CapturePath(const std::string& dir, int turn) {
     return dir + "/t" + std::to_string(turn) + ".png";
@@ -70,4 +70,4 @@ Box CursorBox(int x, int y, int width, int height) {
     return {x - 15, y - 15, x - 15 + width, y - 15 + height};
 }
 
-} // namespace menutest
+} // namespace frames

@@ -1,0 +1,18 @@
+// The screen contract's globals and the way back to the menu.
+#include "games/Screen.h"
+
+void (*gameIdleFunc)() = nullptr;
+Sound* snd_Music = nullptr;
+bool bMUSIC = false;
+
+namespace {
+void (*installedMenuEntry)() = nullptr;
+} // namespace
+
+void SetMenuEntry(void (*menuEntry)()) { installedMenuEntry = menuEntry; }
+
+void GoToMenu() {
+    if (installedMenuEntry) {
+        installedMenuEntry();
+    }
+}

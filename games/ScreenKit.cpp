@@ -1,0 +1,67 @@
+// The game screens' shared kit: loading and releasing, the turning background, the keys that
+// leave or restart a game, the music slot and the corner mascot.
+#include "games/ScreenKit.h"
+
+#include "games/Screen.h"
+#include "graphics/Surface.h"
+#include "platform/Input.h"
+#include "platform/Paths.h"
+#include "sound/Sound.h"
+
+#include <cmath>
+
+Surface* NewPicture(const char* resourcePath, bool repeat) {
+    Surface* surface = new Surface();
+    if (repeat) {
+        surface->SetRepeat(true);
+    }
+    surface->Load(GetResourcePath(resourcePath), true, false);
+    return surface;
+}
+
+Sound* NewEffect(const char* resourcePath, int32_t volume, bool loop, int16_t voices) {
+    Sound* sound = new Sound();
+    sound->LoadSample(GetResourcePath(resourcePath), volume, loop, voices);
+    return sound;
+}
+
+void StartSlotMusic(const char* resourcePath, int32_t volume) {
+    // A slot left filled would keep its music playing under the new one.
+    Release(snd_Music);
+    snd_Music = new Sound();
+    if (bMUSIC) {
+        if (snd_Music->OpenStream(GetResourcePath(resourcePath))) {
+            snd_Music->PlayStream(true);
+        }
+        snd_Music->SetVolume(volume);
+    }
+}
+
+void DrawTurningBackground(Surface* background, float angle, int16_t left, int16_t top) {
+    constexpr int16_t kSide = 1024;
+    constexpr float kRepeats = 2;
+    background->DrawTiledRotated(left, top, kSide, kSide, kRepeats, angle);
+}
+
+bool IsLeaveKeyDown() { return IsKeyDown(KEY_ESCAPE); }
+
+bool IsRestartKeyDown() { return IsKeyDown(KEY_F4); }
+
+void LeaveForMenu(void (*gameFree)()) {
+    gameFree();
+    GoToMenu();
+}
+
+void DrawCornerMascot(Surface* corner, Surface* mascot, float& phase) {
+    constexpr float kPhaseStep = 0.04f;
+    constexpr float kFullTurn = 6.28f;
+    constexpr float kSwingDegrees = 16;
+    constexpr float kMascotWidth = 90;
+    phase += kPhaseStep;
+    if (phase > kFullTurn) {
+        phase = 0;
+    }
+    corner->Blit(0, 0, corner->width, corner->height, 0, 310);
+    mascot->DrawSprite(0, 0, kMascotWidth, mascot->height, 45, 355, kSwingDegrees * std::cos(phase),
+                       1, 1);
+}

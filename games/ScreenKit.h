@@ -1,0 +1,45 @@
+// What every game screen needs once: pictures and effects created and released, the turning
+// tiled background, the Escape and F4 keys, the music slot and the corner mascot.
+#pragma once
+#include <cstdint>
+
+class Surface;
+class Sound;
+
+// A new surface loaded from a resource path (backslashes, relative to the data folder) with the
+// games' load flags; repeat is switched on first when asked. A failed load leaves it empty.
+Surface* NewPicture(const char* resourcePath, bool repeat = false);
+
+// A new effect loaded from a resource path; a failed load leaves it silent.
+Sound* NewEffect(const char* resourcePath, int32_t volume = 70, bool loop = false,
+                 int16_t voices = 1);
+
+// Deletes a surface or a sound if present and nulls the pointer, so a Free may run twice.
+template <class T> void Release(T*& resource) {
+    if (resource) {
+        delete resource;
+        resource = nullptr;
+    }
+}
+
+// Puts a new Sound in the shared music slot (always) and, when music is on, opens the track,
+// starts it looping and sets its volume. A slot left filled is released first.
+void StartSlotMusic(const char* resourcePath, int32_t volume);
+
+// Draws a turning background: the surface tiled twice over a 1024 x 1024 square whose top-left
+// corner is (left, top), rotated by angle degrees about its centre.
+void DrawTurningBackground(Surface* background, float angle, int16_t left = -256,
+                           int16_t top = -256);
+
+// True while Escape, which takes a game back to the menu, is held.
+bool IsLeaveKeyDown();
+
+// True while F4, which starts a game afresh, is held (every frame it is held).
+bool IsRestartKeyDown();
+
+// Leaves a game for the menu: its own Free, then GoToMenu.
+void LeaveForMenu(void (*gameFree)());
+
+// Draws the corner picture at (0, 310) and the mascot swinging by 16 degrees within it, and
+// advances the swing phase by one frame (0.04 rad, back to 0 past 6.28).
+void DrawCornerMascot(Surface* corner, Surface* mascot, float& phase);
