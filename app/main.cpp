@@ -5,6 +5,7 @@
 #include "app/Options.h"
 #include "app/Shell.h"
 #include "graphics/Surface.h"
+#include "platform/GLState.h"
 #include "platform/GameWindow.h"
 #include "platform/InputSource.h"
 #include "platform/Message.h"

@@ -2,6 +2,7 @@
 // run-length encoded), and unpaced frames of a turning 1024 x 1024 tiled background with 50
 // sprites, drawn only and drawn then presented.
 #include "graphics/Surface.h"
+#include "platform/GLState.h"
 #include "platform/GameWindow.h"
 #include "platform/Message.h"
 #include "platform/RunMode.h"

@@ -1,10 +1,9 @@
-// Surface: construction, loading a picture file into a texture, binding, and the program-wide
-// texture filtering mode.
+// Surface: construction, loading a picture file into a texture, and binding.
 #include "graphics/Surface.h"
 
 #include "graphics/HandOverRecord.h"
 #include "graphics/PictureFile.h"
-#include "platform/GameWindow.h"
+#include "platform/GLState.h"
 #include "platform/Message.h"
 
 #include <GL/gl.h>
@@ -13,11 +12,9 @@
 #include <vector>
 
 namespace {
-constexpr GLenum kTextureRectangle = 0x84F5;
 constexpr uint32_t kNoTexture = 0xFFFFFFFF;
 
 uint32_t lastBoundTexture = kNoTexture;
-bool linearFiltering = true;
 uint32_t textureBindCount = 0;
 
 void BindTexture(GLenum target, uint32_t name) {
@@ -140,7 +137,7 @@ bool Surface::Load(const char* path, bool keepAlpha, bool sizedFormat) {
     const GLint wrap = (target == GL_TEXTURE_2D && repeat) ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(target, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(target, GL_TEXTURE_WRAP_T, wrap);
-    SetTextureFiltering(linearFiltering);
+    SetTextureFiltering(IsLinearFiltering());
 
     delete[] conversionBuffer;
     conversionBuffer = nullptr;
@@ -167,15 +164,6 @@ void Surface::Bind() {
 void Surface::SetBlend() {
     blendSource = GL_SRC_ALPHA;
     blendDest = GL_ONE_MINUS_SRC_ALPHA;
-}
-
-void SetTextureFiltering(bool linear) {
-    linearFiltering = linear;
-    const GLfloat filter = linear ? GL_LINEAR : GL_NEAREST;
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameterf(kTextureRectangle, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameterf(kTextureRectangle, GL_TEXTURE_MIN_FILTER, filter);
 }
 
 uint32_t GetTextureBindCount() { return textureBindCount; }

@@ -50,9 +50,6 @@ class Surface {
     void ReleaseTexture();
 };
 
-// Chooses linear or nearest filtering for new textures and the ones bound now.
-void SetTextureFiltering(bool linear);
-
 // Number of texture binds made so far by loads and Surface::Bind (tests and benchmarks count).
 uint32_t GetTextureBindCount();
 

@@ -2,13 +2,11 @@
 // tiled background, each one immediate-mode quad in screen pixels.
 #include "graphics/Surface.h"
 
-#include "platform/GameWindow.h"
+#include "platform/GLState.h"
 
 #include <GL/gl.h>
 
 namespace {
-constexpr GLenum kTextureRectangle = 0x84F5;
-
 // Truncates toward zero to a 16-bit vertex coordinate.
 int16_t Trunc16(float v) { return static_cast<int16_t>(static_cast<int>(v)); }
 

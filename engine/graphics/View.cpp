@@ -2,13 +2,9 @@
 // colour and flat-coloured rectangles.
 #include "graphics/Surface.h"
 
-#include "platform/GameWindow.h"
+#include "platform/GLState.h"
 
 #include <GL/gl.h>
-
-namespace {
-constexpr GLenum kTextureRectangle = 0x84F5;
-}
 
 void SetView(float dx, float dy, float angle, float zoom, bool clear) {
     const int w = GetScreenWidth();

@@ -2,15 +2,15 @@
 // step with its pacing, the quit flag and the counted hiding of the system cursor.
 #include "platform/GameWindow.h"
 
-#include "graphics/Surface.h"
 #include "platform/Clock.h"
 #include "platform/FrameBuffer.h"
+#include "platform/FrameCapture.h"
+#include "platform/GLState.h"
 #include "platform/Input.h"
 #include "platform/InputSource.h"
 #include "platform/Message.h"
 #include "platform/Paths.h"
 #include "platform/RunMode.h"
-#include "platform/Script.h"
 #include "platform/VoiceLayer.h"
 #include "platform/WindowState.h"
 
@@ -19,18 +19,14 @@
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
-#include <stb_image_write.h>
-#include <vector>
 
 namespace {
-int16_t screenWidth = 0, screenHeight = 0, screenDepth = 0;
 int16_t requestedWidth = 0, requestedHeight = 0, requestedDepth = 0;
 char title[256] = "";
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 bool isFullScreen = false;
 bool quitRequested = false;
-bool textureRectangleUse = false;
 bool haveSavedGamma = false;
 Uint16 savedGamma[3][256];
 int32_t framePeriodMs = 15;
@@ -141,24 +137,11 @@ void WaitWhileInBackground() {
         SDL_Delay(10);
     }
 }
-
-void CaptureScriptedFrames() {
-    ScriptPlayer* script = Input_Script();
-    if (script == nullptr || !IsMainLoopRunning()) {
-        return;
-    }
-    for (const std::string& path : script->CapturesAt(CurrentTurn())) {
-        if (!CaptureFramePNG(path.c_str())) {
-            std::fprintf(stderr, "pikoro: could not write the capture %s\n", path.c_str());
-        }
-    }
-    if (script->QuitBy(CurrentTurn())) {
-        quitRequested = true;
-    }
-}
 } // namespace
 
 SDL_Window* PlatformWindow() { return window; }
+
+bool HasPlatformContext() { return context != nullptr; }
 
 bool IsWindowFrontmost() {
     if (window == nullptr || isFullScreen) {
@@ -168,6 +151,8 @@ bool IsWindowFrontmost() {
 }
 
 void WindowToFrame(int windowX, int windowY, int* frameX, int* frameY) {
+    const int screenWidth = GetScreenWidth();
+    const int screenHeight = GetScreenHeight();
     int w = screenWidth, h = screenHeight;
     if (window) {
         SDL_GetWindowSize(window, &w, &h);
@@ -266,9 +251,9 @@ bool GameWindow::IsQuitRequested() const { return quitRequested; }
 
 void GameWindow::RequestQuit() { quitRequested = true; }
 
-void GameWindow::SetTextureRectangleUse(bool use) { textureRectangleUse = use; }
+void GameWindow::SetTextureRectangleUse(bool use) { SetTextureRectangleUseFlag(use); }
 
-bool GameWindow::IsTextureRectangleUsed() const { return textureRectangleUse; }
+bool GameWindow::IsTextureRectangleUsed() const { return IsTextureRectangleUsedFlag(); }
 
 void GameWindow::HideSystemCursor() {
     while (cursorHideCount >= 0) {
@@ -293,34 +278,11 @@ void GameWindow::SetWindowTitle(const char* newTitle) {
     }
 }
 
-void InitGLState(int16_t width, int16_t height, int16_t depth) {
-    screenWidth = width;
-    screenHeight = height;
-    screenDepth = depth;
-    SetTextureFiltering(false);
-    glEnable(GL_TEXTURE_2D);
-    glShadeModel(GL_FLAT);
-}
-
-void ProbeTextureRectangle() {
-    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    if (extensions && (std::strstr(extensions, "GL_EGL_NV_texture_rectangle") ||
-                       std::strstr(extensions, "GL_NV_texture_rectangle"))) {
-        textureRectangleUse = true;
-    }
-}
-
-int16_t GetScreenWidth() { return screenWidth; }
-
-int16_t GetScreenHeight() { return screenHeight; }
-
 bool IsQuitRequestedFlag() { return quitRequested; }
 
 void RequestQuitFlag() { quitRequested = true; }
 
 void ClearQuitRequestForTesting() { quitRequested = false; }
-
-bool IsTextureRectangleUsedFlag() { return textureRectangleUse; }
 
 int32_t GetCursorHideCount() { return cursorHideCount; }
 
@@ -330,23 +292,4 @@ bool FrameNeedsPacing(uint32_t nowMs, uint32_t previousStampMs, int32_t periodMs
 
 bool PacingWaitOver(uint32_t nowMs, uint32_t previousStampMs) {
     return nowMs - previousStampMs >= MINIMUM_FRAME_MS;
-}
-
-bool ReadFrameRGBA(uint8_t* rgba) {
-    if (context == nullptr || screenWidth == 0) {
-        return false;
-    }
-    return FrameBuffer_Read(rgba);
-}
-
-bool CaptureFramePNG(const char* path) {
-    std::vector<uint8_t> rgba(static_cast<size_t>(screenWidth) * screenHeight * 4);
-    if (!ReadFrameRGBA(rgba.data())) {
-        return false;
-    }
-    // The frame is shown opaque whatever alpha the drawing left behind.
-    for (size_t i = 3; i < rgba.size(); i += 4) {
-        rgba[i] = 255;
-    }
-    return stbi_write_png(path, screenWidth, screenHeight, 4, rgba.data(), screenWidth * 4) != 0;
 }

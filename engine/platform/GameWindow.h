@@ -39,28 +39,9 @@ class GameWindow {
     void SetWindowTitle(const char* title);
 };
 
-// Records the drawing size and sets the initial GL state of a new context.
-void InitGLState(int16_t width, int16_t height, int16_t depth);
-
-// Turns texture-rectangle use on when the GL extensions offer it.
-void ProbeTextureRectangle();
-
-// Drawing width recorded by InitGLState (0 before any context exists).
-int16_t GetScreenWidth();
-
-// Drawing height recorded by InitGLState (0 before any context exists).
-int16_t GetScreenHeight();
-
-// Module-level forms of the window's flags, for the platform and the drawing code.
+// Module-level forms of the window's quit flag, for the platform.
 bool IsQuitRequestedFlag();
 void RequestQuitFlag();
-bool IsTextureRectangleUsedFlag();
-
-// Saves the 640 x 480 frame being presented as a PNG file; false when it cannot be written.
-bool CaptureFramePNG(const char* path);
-
-// Reads the 640 x 480 frame drawn so far into rgba (640 * 480 * 4 bytes, top row first).
-bool ReadFrameRGBA(uint8_t* rgba);
 
 // True when a frame that ended `elapsed` ms after the previous stamp must wait (period 15).
 bool FrameNeedsPacing(uint32_t nowMs, uint32_t lastFrameMs, int32_t framePeriodMs);

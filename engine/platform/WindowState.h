@@ -5,6 +5,9 @@
 // The game's SDL window, or null before it exists.
 SDL_Window* PlatformWindow();
 
+// True once the game window's GL context exists.
+bool HasPlatformContext();
+
 // True when the game window has the keyboard focus, or when there is no window in front to lose
 // it to (full screen).
 bool IsWindowFrontmost();

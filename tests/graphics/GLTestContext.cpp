@@ -3,6 +3,8 @@
 #include "GLTestContext.h"
 
 #include "graphics/Surface.h"
+#include "platform/FrameCapture.h"
+#include "platform/GLState.h"
 #include "platform/GameWindow.h"
 #include "platform/Message.h"
 

@@ -2,14 +2,13 @@
 // reloading, and rectangle textures.
 #include "GLTestContext.h"
 #include "graphics/Surface.h"
+#include "platform/GLState.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
-constexpr GLenum kTextureRectangle = 0x84F5;
-
 // The texels of the texture bound to target, read back from GL.
 std::vector<uint8_t> TexelsOf(Surface& s) {
     s.Bind();

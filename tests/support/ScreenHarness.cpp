@@ -4,6 +4,7 @@
 
 #include "games/Screen.h"
 #include "graphics/Surface.h"
+#include "platform/FrameCapture.h"
 #include "platform/GameWindow.h"
 #include "platform/InputSource.h"
 #include "platform/Message.h"

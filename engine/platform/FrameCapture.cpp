@@ -1,0 +1,52 @@
+// Frame captures: the frame read back from the offscreen framebuffer, PNG files of it, and the
+// scripted captures and quit.
+#include "platform/FrameCapture.h"
+
+#include "platform/FrameBuffer.h"
+#include "platform/GLState.h"
+#include "platform/GameWindow.h"
+#include "platform/InputSource.h"
+#include "platform/RunMode.h"
+#include "platform/Script.h"
+#include "platform/WindowState.h"
+
+#include <cstdio>
+#include <stb_image_write.h>
+#include <string>
+#include <vector>
+
+bool ReadFrameRGBA(uint8_t* rgba) {
+    if (!HasPlatformContext() || GetScreenWidth() == 0) {
+        return false;
+    }
+    return FrameBuffer_Read(rgba);
+}
+
+bool CaptureFramePNG(const char* path) {
+    const int width = GetScreenWidth();
+    const int height = GetScreenHeight();
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+    if (!ReadFrameRGBA(rgba.data())) {
+        return false;
+    }
+    // The frame is shown opaque whatever alpha the drawing left behind.
+    for (size_t i = 3; i < rgba.size(); i += 4) {
+        rgba[i] = 255;
+    }
+    return stbi_write_png(path, width, height, 4, rgba.data(), width * 4) != 0;
+}
+
+void CaptureScriptedFrames() {
+    ScriptPlayer* script = Input_Script();
+    if (script == nullptr || !IsMainLoopRunning()) {
+        return;
+    }
+    for (const std::string& path : script->CapturesAt(CurrentTurn())) {
+        if (!CaptureFramePNG(path.c_str())) {
+            std::fprintf(stderr, "pikoro: could not write the capture %s\n", path.c_str());
+        }
+    }
+    if (script->QuitBy(CurrentTurn())) {
+        RequestQuitFlag();
+    }
+}
