@@ -5,6 +5,7 @@
 #include "platform/VoiceBuffer.h"
 #include "platform/VoiceLayer.h"
 #include "sound/SoundState.h"
+#include "sound/VorbisDecoder.h"
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -121,7 +122,7 @@ void Sound::DisposeSoundHandle(int slot) {
 void Sound::FreeData() {
     DisposeVoices();
     if (decoderOpen) {
-        ov_clear(&decoder);
+        ov_clear(&decoder->file);
         decoderOpen = false;
     }
     if (kind != kSoundSample && memData != nullptr) {

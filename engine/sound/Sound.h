@@ -3,11 +3,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#ifndef OV_EXCLUDE_STATIC_CALLBACKS
-#define OV_EXCLUDE_STATIC_CALLBACKS
-#endif
-#include <vorbis/vorbisfile.h>
+#include <memory>
 
+struct StreamDecoder;
 struct Voice;
 struct VoiceBuffer;
 struct VoiceCommand;
@@ -72,10 +70,10 @@ class Sound {
     static void SampleDone(Voice* voice, VoiceCommand* command);
     static void StreamBufferDone(Voice* voice, VoiceCommand* command);
     static size_t MemRead(void* destination, size_t size, size_t count, void* source);
-    static int MemSeek(void* source, ogg_int64_t offset, int whence);
+    static int MemSeek(void* source, int64_t offset, int whence);
     static int MemClose(void* source);
     static long MemTell(void* source);
-    static const ov_callbacks memoryCallbacks;
+    bool OpenDecoder();
 
     int16_t voiceCount = 1;
     char lastError[260] = {};
@@ -87,7 +85,7 @@ class Sound {
     uint8_t* data2 = nullptr;
     uint32_t dataLength = 0;
     SoundFormat streamFormat = {};
-    OggVorbis_File decoder = {};
+    std::unique_ptr<StreamDecoder> decoder;
     bool decoderOpen = false;
     Voice* voices[kMaxVoices] = {};
     VoiceBuffer* soundHandles[2] = {};

@@ -5,6 +5,7 @@
 #include "platform/VoiceLayer.h"
 #include "sound/Sound.h"
 #include "sound/SoundState.h"
+#include "sound/VorbisDecoder.h"
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

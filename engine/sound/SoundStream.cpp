@@ -5,12 +5,13 @@
 #include "platform/VoiceLayer.h"
 #include "sound/Sound.h"
 #include "sound/SoundState.h"
+#include "sound/VorbisDecoder.h"
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
-const ov_callbacks Sound::memoryCallbacks = {&Sound::MemRead, &Sound::MemSeek, &Sound::MemClose,
-                                             &Sound::MemTell};
+static_assert(std::is_same<ogg_int64_t, int64_t>::value, "MemSeek's offset is vorbisfile's");
 
 size_t Sound::MemRead(void* destination, size_t size, size_t count, void* source) {
     Sound* s = static_cast<Sound*>(source);
@@ -37,7 +38,7 @@ size_t Sound::MemRead(void* destination, size_t size, size_t count, void* source
 
 // Only the low 32 bits of the offset count; a position before the start wraps round and is then
 // held at the end, like one beyond it.
-int Sound::MemSeek(void* source, ogg_int64_t offset, int whence) {
+int Sound::MemSeek(void* source, int64_t offset, int whence) {
     Sound* s = static_cast<Sound*>(source);
     if (s == nullptr) {
         return -1;
@@ -65,6 +66,29 @@ long Sound::MemTell(void* source) {
     return s == nullptr ? -1 : static_cast<long>(s->memPos);
 }
 
+// Opens the decoder on the file image and takes the stream's format from it.
+bool Sound::OpenDecoder() {
+    static const ov_callbacks memoryCallbacks = {&Sound::MemRead, &Sound::MemSeek, &Sound::MemClose,
+                                                 &Sound::MemTell};
+    if (!decoder) {
+        decoder = std::make_unique<StreamDecoder>();
+    }
+    if (ov_open_callbacks(this, &decoder->file, nullptr, 0, memoryCallbacks) != 0) {
+        return false; // vorbisfile has cleared the decoder itself
+    }
+    const vorbis_info* info = ov_info(&decoder->file, -1);
+    if (info == nullptr) {
+        ov_clear(&decoder->file);
+        return false;
+    }
+    const uint16_t channels = static_cast<uint16_t>(info->channels);
+    const uint32_t rate = static_cast<uint32_t>(info->rate);
+    streamFormat = SoundFormat{
+        1, channels, rate, rate * channels * 2u, static_cast<uint16_t>(channels * 2), 16, 20};
+    decoderOpen = true;
+    return true;
+}
+
 bool Sound::OpenStream(const char* path) {
     {
         VoiceLayerLock lock;
@@ -75,19 +99,11 @@ bool Sound::OpenStream(const char* path) {
     if (path == nullptr || ReadFileToMemory(path) <= 0) {
         return false;
     }
-    if (ov_open_callbacks(this, &decoder, nullptr, 0, memoryCallbacks) != 0) {
-        return false; // vorbisfile has cleared the decoder itself
-    }
-    const vorbis_info* info = ov_info(&decoder, -1);
-    if (info == nullptr) {
-        ov_clear(&decoder);
+    if (!OpenDecoder()) {
         return false;
     }
-    const uint16_t channels = static_cast<uint16_t>(info->channels);
-    const uint32_t rate = static_cast<uint32_t>(info->rate);
-    streamFormat = SoundFormat{
-        1, channels, rate, rate * channels * 2u, static_cast<uint16_t>(channels * 2), 16, 20};
-    decoderOpen = true;
+    const uint16_t channels = streamFormat.channelCount;
+    const uint32_t rate = streamFormat.sampleRate;
     format = &streamFormat;
     DisposeVoices();
     if (NewVoice(streamDoneUPP, 0) == nullptr) {
@@ -99,7 +115,7 @@ bool Sound::OpenStream(const char* path) {
         DisposeVoices(); // a stream that did not open has no voice
         return false;
     }
-    ov_time_seek(&decoder, 0.0);
+    ov_time_seek(&decoder->file, 0.0);
     queuedBuffer = 0;
     FillStreamBuffer(0);
     FillStreamBuffer(1);
@@ -112,7 +128,7 @@ void Sound::PlayStream(bool loopTrack) {
         return;
     }
     StopStream();
-    ov_time_seek(&decoder, 0.0);
+    ov_time_seek(&decoder->file, 0.0);
     queuedBuffer = 0;
     endOfStream = false;
     loop = loopTrack;
@@ -142,7 +158,7 @@ void Sound::FillStreamBuffer(int index) {
     long r = 0;
     int bitstream = 0;
     for (;;) {
-        r = ov_read(&decoder, reinterpret_cast<char*>(buffer) + filled,
+        r = ov_read(&decoder->file, reinterpret_cast<char*>(buffer) + filled,
                     static_cast<int>(kStreamBufferBytes - filled), 1, 2, 1, &bitstream);
         if (r <= 0) {
             break;
@@ -157,7 +173,7 @@ void Sound::FillStreamBuffer(int index) {
         std::memset(buffer, 0, kStreamBufferBytes);
     } else if (r == 0) {
         if (loop) {
-            ov_time_seek(&decoder, 0.0);
+            ov_time_seek(&decoder->file, 0.0);
         } else {
             endOfStream = true;
         }
