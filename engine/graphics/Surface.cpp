@@ -7,6 +7,7 @@
 #include "platform/Message.h"
 
 #include <GL/gl.h>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -26,6 +27,38 @@ void BindTexture(GLenum target, uint32_t name) {
 void ShowLoadFailure(const char* path) {
     const std::string title = std::string("Impossible to load graphic file : ") + path;
     ShowMessage("erreur", title.c_str());
+}
+
+// Reads the whole picture file, checks its header and decodes it, showing the message of any
+// failure. The header is checked before the decoder runs, so a hostile header can neither make it
+// allocate without bound nor read past the file.
+bool ReadPicture(const char* path, DecodedPicture& picture) {
+    std::vector<uint8_t> file;
+    if (!path || !ReadPictureFile(path, file)) {
+        ShowLoadFailure(path ? path : "");
+        return false;
+    }
+    const PictureCheck check = CheckPictureFile(file);
+    if (check == PictureCheck::Unreadable) {
+        ShowLoadFailure(path);
+        return false;
+    }
+    if (check == PictureCheck::EmptyBounds) {
+        ShowMessage("error", "Impossible to create bitmap for file");
+        return false;
+    }
+    const DecodeResult decoded = DecodePicture(file, picture);
+    file = std::vector<uint8_t>();
+    if (decoded == DecodeResult::OutOfMemory) {
+        ShowMessage("erreur", "Impossible to create  GWorld");
+        ShowMessage("error", "Impossible to create bitmap for file");
+        return false;
+    }
+    if (decoded == DecodeResult::Failed) {
+        ShowMessage("error", "Impossible to draw picture.");
+        return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -56,36 +89,10 @@ void Surface::ReleaseTexture() {
 
 bool Surface::Load(const char* path, bool keepAlpha, bool sizedFormat) {
     ReleaseTexture();
-
-    // Decoding: the whole file is read and its header checked before the decoder runs, so a
-    // hostile header can neither make it allocate without bound nor read past the file.
-    std::vector<uint8_t> file;
-    if (!path || !ReadPictureFile(path, file)) {
-        ShowLoadFailure(path ? path : "");
-        return false;
-    }
-    const PictureCheck check = CheckPictureFile(file);
-    if (check == PictureCheck::Unreadable) {
-        ShowLoadFailure(path);
-        return false;
-    }
-    if (check == PictureCheck::EmptyBounds) {
-        ShowMessage("error", "Impossible to create bitmap for file");
-        return false;
-    }
     DecodedPicture picture;
-    const DecodeResult decoded = DecodePicture(file, picture);
-    file = std::vector<uint8_t>();
-    if (decoded == DecodeResult::OutOfMemory) {
-        ShowMessage("erreur", "Impossible to create  GWorld");
-        ShowMessage("error", "Impossible to create bitmap for file");
+    if (!ReadPicture(path, picture)) {
         return false;
     }
-    if (decoded == DecodeResult::Failed) {
-        ShowMessage("error", "Impossible to draw picture.");
-        return false;
-    }
-
     std::unique_ptr<uint8_t[]> record =
         MakeHandOverRecord(picture.pixels.get(), picture.width, picture.height);
     picture.pixels.reset();
@@ -93,7 +100,10 @@ bool Surface::Load(const char* path, bool keepAlpha, bool sizedFormat) {
         ShowMessage("out of memory (tmpBitmapBits)", "error");
         return false;
     }
+    return Upload(std::move(record), keepAlpha, sizedFormat);
+}
 
+bool Surface::Upload(std::unique_ptr<uint8_t[]> record, bool keepAlpha, bool sizedFormat) {
     const int w = RecordWidth(record.get());
     const int h = RecordHeight(record.get());
     const int side = TextureSide(w, h);

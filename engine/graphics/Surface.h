@@ -1,6 +1,7 @@
 // Surface: one picture of the game held as an OpenGL texture, and the drawing operations.
 #pragma once
 #include <cstdint>
+#include <memory>
 
 class Surface {
   public:
@@ -48,6 +49,8 @@ class Surface {
   private:
     // Deletes the texture, if any, and marks the surface empty.
     void ReleaseTexture();
+    // Uploads a hand-over record into a new texture of this surface; true on success.
+    bool Upload(std::unique_ptr<uint8_t[]> record, bool keepAlpha, bool sizedFormat);
 };
 
 // Number of texture binds made so far by loads and Surface::Bind (tests and benchmarks count).
