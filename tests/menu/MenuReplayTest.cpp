@@ -48,6 +48,12 @@ bool Exists(const std::string& path) {
     return stat(path.c_str(), &info) == 0;
 }
 
+// The capture looks as the committed picture tests/menu/expected/<name>.png shows.
+void ExpectLooksAsExpected(const std::string& capturePath, const std::string& name) {
+    EXPECT_EQ(replay::CompareWithExpected(capturePath, replay::ExpectedPicture("menu", name)), "")
+        << name;
+}
+
 // Where the cursor of the pointer at (x, y) may have drawn.
 Box CursorArea(int x, int y) {
     return {x - 15, y - 15, x - 15 + kCursorSize, y - 15 + kCursorSize};
@@ -145,6 +151,8 @@ TEST(MenuReplay, MorpionStartsOnAPressAndEscapeBringsBackTheMenuAsItWasLeft) {
     // The menu's frames stood still while Morpion ran (turns 5 to 40), so turn 60 shows what the
     // uninterrupted menu showed at turn 25.
     EXPECT_EQ(frames::CountDifferences(menuAfter, LoadPng(CapturePath(still, 25))), 0);
+    ExpectLooksAsExpected(CapturePath(pressed, 4), "pointer-on-morpion");
+    ExpectLooksAsExpected(CapturePath(pressed, 20), "morpion-started");
 }
 
 TEST(MenuReplay, TheHoveredPictureSwellsAboutItsCentreAndIsBackAtScale1WhenThePhaseWraps) {
@@ -191,6 +199,8 @@ TEST(MenuReplay, TheHoveredPictureSwellsAboutItsCentreAndIsBackAtScale1WhenThePh
     EXPECT_NEAR(swollen.right, cx + (outline.right - cx) * scale, 3);
     EXPECT_NEAR(swollen.top, cy + (outline.top - cy) * scale, 3);
     EXPECT_NEAR(swollen.bottom, cy + (outline.bottom - cy) * scale, 3);
+    ExpectLooksAsExpected(CapturePath(hovered, 26), "morpion-swollen");
+    ExpectLooksAsExpected(CapturePath(resting, 26), "at-rest");
 }
 
 TEST(MenuReplay, BothPicturesOfAnOverlapStayStillWhileThePointerRestsThere) {
@@ -232,6 +242,7 @@ TEST(MenuReplay, APressWhereMemoryAndMatchingOverlapIsMemorysAndItsMissingGameSh
     EXPECT_LE(shaken.right, memoryTurning.right);
     EXPECT_GE(shaken.top, memoryTurning.top);
     EXPECT_LE(shaken.bottom, memoryTurning.bottom);
+    ExpectLooksAsExpected(CapturePath(pressed, 10), "memory-shaking");
     EXPECT_EQ(frames::CountDifferences(LoadPng(CapturePath(pressed, 40)),
                                        LoadPng(CapturePath(still, 40))),
               0)

@@ -32,10 +32,21 @@ std::string Pointer(int n) {
 
 // What one run left: its captures by turn and its sound.
 struct Played {
+    std::string dir;
     std::map<int, Image> frames;
     Wav wav;
     const Image& At(int turn) const { return frames.at(turn); }
+    // The capture file of a turn.
+    std::string CaptureAt(int turn) const { return dir + "/" + std::to_string(turn) + ".png"; }
 };
+
+// The capture of a turn looks as the committed picture tests/morpion/expected/<name>.png shows.
+void ExpectLooksAsExpected(const Played& run, int turn, const std::string& name) {
+    EXPECT_EQ(
+        replay::CompareWithExpected(run.CaptureAt(turn), replay::ExpectedPicture("morpion", name)),
+        "")
+        << name;
+}
 
 // Plays the script with captures at the given turns and quits at quitTurn.
 Played Play(const std::string& name, const std::string& script, const std::vector<int>& captures,
@@ -50,9 +61,10 @@ Played Play(const std::string& name, const std::string& script, const std::vecto
     const replay::RunResult result =
         replay::RunScript(dir, text.str(), {"--audio-out", dir + "/sound.wav"});
     Played run;
+    run.dir = dir;
     EXPECT_EQ(result.status, 0) << name << ": " << result.errorOutput;
     for (int turn : captures) {
-        run.frames[turn] = replay::LoadPng(dir + "/" + std::to_string(turn) + ".png");
+        run.frames[turn] = replay::LoadPng(run.CaptureAt(turn));
         EXPECT_EQ(run.frames[turn].width, 640) << name << " capture " << turn;
     }
     run.wav = replay::LoadWav(dir + "/sound.wav");
@@ -148,6 +160,7 @@ TEST(MorpionReplay, AClickOnAGridLineHitsNothing) {
         Play("line-held", path + "at 10 button down\nat 31 button up\n", captures, 34);
     const Played plain = Play("line-plain", path, captures, 34);
     ASSERT_TRUE(GridShown(plain.At(29)));
+    ExpectLooksAsExpected(plain, 29, "empty-board");
     EXPECT_EQ(ChangedFrame(held.At(29), plain.At(29)), 0);
     EXPECT_EQ(ChangedFrame(held.At(30), plain.At(30)), 0);
     ExpectOnsetInTurn(FirstDifference(held.wav, plain.wav, 0), 30, "the click inside the cell");
@@ -176,6 +189,8 @@ TEST(MorpionReplay, TheDogGrowsInAndThePigAnswersSeventyFramesLater) {
     }
     const int rocking = ChangedFrame(click.At(60), none.At(60));
     EXPECT_NEAR(rocking, previous, previous / 4) << "full grown at 40, same size at 60";
+    ExpectLooksAsExpected(click, 25, "dog-growing");
+    ExpectLooksAsExpected(click, 40, "dog-grown");
     EXPECT_EQ(Animals(click.At(90), none.At(90)), std::set<int>{4});
 
     // The pig moves in turn 90, after the board is drawn: it shows from turn 91.
@@ -183,6 +198,7 @@ TEST(MorpionReplay, TheDogGrowsInAndThePigAnswersSeventyFramesLater) {
     ASSERT_EQ(answered.size(), 2u);
     EXPECT_EQ(answered.count(4), 1u);
     EXPECT_EQ(Animals(click.At(95), none.At(95)), answered);
+    ExpectLooksAsExpected(click, 95, "pig-answered");
     const size_t childEnd = LastDifference(click.wav, none.wav, 20 * kTurn, 90 * kTurn);
     ASSERT_NE(childEnd, kNone);
     EXPECT_LT(childEnd, 80 * kTurn) << "the child's click is short";

@@ -153,6 +153,10 @@ Image LoadPng(const std::string& path) {
     return image;
 }
 
+std::string ExpectedPicture(const std::string& area, const std::string& name) {
+    return std::string(PIKORO_TESTS_DIR) + "/" + area + "/expected/" + name + ".png";
+}
+
 std::string CompareWithExpected(const std::string& capturePath, const std::string& expectedPath,
                                 int tolerance, int allowedPixels) {
     const char* update = std::getenv("PIKORO_UPDATE_EXPECTED");

@@ -72,6 +72,9 @@ Image LoadPng(const std::string& path);
 std::string CompareWithExpected(const std::string& capturePath, const std::string& expectedPath,
                                 int tolerance = 2, int allowedPixels = 0);
 
+// The committed expected picture tests/<area>/expected/<name>.png.
+std::string ExpectedPicture(const std::string& area, const std::string& name);
+
 // 16-bit stereo samples of a WAV file written with --audio-out.
 struct Wav {
     int sampleRate = 0, channels = 0;
