@@ -9,6 +9,7 @@
 #include "platform/Input.h"
 #include "platform/InputSource.h"
 #include "platform/Message.h"
+#include "platform/Pacing.h"
 #include "platform/Paths.h"
 #include "platform/RunMode.h"
 #include "platform/VoiceLayer.h"
@@ -33,8 +34,8 @@ int32_t framePeriodMs = 15;
 uint32_t lastFrameMs = 0;
 int32_t cursorHideCount = 0;
 bool headless = false;
-
-constexpr uint32_t MINIMUM_FRAME_MS = 14;
+const PacingServices kRealPacing{GetMilliseconds, SDL_Delay, PumpEvents};
+PacingServices pacing = kRealPacing;
 
 // Scales the saved gamma ramps; skipped where the display does not let us set them.
 void SetGammaScale(float scale) {
@@ -217,7 +218,7 @@ void GameWindow::PresentFrame(bool waitWhileInactive) {
     if (paced) {
         SDL_GL_SetSwapInterval(1);
     }
-    const uint32_t now = GetMilliseconds();
+    const uint32_t now = pacing.now();
     CaptureScriptedFrames();
     // With no display nothing can be seen: the frame stays in the framebuffer for captures.
     if (!headless) {
@@ -230,13 +231,9 @@ void GameWindow::PresentFrame(bool waitWhileInactive) {
     PumpEvents();
     if (paced) {
         if (FrameNeedsPacing(now, lastFrameMs, framePeriodMs)) {
-            // Sleep in short steps and keep handling events, never spin.
-            while (!PacingWaitOver(GetMilliseconds(), lastFrameMs)) {
-                PumpEvents();
-                SDL_Delay(1);
-            }
+            WaitForFrameEnd(lastFrameMs, pacing);
         }
-        lastFrameMs = GetMilliseconds();
+        lastFrameMs = pacing.now();
     }
     if (!isFullScreen && waitWhileInactive && Input_Script() == nullptr && !IsDeterministic()) {
         WaitWhileInBackground();
@@ -284,12 +281,8 @@ void RequestQuitFlag() { quitRequested = true; }
 
 void ClearQuitRequestForTesting() { quitRequested = false; }
 
+void SetPacingServicesForTesting(const PacingServices* services) {
+    pacing = services ? *services : kRealPacing;
+}
+
 int32_t GetCursorHideCount() { return cursorHideCount; }
-
-bool FrameNeedsPacing(uint32_t nowMs, uint32_t previousStampMs, int32_t periodMs) {
-    return periodMs != 0 && nowMs - previousStampMs <= static_cast<uint32_t>(periodMs);
-}
-
-bool PacingWaitOver(uint32_t nowMs, uint32_t previousStampMs) {
-    return nowMs - previousStampMs >= MINIMUM_FRAME_MS;
-}

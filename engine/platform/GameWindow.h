@@ -43,14 +43,13 @@ class GameWindow {
 bool IsQuitRequestedFlag();
 void RequestQuitFlag();
 
-// True when a frame that ended `elapsed` ms after the previous stamp must wait (period 15).
-bool FrameNeedsPacing(uint32_t nowMs, uint32_t lastFrameMs, int32_t framePeriodMs);
-
-// True when the pacing wait may end: at least 14 ms since the previous stamp.
-bool PacingWaitOver(uint32_t nowMs, uint32_t lastFrameMs);
-
 // Clears the quit flag again (tests only: the program never clears it).
 void ClearQuitRequestForTesting();
+
+struct PacingServices;
+// Makes the frame pacing run on these services, or on the real clock, sleep and event pump again
+// when null (tests only).
+void SetPacingServicesForTesting(const PacingServices* services);
 
 // The cursor hide count: 0 when shown, negative when hidden.
 int32_t GetCursorHideCount();

@@ -1,6 +1,6 @@
 // The millisecond clock's wrap, the deterministic clocks and the frame pacing decision.
 #include "platform/Clock.h"
-#include "platform/GameWindow.h"
+#include "platform/Pacing.h"
 #include "platform/RunMode.h"
 
 #include <gtest/gtest.h>
