@@ -1,8 +1,8 @@
 // The pacing wait on a counted clock: it sleeps in 1 ms steps, handles events while it waits and
 // never spins on the clock, alone and inside the window's end-of-frame step.
+#include "platform/Pacing.h"
 #include "platform/GameWindow.h"
 #include "platform/Message.h"
-#include "platform/Pacing.h"
 #include "platform/RunMode.h"
 
 #include <gtest/gtest.h>
@@ -47,8 +47,8 @@ struct WaitCase {
 
 TEST(PacingWait, SleepsOneMillisecondAtATimeUntilFourteenHavePassedAndNeverSpins) {
     const WaitCase cases[] = {
-        {1005, 1000, 9}, {1013, 1000, 1}, {1014, 1000, 0}, {1000, 1000, 14},
-        {2, 4294967290u, 6}, // 8 ms across the wrap
+        {1005, 1000, 9},  {1013, 1000, 1},     {1014, 1000, 0},
+        {1000, 1000, 14}, {2, 4294967290u, 6}, // 8 ms across the wrap
     };
     for (const WaitCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "now " << c.now << " last " << c.last);

@@ -1,8 +1,15 @@
 // Asset paths resolved against the base folder.
 #include "platform/Paths.h"
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 struct PathCase {
@@ -59,5 +66,63 @@ TEST(ResourceBase, IsTheExecutablesFolderAndIsFoundOnce) {
 TEST(OpenDocumentCall, RefusesAnEmptyPath) {
     EXPECT_NE(OpenDocument(nullptr), 0);
     EXPECT_NE(OpenDocument(""), 0);
+}
+
+bool Exists(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
+
+// Waits up to ten seconds for a file to appear.
+bool AppearsSoon(const std::string& path) {
+    for (int i = 0; i < 200 && !Exists(path); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return Exists(path);
+}
+
+// A stand-in xdg-open, first on PATH: it writes its argument count and arguments to "args", then
+// waits (at most ten seconds) for a "go" file before it writes "done".
+const char kFakeXdgOpen[] = R"(#!/bin/sh
+dir=$(dirname "$0")
+printf '%s\n' "$#" > "$dir/args.part"
+for a in "$@"; do printf '%s\n' "$a" >> "$dir/args.part"; done
+mv "$dir/args.part" "$dir/args"
+i=0
+while [ ! -e "$dir/go" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i+1)); done
+touch "$dir/done"
+)";
+
+TEST(OpenDocumentCall, HandsThePathToXdgOpenAsItsOneArgumentWithoutAShellOrAWait) {
+    char folderTemplate[] = "/tmp/pikoro-xdg-open-XXXXXX";
+    ASSERT_NE(mkdtemp(folderTemplate), nullptr);
+    const std::string dir = folderTemplate;
+    {
+        std::ofstream script(dir + "/xdg-open");
+        script << kFakeXdgOpen;
+    }
+    ASSERT_EQ(chmod((dir + "/xdg-open").c_str(), 0755), 0);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (dir + ":" + oldPath).c_str(), 1);
+
+    const std::string document = dir + "/the child's help page; touch " + dir +
+                                 "/injected $(touch " + dir + "/substituted).html";
+    const int result = OpenDocument(document.c_str());
+    setenv("PATH", oldPath.c_str(), 1);
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(Exists(dir + "/done")) << "the caller waited for xdg-open to finish";
+
+    ASSERT_TRUE(AppearsSoon(dir + "/args")) << "xdg-open was not started";
+    std::ifstream args(dir + "/args");
+    std::string count, argument;
+    std::getline(args, count);
+    std::getline(args, argument);
+    EXPECT_EQ(count, "1");
+    EXPECT_EQ(argument, document) << "the path reached xdg-open changed";
+    std::ofstream(dir + "/go").put('\n');
+    EXPECT_TRUE(AppearsSoon(dir + "/done"));
+    EXPECT_FALSE(Exists(dir + "/injected")) << "a shell ran the text after ';'";
+    EXPECT_FALSE(Exists(dir + "/substituted")) << "a shell ran the command substitution";
+    std::filesystem::remove_all(dir);
 }
 } // namespace
