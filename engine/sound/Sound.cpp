@@ -17,6 +17,7 @@ int16_t nextVoice = 0;
 int32_t effectsVolume = 100;
 int32_t musicVolume = 100;
 int32_t lastMusicVolume = -1;
+uint64_t sampleByteLimit = 256u << 20;
 
 namespace {
 

@@ -12,8 +12,6 @@
 
 namespace {
 
-// Largest PCM of one effect: larger files are refused rather than half-allocated.
-constexpr uint64_t kMaxSampleBytes = 256u << 20;
 constexpr int kReadChunk = 4096;
 
 uint32_t ReadLittle32(const uint8_t* p) {
@@ -175,7 +173,7 @@ bool Sound::LoadOggSample(const char* path) {
     }
     std::free(scratch);
     ov_clear(&vf);
-    if (total == 0 || total > kMaxSampleBytes) {
+    if (total == 0 || total > sampleByteLimit) {
         return false;
     }
     dataLength = static_cast<uint32_t>(total);

@@ -26,3 +26,6 @@ extern int32_t effectsVolume;
 extern int32_t musicVolume;
 // musicVolume as last applied by the stream completion routine.
 extern int32_t lastMusicVolume;
+// Largest decoded PCM of one Ogg effect, 256 MB: a larger one is refused rather than
+// half-allocated (tests lower it).
+extern uint64_t sampleByteLimit;

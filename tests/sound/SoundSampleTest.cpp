@@ -355,6 +355,62 @@ TEST_F(SoundTest, AFormatTheVoicesCannotPlayLeavesTheHeaderMessage) {
     EXPECT_STREQ(SoundTestAccess::LastError(s), "can't create sound header ( makeSoundHandle ) ");
 }
 
+struct HeaderLimitCase {
+    const char* name;
+    int channels;
+    uint32_t rate;
+    int bits;
+    bool loads;
+};
+
+// The voices take 1 to 8 channels, 1000 to 384000 Hz, 8 or 16 bits; any other header fails.
+TEST_F(SoundTest, SoundHeadersBeyondTheVoicesLimitsFailWithTheHeaderMessage) {
+    const HeaderLimitCase cases[] = {
+        {"9 channels", 9, 44100, 16, false}, {"8 channels", 8, 44100, 16, true},
+        {"500 Hz", 1, 500, 16, false},       {"999 Hz", 1, 999, 8, false},
+        {"1000 Hz", 1, 1000, 16, true},      {"384000 Hz", 2, 384000, 16, true},
+        {"384001 Hz", 2, 384001, 16, false}, {"8 bits", 1, 22050, 8, true},
+        {"32 bits", 1, 22050, 32, false},
+    };
+    for (const HeaderLimitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t frameBytes = static_cast<size_t>(c.channels) * (c.bits / 8);
+        Sound s;
+        EXPECT_EQ(s.LoadSample(
+                      File("limits.wav",
+                           fixtures::RiffBytes({fixtures::FormatChunk(c.channels, c.rate, c.bits),
+                                                Chunk{"data", Ones(frameBytes * 64)}}))
+                          .c_str(),
+                      100, false, 1),
+                  c.loads);
+        if (!c.loads) {
+            EXPECT_STREQ(SoundTestAccess::LastError(s),
+                         "can't create sound header ( makeSoundHandle ) ");
+        }
+    }
+}
+
+// An Ogg effect that decodes to more than the limit is refused whole; one of exactly the limit
+// loads. (The limit is 256 MB; the test lowers it to the size of a small track.)
+TEST_F(SoundTest, AnOggEffectDecodingBeyondTheLimitIsRefused) {
+    const std::string path =
+        File("cap.ogg", fixtures::OggBytes(fixtures::Tone(3000, 2, 44100, 330, 9000), 2, 44100));
+    const uint64_t limit = sampleByteLimit;
+    const uint64_t trackBytes = 3000u * 4;
+    for (const uint64_t cap : {trackBytes - 1, trackBytes}) {
+        SCOPED_TRACE(cap);
+        sampleByteLimit = cap;
+        Sound s;
+        const bool loaded = s.LoadSample(path.c_str(), 100, false, 1);
+        EXPECT_EQ(loaded, cap >= trackBytes);
+        s.Play();
+        EXPECT_EQ(s.IsPlaying(), loaded) << "a refused effect leaves nothing to play";
+        EXPECT_EQ(SoundingFrames(Mix(200)) > 0, loaded);
+    }
+    sampleByteLimit = limit;
+    EXPECT_EQ(limit, 256u << 20);
+}
+
 TEST_F(SoundTest, OggSampleDecodesToTheWholeTrack) {
     const std::string path =
         File("whole.ogg", fixtures::OggBytes(fixtures::Tone(3000, 2, 44100, 330, 9000), 2, 44100));
