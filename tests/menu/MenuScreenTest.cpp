@@ -14,8 +14,11 @@
 #include "platform/Paths.h"
 #include "platform/RunMode.h"
 #include "platform/Script.h"
+#include "platform/VoiceLayer.h"
 #include "sound/Sound.h"
+#include "sound/SoundState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -369,6 +372,31 @@ TEST_F(MenuScreen, AGameStartedFromTheMenuComesBackThroughGoToMenu) {
     ASSERT_NE(surf_pikoroMain, nullptr);
     Turn();
     EXPECT_EQ(initCalls[6], 1);
+}
+
+// Two seconds of what the voices play, mixed by hand.
+std::vector<int16_t> MixTwoSeconds() {
+    std::vector<int16_t> out(size_t{2} * kVoiceOutputRate * 2);
+    VoiceLayer_MixFrames(2 * kVoiceOutputRate, out.data());
+    return out;
+}
+
+TEST_F(MenuScreen, AMenuInitWithTheMusicSlotStillFilledLeavesOneMusicPlaying) {
+    ASSERT_TRUE(VoiceLayer_OpenManual(nullptr));
+    bMUSIC = true;
+    Menu_Init();
+    const std::vector<int16_t> once = MixTwoSeconds();
+    Menu_Free();
+    const int32_t soundsBefore = soundCount;
+    Menu_Init();
+    Menu_Init();
+    EXPECT_EQ(soundCount, soundsBefore + 1) << "the first music's Sound was not released";
+    const std::vector<int16_t> twice = MixTwoSeconds();
+    Menu_Free();
+    VoiceLayer_Close();
+    ASSERT_EQ(twice.size(), once.size());
+    EXPECT_GT(*std::max_element(once.begin(), once.end()), 1000) << "the menu music plays";
+    EXPECT_TRUE(twice == once) << "a second music plays under the new one";
 }
 
 TEST_F(MenuScreen, AGameThatCannotStartLeavesTheChildInAWorkingMenu) {
