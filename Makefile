@@ -14,8 +14,11 @@ all: configure
 deps:
 	@bash tools/install-deps.sh
 
+# A build folder is configured when it has no cache yet, and again whenever CMAKE_FLAGS are given,
+# so that flags such as -DPIKORO_WERROR=ON are never ignored by an existing cache.
 configure: deps
-	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	@if [ -n "$(CMAKE_FLAGS)" ] || [ ! -f $(BUILD)/CMakeCache.txt ]; then \
+	  cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS); fi
 
 run: all
 	./$(BUILD)/pikoro
@@ -26,16 +29,16 @@ test: all
 
 # The tests again in an address + undefined-behaviour sanitizer build.
 test-sanitize: deps
-	@test -f $(SANITIZE_BUILD)/CMakeCache.txt || cmake -S . -B $(SANITIZE_BUILD) \
-	  -DCMAKE_BUILD_TYPE=Debug -DPIKORO_SANITIZE=ON $(CMAKE_FLAGS)
+	@if [ -n "$(CMAKE_FLAGS)" ] || [ ! -f $(SANITIZE_BUILD)/CMakeCache.txt ]; then \
+	  cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPIKORO_SANITIZE=ON $(CMAKE_FLAGS); fi
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	cd $(SANITIZE_BUILD) && env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
 	  DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent ctest --output-on-failure -j$(JOBS)
 
 # The sound tests in a thread-sanitizer build.
 test-tsan: deps
-	@test -f $(TSAN_BUILD)/CMakeCache.txt || cmake -S . -B $(TSAN_BUILD) \
-	  -DCMAKE_BUILD_TYPE=Debug -DPIKORO_TSAN=ON $(CMAKE_FLAGS)
+	@if [ -n "$(CMAKE_FLAGS)" ] || [ ! -f $(TSAN_BUILD)/CMakeCache.txt ]; then \
+	  cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPIKORO_TSAN=ON $(CMAKE_FLAGS); fi
 	cmake --build $(TSAN_BUILD) -j$(JOBS) --target sound_tests
 	cd $(TSAN_BUILD) && env SDL_AUDIODRIVER=dummy ctest --output-on-failure -j$(JOBS) -R 'Sound|Voice'
 
