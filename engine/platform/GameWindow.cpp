@@ -17,9 +17,11 @@
 
 #include <SDL.h>
 #include <SDL_opengl.h>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
+#include <string>
 
 namespace {
 int16_t requestedWidth = 0, requestedHeight = 0, requestedDepth = 0;
@@ -73,14 +75,34 @@ bool CreateContext() {
     return true;
 }
 
+#ifdef PIKORO_SANITIZED_BUILD
+// Loads a library for good; says why on the error stream when it cannot be loaded.
+void* LoadForGood(const char* name) {
+    void* handle = dlopen(name, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+    if (handle == nullptr) {
+        const char* why = dlerror();
+        std::fprintf(stderr, "pikoro: %s cannot be kept loaded: %s\n", name, why ? why : "");
+    }
+    return handle;
+}
+#endif
+
 // In sanitizer builds Mesa's drivers are kept loaded to the end of the process: the leak checker
 // then names them in its reports (so they can be suppressed), and its exit-time scan does not
-// trip over a driver unloaded while its threads wind down.
+// trip over a driver unloaded while its threads wind down. The libraries are found by the loader;
+// the software driver sits in the "dri" folder beside the GLX library it found.
 void KeepGLDriversLoaded() {
 #ifdef PIKORO_SANITIZED_BUILD
-    for (const char* name :
-         {"libEGL_mesa.so.0", "libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
-        dlopen(name, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+    static bool kept = false;
+    if (kept) {
+        return;
+    }
+    kept = true;
+    LoadForGood("libEGL_mesa.so.0");
+    void* glx = LoadForGood("libGLX_mesa.so.0");
+    char folder[PATH_MAX] = "";
+    if (glx != nullptr && dlinfo(glx, RTLD_DI_ORIGIN, folder) == 0) {
+        LoadForGood((std::string(folder) + "/dri/swrast_dri.so").c_str());
     }
 #endif
 }
