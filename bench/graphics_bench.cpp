@@ -1,6 +1,6 @@
 // Benchmark of pictures and drawing: the time to load a 640 x 480 picture (uncompressed and
 // run-length encoded), and unpaced frames of a turning 1024 x 1024 tiled background with 50
-// sprites, drawn only and drawn then presented.
+// sprites, drawn only and, in a real window (an X server), drawn then presented.
 #include "graphics/Surface.h"
 #include "platform/GLState.h"
 #include "platform/GameWindow.h"
@@ -8,10 +8,12 @@
 #include "platform/RunMode.h"
 
 #include <GL/gl.h>
+#include <SDL.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -133,7 +135,15 @@ int main() {
         return 1;
     }
     const int frames = 300;
+    // Offscreen, presenting copies nothing anywhere: that figure would only repeat "drawn only".
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool realWindow = driver != nullptr && std::strcmp(driver, "offscreen") != 0;
     for (const bool present : {false, true}) {
+        if (present && !realWindow) {
+            std::printf("drawn and presented: not measured offscreen (make bench measures it in an "
+                        "X window under Xvfb)\n");
+            continue;
+        }
         DrawFrame(background, animal, 0);
         glFinish();
         const Clock::time_point start = Clock::now();

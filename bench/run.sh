@@ -34,13 +34,18 @@ awk -v r="$real" -v u="$user" -v s="$sys" 'BEGIN {
   printf "paced loop in the menu: %.0f frames per second, processor time %.1f %% of one core\n", 401 / r, 100 * (u + s) / r }'
 
 # The same empty paced loop in a real X window (a private Xvfb), where every frame is copied to
-# the window.
+# the window; and the drawing benchmark there, where presenting a frame means copying it to the
+# window.
 if command -v Xvfb >/dev/null && [ -x "$build/bench_frame_loop" ]; then
   exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
   xvfb_pid=$!
   read -r display <&3
   printf 'in an X window: '
   DISPLAY=":$display" SDL_VIDEODRIVER=x11 "$build/bench_frame_loop"
+  if [ -x "$build/bench_graphics" ]; then
+    echo "--- bench_graphics in an X window"
+    DISPLAY=":$display" SDL_VIDEODRIVER=x11 "$build/bench_graphics"
+  fi
   kill "$xvfb_pid"
 fi
 
