@@ -1,7 +1,7 @@
 // assetgen: draws every picture and synthesizes every sound the program loads, byte for byte
 // the same on every run.
 #include "ContactSheet.h"
-#include "HashList.h"
+#include "Fingerprint.h"
 #include "pictures/Pictures.h"
 
 #if __has_include("sound/SoundAssets.h")
@@ -22,7 +22,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr, "usage: assetgen DATA_DIR\n"
                          "       assetgen --pictures-only DATA_DIR\n"
-                         "       assetgen --update-hashes HASH_FILE DATA_DIR\n"
+                         "       assetgen --update-fingerprints LIST_FILE DATA_DIR\n"
                          "       assetgen --contact-sheet OUT.png DATA_DIR\n"
                          "       assetgen --preview PNG_DIR [ZOOM]\n");
     return 2;
@@ -78,13 +78,13 @@ int main(int argc, char** argv) {
         return Generate(argv[1], true) ? 0 : 1;
     if (argc == 3 && !std::strcmp(argv[1], "--pictures-only"))
         return Generate(argv[2], false) ? 0 : 1;
-    if (argc == 4 && !std::strcmp(argv[1], "--update-hashes")) {
-        const auto hashes = HashGeneratedFiles(argv[3]);
-        if (hashes.empty() || !WriteHashList(argv[2], hashes)) {
-            std::fprintf(stderr, "assetgen: cannot hash %s into %s\n", argv[3], argv[2]);
+    if (argc == 4 && !std::strcmp(argv[1], "--update-fingerprints")) {
+        const auto fingerprints = FingerprintGeneratedFiles(argv[3]);
+        if (fingerprints.empty() || !WriteFingerprintList(argv[2], fingerprints)) {
+            std::fprintf(stderr, "assetgen: cannot fingerprint %s into %s\n", argv[3], argv[2]);
             return 1;
         }
-        std::printf("assetgen: %zu hashes written to %s\n", hashes.size(), argv[2]);
+        std::printf("assetgen: %zu fingerprints written to %s\n", fingerprints.size(), argv[2]);
         return 0;
     }
     if (argc == 4 && !std::strcmp(argv[1], "--contact-sheet")) {
