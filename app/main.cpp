@@ -4,6 +4,7 @@
 #include "app/MouseCursor.h"
 #include "app/Options.h"
 #include "app/Shell.h"
+#include "games/Matching.h"
 #include "graphics/Surface.h"
 #include "platform/GameWindow.h"
 #include "platform/InputSource.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
 
     RunMainLoop();
 
+    Matching_Free();
     gameWindow->ShowSystemCursor();
     FreeMouseCursor();
     VoiceLayer_Close();
