@@ -1,4 +1,4 @@
-// Helpers of the replay and screen tests: capture names, script lines, frame comparisons.
+// Helpers of the replay and screen tests: capture names, script lines, frame and sound comparisons.
 #include "support/ReplayFrames.h"
 
 #include <algorithm>
@@ -68,6 +68,17 @@ int CountDifferences(const replay::Image& a, const replay::Image& b, int toleran
 
 Box CursorBox(int x, int y, int width, int height) {
     return {x - 15, y - 15, x - 15 + width, y - 15 + height};
+}
+
+size_t FirstSoundDifference(const replay::Wav& a, const replay::Wav& b, size_t from, size_t to) {
+    const size_t end = std::min({a.Frames(), b.Frames(), to});
+    for (size_t frame = from; frame < end; ++frame) {
+        const size_t i = 2 * frame;
+        if (a.samples[i] != b.samples[i] || a.samples[i + 1] != b.samples[i + 1]) {
+            return frame;
+        }
+    }
+    return kNoFrame;
 }
 
 } // namespace frames

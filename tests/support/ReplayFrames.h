@@ -1,5 +1,5 @@
 // Helpers of the replay and screen tests: capture names, script lines and comparisons of two
-// captured frames.
+// captured frames or two sounds.
 #pragma once
 #include "support/Replay.h"
 
@@ -35,6 +35,11 @@ Box DifferenceBounds(const replay::Image& a, const replay::Image& b,
 
 // Number of pixels where the frames differ by more than tolerance.
 int CountDifferences(const replay::Image& a, const replay::Image& b, int tolerance = 2);
+
+// The first sample frame in [from, to) where the two sounds differ; kNoFrame when none.
+constexpr size_t kNoFrame = static_cast<size_t>(-1);
+size_t FirstSoundDifference(const replay::Wav& a, const replay::Wav& b, size_t from,
+                            size_t to = kNoFrame);
 
 // The box where the cursor of this size is drawn for the pointer at (x, y).
 Box CursorBox(int x, int y, int width, int height);
