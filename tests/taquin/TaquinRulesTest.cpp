@@ -3,6 +3,7 @@
 #include "games/Taquin.h"
 #include "games/TaquinState.h"
 
+#include "ShuffleByHand.h"
 #include "games/ScreenKit.h"
 #include "graphics/Surface.h"
 #include "platform/Clock.h"
@@ -13,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -40,8 +40,6 @@ void SetBoard(const std::string& pieces) {
         slot.dx = slot.dy = 0;
     }
 }
-
-bool Adjacent(int a, int b) { return std::abs(a % 3 - b % 3) + std::abs(a / 3 - b / 3) == 1; }
 
 class TaquinRules : public ::testing::Test {
   protected:
@@ -81,25 +79,6 @@ TEST_F(TaquinRules, PiecesAreAThirdOfThePicture) {
     EXPECT_EQ(Taquin_PieceHeight(), 99);
 }
 
-// The shuffle as a child would do it by hand: from the solved board, each drawn slot next to the
-// hole slides into it; when the slides undo themselves, piece 7 goes into the hole.
-std::string ShuffledBoard(unsigned seed, int attempts, bool* cancelled) {
-    std::string board = "01234567.";
-    pikoro::srand(seed);
-    for (int k = 0; k < attempts; ++k) {
-        const int pick = pikoro::rand() % 9;
-        const int hole = static_cast<int>(board.find('.'));
-        if (Adjacent(pick, hole)) {
-            std::swap(board[pick], board[hole]);
-        }
-    }
-    *cancelled = board == "01234567.";
-    if (*cancelled) {
-        std::swap(board[7], board[8]);
-    }
-    return board;
-}
-
 // The first shuffle of a run makes 3 attempts, the next 7, then 11, silently; one whose slides
 // cancel out ends with piece 7 slid into the hole. Over many seeds, against a shuffle by hand.
 TEST_F(TaquinRules, EachShuffleMakesFourAttemptsMoreThanTheLast) {
@@ -109,8 +88,9 @@ TEST_F(TaquinRules, EachShuffleMakesFourAttemptsMoreThanTheLast) {
         taquinDifficulty = 0;
         for (int attempts : {3, 7, 11}) {
             const unsigned seed = GetTicks();
-            bool cancelled = false;
-            const std::string expected = ShuffledBoard(seed, attempts, &cancelled);
+            const HandShuffle shuffle = ShuffleByHand(seed, attempts);
+            const bool cancelled = shuffle.cancelled;
+            const std::string& expected = shuffle.board;
             const int nextDraw = pikoro::rand();
             Taquin_resetGame();
             EXPECT_EQ(taquinDifficulty, attempts + 1);
