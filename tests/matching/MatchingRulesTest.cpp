@@ -3,6 +3,7 @@
 #include "games/Matching.h"
 #include "games/MatchingState.h"
 
+#include "DealByHand.h"
 #include "games/ScreenKit.h"
 #include "platform/Random.h"
 #include "sound/Sound.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <set>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -34,19 +34,6 @@ class MatchingRules : public ::testing::Test {
     }
 };
 
-// The deal by hand: five animals drawn one by one, then five exchanges along the row.
-void DealByHand(unsigned seed, std::vector<int>& silhouettes, std::vector<int>& row) {
-    pikoro::srand(seed);
-    silhouettes.clear();
-    for (int i = 0; i < 5; ++i) {
-        silhouettes.push_back(pikoro::rand() % 5);
-    }
-    row = silhouettes;
-    for (int j = 0; j < 5; ++j) {
-        std::swap(row[j], row[pikoro::rand() % 5]);
-    }
-}
-
 } // namespace
 
 // Each deal draws its animals independently (so some repeat), puts the silhouettes in their
@@ -55,8 +42,9 @@ TEST_F(MatchingRules, ADealDrawsFiveAnimalsAndMixesTheRow) {
     const float places[5][2] = {{200, 20}, {340, 20}, {120, 170}, {260, 170}, {400, 170}};
     int repeated = 0;
     for (unsigned seed = 0; seed < 300; ++seed) {
-        std::vector<int> silhouettes, row;
-        DealByHand(seed, silhouettes, row);
+        HandDeal deal = DealByHand(seed);
+        std::vector<int>& silhouettes = deal.silhouettes;
+        std::vector<int>& row = deal.row;
         matching::matchAlpha = 0.35f;
         draggedShape = 2;
         matching::_wonGame = 5;

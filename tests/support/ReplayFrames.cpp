@@ -81,4 +81,29 @@ size_t FirstSoundDifference(const replay::Wav& a, const replay::Wav& b, size_t f
     return kNoFrame;
 }
 
+replay::RunResult PlayCaptured(const std::string& dir, const std::string& script,
+                               const std::vector<int>& captures, replay::Wav* sound) {
+    std::string text = script;
+    for (int turn : captures) {
+        text += "at " + std::to_string(turn) + " capture " + CapturePath(dir, turn) + "\n";
+    }
+    text += "at " + std::to_string(captures.empty() ? 0 : captures.back() + 1) + " quit\n";
+    const replay::RunResult result =
+        replay::RunScript(dir, text, {"--audio-out", dir + "/sound.wav"});
+    *sound = replay::LoadWav(dir + "/sound.wav");
+    return result;
+}
+
+std::string OnsetOutsideTurn(size_t onset, int turn) {
+    if (onset == kNoFrame) {
+        return "no sound";
+    }
+    const size_t start = static_cast<size_t>(turn) * replay::FRAMES_PER_TURN;
+    if (onset < start || onset >= start + 100) {
+        return "began in turn " + std::to_string(onset / replay::FRAMES_PER_TURN) +
+               " (sample frame " + std::to_string(onset) + ")";
+    }
+    return "";
+}
+
 } // namespace frames

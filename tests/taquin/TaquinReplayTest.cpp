@@ -34,25 +34,13 @@ std::string ExpectedPath(const std::string& name) {
     return std::string(PIKORO_TESTS_DIR) + "/taquin/expected/" + name + ".png";
 }
 
-// Runs the script with captures at the given turns, quitting after the last one.
+// Runs a script and expects it to end well.
 replay::Wav Play(const std::string& dir, const std::string& script,
                  const std::vector<int>& captures) {
-    std::string text = script;
-    for (int turn : captures) {
-        text += "at " + std::to_string(turn) + " capture " + CapturePath(dir, turn) + "\n";
-    }
-    text += "at " + std::to_string(captures.back() + 1) + " quit\n";
-    const replay::RunResult result =
-        replay::RunScript(dir, text, {"--audio-out", dir + "/sound.wav"});
+    replay::Wav sound;
+    const replay::RunResult result = frames::PlayCaptured(dir, script, captures, &sound);
     EXPECT_EQ(result.status, 0) << result.errorOutput;
-    return replay::LoadWav(dir + "/sound.wav");
-}
-
-// Expects a sound to begin within the first 100 sample frames of the turn.
-void ExpectOnsetInTurn(size_t onset, int turn, const char* what) {
-    ASSERT_NE(onset, frames::kNoFrame) << what << " never sounded";
-    EXPECT_GE(onset, turn * kTurn) << what;
-    EXPECT_LT(onset, turn * kTurn + 100) << what << " began in turn " << onset / kTurn;
+    return sound;
 }
 
 // Script lines clicking the slots one by one from turn `first`, each once the previous slide is
@@ -110,16 +98,24 @@ TEST(TaquinReplay, WholeGamesSolvedEndInTheWinDisplayAndANewShuffle) {
     const std::string idleDir = replay::MakeWorkDir("taquin-idle");
     const replay::Wav idle = Play(idleDir, kEnterTaquin, captures);
     ASSERT_GE(solved.Frames(), kTurn * wonAgain);
-    ExpectOnsetInTurn(frames::FirstSoundDifference(solved, idle, 0), kFirstClick,
-                      "the first slide");
+    EXPECT_EQ(frames::OnsetOutsideTurn(frames::FirstSoundDifference(solved, idle, 0), kFirstClick),
+              "")
+        << "the first slide";
     // The slide sounds are over before each win; the fanfare starts with it.
-    ExpectOnsetInTurn(frames::FirstSoundDifference(solved, idle, (won - 3) * kTurn), won,
-                      "the fanfare");
+    EXPECT_EQ(frames::OnsetOutsideTurn(
+                  frames::FirstSoundDifference(solved, idle, (won - 3) * kTurn), won),
+              "")
+        << "the fanfare";
     // Against a run that solves the first game only, the second game's sounds.
     const std::string firstDir = replay::MakeWorkDir("taquin-first-only");
     const replay::Wav firstOnly = Play(firstDir, kEnterTaquin + firstClicks, captures);
-    ExpectOnsetInTurn(frames::FirstSoundDifference(solved, firstOnly, 0), nextShuffle + 10,
-                      "the second game's first slide");
-    ExpectOnsetInTurn(frames::FirstSoundDifference(solved, firstOnly, (wonAgain - 3) * kTurn),
-                      wonAgain, "the second fanfare");
+    EXPECT_EQ(frames::OnsetOutsideTurn(frames::FirstSoundDifference(solved, firstOnly, 0),
+                                       nextShuffle + 10),
+              "")
+        << "the second game's first slide";
+    EXPECT_EQ(
+        frames::OnsetOutsideTurn(
+            frames::FirstSoundDifference(solved, firstOnly, (wonAgain - 3) * kTurn), wonAgain),
+        "")
+        << "the second fanfare";
 }
