@@ -102,6 +102,17 @@ TEST_F(MatchingScreen, InitLoadsEverythingAndDeals) {
     }
 }
 
+// With the music on, the slot's music starts with the game and stops with its Free.
+TEST_F(MatchingScreen, WithTheMusicOnItPlaysInTheSlot) {
+    Matching_Free();
+    bMUSIC = true;
+    const bool started = Matching_Init();
+    bMUSIC = false;
+    ASSERT_TRUE(started);
+    ASSERT_NE(snd_Music, nullptr);
+    EXPECT_TRUE(snd_Music->IsPlaying());
+}
+
 TEST_F(MatchingScreen, FreeReleasesEverythingAndMayRunTwice) {
     Matching_Free();
     for (const void* resource : Resources()) {
