@@ -110,3 +110,37 @@ TEST(MatchingReplay, AWholePuzzleDraggedIntoPlaceFadesOutIntoANewOne) {
     EXPECT_EQ(frames::OnsetOutsideTurn(frames::FirstSoundDifference(solved, missed, 0), won), "")
         << "the win sound";
 }
+
+// A copy of the program whose data folder lacks Matching's background: pressing Matching names
+// the missing picture, shakes it and leaves a working menu, from which Morpion starts.
+TEST(MatchingReplay, WithoutItsBackgroundTheMenuStaysAndShakesThePicture) {
+    const std::string dir = replay::MakeWorkDir("matching-no-background");
+    const std::string build = PIKORO_BUILD_DIR;
+    ASSERT_EQ(replay::Output("cp '" + build + "/pikoro' '" + dir + "/pikoro' && cp -r '" + build +
+                             "/data' '" + dir + "/data' && rm '" + dir +
+                             "/data/gfx/memory/back.tga' && echo copied"),
+              "copied\n");
+    const std::vector<int> captures = {8, 50, 70};
+    std::string script =
+        kEnterMatching + "at 40 mouse 580 355\nat 60 button down\nat 61 button up\n";
+    for (int turn : captures) {
+        script += "at " + std::to_string(turn) + " capture " + CapturePath(dir, turn) + "\n";
+    }
+    script += "at 71 quit\n";
+    ASSERT_TRUE(replay::WriteFile(dir + "/script.txt", script));
+    const replay::RunResult run =
+        replay::RunProgram(dir + "/pikoro", {"--no-launcher", "--window", "--deterministic",
+                                             "--script", dir + "/script.txt"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.errorOutput.find(dir + "/data/gfx/memory/back.tga"), std::string::npos)
+        << run.errorOutput;
+    const struct {
+        const char* name;
+        int turn;
+    } shots[] = {{"refused-shaking", 8}, {"refused-menu-back", 50}, {"refused-then-morpion", 70}};
+    for (const auto& shot : shots) {
+        EXPECT_EQ(replay::CompareWithExpected(CapturePath(dir, shot.turn), ExpectedPath(shot.name)),
+                  "")
+            << shot.name;
+    }
+}
