@@ -35,7 +35,8 @@ extern Sound* snd_wonMatching;
 namespace matching {
 // Filled silhouettes counted in the last frame of play; 5 or more: the puzzle is won.
 extern int32_t _wonGame;
-// Index into shapes of the animal held with the mouse; -1 when none.
+// Index into shapes of the animal held with the mouse; -1 when none. An animal held when the game
+// is left is let go, with its click, in the first frame of the next visit.
 extern int32_t draggedShape;
 // Opacity of the pictures: rises when a puzzle starts, falls when it is won.
 extern float matchAlpha;

@@ -238,3 +238,22 @@ TEST_F(MatchingScreen, F4DealsANewPuzzleKeepingTheOpacityAndTheHeldAnimal) {
     EXPECT_EQ(draggedShape, 0);
     EXPECT_EQ(shapes[0].x, 0) << "dealt anew";
 }
+
+// An animal held when Escape is pressed stays held across the visit to the menu; the first frame
+// of the next visit, the button up, lets it go with its click and it flies home.
+TEST_F(MatchingScreen, AnAnimalHeldWhenLeavingIsLetGoOnTheNextVisit) {
+    SetInput(64, 400, true);
+    Frame();
+    ASSERT_EQ(draggedShape, 0);
+    SetInput(64, 400, true, {24});
+    Frame();
+    ASSERT_EQ(gameIdleFunc, nullptr);
+    EXPECT_EQ(draggedShape, 0);
+    SetInput(300, 200, false);
+    ASSERT_TRUE(Matching_Init());
+    Frame();
+    EXPECT_EQ(draggedShape, -1);
+    EXPECT_TRUE(snd_ClickDepose->IsPlaying());
+    EXPECT_EQ(shapes[0].dropX, 225);
+    EXPECT_GT(shapes[0].returnT, 0);
+}
