@@ -5,7 +5,9 @@
 #include "app/Menu.h"
 #include "app/MenuState.h"
 #include "app/Shell.h"
+#include "games/Matching.h"
 #include "games/Morpion.h"
+#include "games/Taquin.h"
 #include "platform/GameWindow.h"
 
 namespace {
@@ -24,9 +26,9 @@ MenuGame menuGames[MENU_PICTURE_COUNT] = {
     {nullptr, nullptr},                                 // Memory
     {nullptr, nullptr},                                 // BlocGame
     {nullptr, nullptr},                                 // quit, handled by Menu_Press itself
-    {nullptr, nullptr},                                 // Taquin
+    {Taquin_Init, Taquin_Free},                         // Taquin
     {[] { return Morpion_Init() != 0; }, Morpion_Free}, // Morpion
-    {nullptr, nullptr},                                 // Matching
+    {Matching_Init, Matching_Free},                     // Matching
 };
 
 // The picture shakes, and the held button does nothing until released or moved off it.

@@ -4,6 +4,7 @@
 #include "app/MouseCursor.h"
 #include "app/Options.h"
 #include "app/Shell.h"
+#include "games/Matching.h"
 #include "graphics/Surface.h"
 #include "platform/GLState.h"
 #include "platform/GameWindow.h"
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
 
     RunMainLoop();
 
+    Matching_Free();
     gameWindow->ShowSystemCursor();
     FreeMouseCursor();
     VoiceLayer_Close();

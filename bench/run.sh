@@ -49,6 +49,32 @@ if command -v Xvfb >/dev/null && [ -x "$build/bench_frame_loop" ]; then
   kill "$xvfb_pid"
 fi
 
+# The menu and each game sitting in its paced loop for 400 frames in a real X window (a private
+# Xvfb), the pointer at rest: processor time of the whole process (every thread, the renderer's
+# included) over wall time. A game is entered by pressing its menu picture at turn 3.
+if command -v Xvfb >/dev/null; then
+  exec 4< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
+  screen_pid=$!
+  read -r screen_display <&4
+  paced_share() { # name, picture x, picture y (no picture: the menu itself)
+    local script="$work/paced-$1.txt"
+    if [ -n "${2:-}" ]; then
+      printf 'at 0 mouse %s %s\nat 3 button down\nat 4 button up\nat 6 mouse 630 470\n' "$2" "$3" >"$script"
+    else
+      printf 'at 6 mouse 630 470\n' >"$script"
+    fi
+    echo "at 400 quit" >>"$script"
+    read -r real user sys < <({ time DISPLAY=":$screen_display" SDL_VIDEODRIVER=x11 \
+      "$pikoro" --no-launcher --window --script "$script" 2>/dev/null; } 2>&1)
+    awk -v n="$1" -v r="$real" -v u="$user" -v s="$sys" 'BEGIN {
+      printf "paced loop in an X window, %s: processor time %.1f %% of one core\n", n, 100 * (u + s) / r }'
+  }
+  paced_share menu
+  paced_share Taquin 370 370
+  paced_share Matching 190 365
+  kill "$screen_pid"
+fi
+
 for program in "$build"/bench_* "$build"/*_bench; do
   [ -x "$program" ] || continue
   echo "--- $(basename "$program")"

@@ -1,4 +1,4 @@
-// Helpers of the replay and screen tests: capture names, script lines, frame comparisons.
+// Helpers of the replay and screen tests: capture names, script lines, frame and sound comparisons.
 #include "support/ReplayFrames.h"
 
 #include <algorithm>
@@ -68,6 +68,42 @@ int CountDifferences(const replay::Image& a, const replay::Image& b, int toleran
 
 Box CursorBox(int x, int y, int width, int height) {
     return {x - 15, y - 15, x - 15 + width, y - 15 + height};
+}
+
+size_t FirstSoundDifference(const replay::Wav& a, const replay::Wav& b, size_t from, size_t to) {
+    const size_t end = std::min({a.Frames(), b.Frames(), to});
+    for (size_t frame = from; frame < end; ++frame) {
+        const size_t i = 2 * frame;
+        if (a.samples[i] != b.samples[i] || a.samples[i + 1] != b.samples[i + 1]) {
+            return frame;
+        }
+    }
+    return kNoFrame;
+}
+
+replay::RunResult PlayCaptured(const std::string& dir, const std::string& script,
+                               const std::vector<int>& captures, replay::Wav* sound) {
+    std::string text = script;
+    for (int turn : captures) {
+        text += "at " + std::to_string(turn) + " capture " + CapturePath(dir, turn) + "\n";
+    }
+    text += "at " + std::to_string(captures.empty() ? 0 : captures.back() + 1) + " quit\n";
+    const replay::RunResult result =
+        replay::RunScript(dir, text, {"--audio-out", dir + "/sound.wav"});
+    *sound = replay::LoadWav(dir + "/sound.wav");
+    return result;
+}
+
+std::string OnsetOutsideTurn(size_t onset, int turn) {
+    if (onset == kNoFrame) {
+        return "no sound";
+    }
+    const size_t start = static_cast<size_t>(turn) * replay::FRAMES_PER_TURN;
+    if (onset < start || onset >= start + 100) {
+        return "began in turn " + std::to_string(onset / replay::FRAMES_PER_TURN) +
+               " (sample frame " + std::to_string(onset) + ")";
+    }
+    return "";
 }
 
 } // namespace frames

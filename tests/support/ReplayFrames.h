@@ -1,5 +1,5 @@
 // Helpers of the replay and screen tests: capture names, script lines and comparisons of two
-// captured frames.
+// captured frames or two sounds.
 #pragma once
 #include "support/Replay.h"
 
@@ -35,6 +35,21 @@ Box DifferenceBounds(const replay::Image& a, const replay::Image& b,
 
 // Number of pixels where the frames differ by more than tolerance.
 int CountDifferences(const replay::Image& a, const replay::Image& b, int tolerance = 2);
+
+// The first sample frame in [from, to) where the two sounds differ; kNoFrame when none.
+constexpr size_t kNoFrame = static_cast<size_t>(-1);
+size_t FirstSoundDifference(const replay::Wav& a, const replay::Wav& b, size_t from,
+                            size_t to = kNoFrame);
+
+// Runs the script (RunScript) with a capture at each of the turns, at CapturePath, and the sound
+// written to dir/sound.wav, quitting in the turn after the last capture; the sound is read back
+// into *sound.
+replay::RunResult PlayCaptured(const std::string& dir, const std::string& script,
+                               const std::vector<int>& captures, replay::Wav* sound);
+
+// Empty when a sound's first sample frame lies within the first 100 sample frames of the turn;
+// else what is wrong.
+std::string OnsetOutsideTurn(size_t onset, int turn);
 
 // The box where the cursor of this size is drawn for the pointer at (x, y).
 Box CursorBox(int x, int y, int width, int height);

@@ -1,0 +1,158 @@
+// Matching's screen: loading and releasing its pictures and sounds, and one frame of the game
+// with the silhouettes, the animals, their flight home and the fades.
+#include "games/Matching.h"
+#include "games/MatchingState.h"
+
+#include "games/Screen.h"
+#include "games/ScreenKit.h"
+#include "graphics/Surface.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "sound/Sound.h"
+
+Surface* surf_logoMatching = nullptr;
+Surface* surf_fondMatching = nullptr;
+Surface* surf_animalsMatching = nullptr;
+Surface* surf_shapeMatching = nullptr;
+Sound* snd_ClickDepose = nullptr;
+Sound* snd_wonMatching = nullptr;
+
+namespace {
+
+constexpr int kAnimalCount = 5;
+constexpr float kFadeInStep = 0.05f;
+constexpr float kFadeOutStep = 0.025f;
+constexpr float kFlightStep = 0.085f;
+
+// Draws the cell of animal from picture at the shape's corner, faded to alpha.
+void DrawCell(Surface* picture, const MatchShape& shape, float alpha) {
+    const AnimalCell cell = Matching_AnimalCell(shape.animal);
+    picture->DrawSprite(cell.left, cell.top, cell.right, cell.bottom, static_cast<int16_t>(shape.x),
+                        static_cast<int16_t>(shape.y), 0, 1, alpha);
+}
+
+// The won puzzle fades out with every silhouette showing its animal; at the end a new one.
+void RunWonFade() {
+    using namespace matching;
+    for (const MatchShape& place : destshapes) {
+        DrawCell(surf_animalsMatching, place, matchAlpha);
+    }
+    matchAlpha -= kFadeOutStep;
+    if (matchAlpha <= 0) {
+        matchAlpha = 0;
+        _wonGame = 0;
+        Matching_InitCards();
+    }
+}
+
+// The silhouettes, a filled one as its animal; counts the filled ones and starts the won state
+// when all five are.
+void DrawSilhouettes() {
+    using namespace matching;
+    _wonGame = 0;
+    for (const MatchShape& place : destshapes) {
+        if (place.done) {
+            ++_wonGame;
+            DrawCell(surf_animalsMatching, place, matchAlpha);
+        } else {
+            DrawCell(surf_shapeMatching, place, matchAlpha);
+        }
+    }
+    if (_wonGame >= kAnimalCount) {
+        if (snd_wonMatching) {
+            snd_wonMatching->Play();
+        }
+        // The fade-out starts from full opacity in the next frame.
+        matchAlpha = 1;
+    }
+}
+
+// The animals not yet placed; one let go off its place flies home in a straight line, drawn
+// opaque, recomputed from its flight even while picked up again.
+void DrawAnimals() {
+    for (MatchShape& animal : shapes) {
+        if (animal.done) {
+            continue;
+        }
+        if (animal.returnT <= 0) {
+            DrawCell(surf_animalsMatching, animal, matching::matchAlpha);
+            continue;
+        }
+        const float travelled = 1 - animal.returnT;
+        animal.x = animal.dropX - travelled * (animal.dropX - animal.homeX);
+        animal.y = animal.dropY - travelled * (animal.dropY - animal.homeY);
+        const AnimalCell cell = Matching_AnimalCell(animal.animal);
+        surf_animalsMatching->Blit(cell.left, cell.top, cell.right, cell.bottom,
+                                   static_cast<int16_t>(animal.x), static_cast<int16_t>(animal.y));
+        animal.returnT -= kFlightStep;
+        if (animal.returnT <= 0) {
+            animal.returnT = 0;
+            animal.x = animal.homeX;
+            animal.y = animal.homeY;
+        }
+    }
+}
+
+} // namespace
+
+bool Matching_Init() {
+    surf_animalsMatching = NewPicture("data\\gfx\\musicgame\\animals.tga");
+    surf_logoMatching = NewPicture("data\\gfx\\memory\\logo.tga");
+    surf_shapeMatching = NewPicture("data\\gfx\\musicgame\\animalsmask.tga");
+    surf_fondMatching = NewPicture("data\\gfx\\memory\\back.tga", true);
+    // A failed load leaves the surface empty.
+    if (surf_fondMatching->width <= 0) {
+        return false;
+    }
+    snd_ClickDepose = NewEffect("data\\audio\\click2.ogg", 100);
+    snd_wonMatching = NewEffect("data\\audio\\bon.ogg", 100);
+    pikoro::srand(GetMilliseconds());
+    StartSlotMusic("data\\audio\\ingame03.ogg", 60);
+    Matching_InitCards();
+    gameIdleFunc = Matching_Go;
+    return true;
+}
+
+void Matching_Go() {
+    using namespace matching;
+    matchFondAngle += 0.12f;
+    if (matchFondAngle >= 360) {
+        matchFondAngle = 0;
+    }
+    if (IsLeaveKeyDown()) {
+        LeaveForMenu(Matching_Free);
+        return;
+    }
+    // A new puzzle at once, at the opacity reached; a held animal stays held.
+    if (IsRestartKeyDown()) {
+        Matching_InitCards();
+        return;
+    }
+    DrawTurningBackground(surf_fondMatching, matchFondAngle);
+    if (_wonGame >= kAnimalCount) {
+        RunWonFade();
+        return;
+    }
+    matchAlpha += kFadeInStep;
+    if (matchAlpha > 1) {
+        matchAlpha = 1;
+    }
+    // Once per animal left, so the animal picked up in a press frame jumps to the pointer at once.
+    for (const MatchShape& animal : shapes) {
+        if (!animal.done) {
+            dragShape(0);
+        }
+    }
+    DrawSilhouettes();
+    DrawAnimals();
+}
+
+void Matching_Free() {
+    Release(snd_wonMatching);
+    Release(snd_ClickDepose);
+    Release(snd_Music);
+    Release(surf_logoMatching);
+    Release(surf_animalsMatching);
+    Release(surf_shapeMatching);
+    Release(surf_fondMatching);
+}
