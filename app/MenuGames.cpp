@@ -5,6 +5,7 @@
 #include "app/Menu.h"
 #include "app/MenuState.h"
 #include "app/Shell.h"
+#include "games/BlocGame.h"
 #include "games/Morpion.h"
 #include "platform/GameWindow.h"
 
@@ -22,7 +23,7 @@ MenuGame menuGames[MENU_PICTURE_COUNT] = {
     {nullptr, nullptr},                                 // SliceGame
     {nullptr, nullptr},                                 // Musical
     {nullptr, nullptr},                                 // Memory
-    {nullptr, nullptr},                                 // BlocGame
+    {BlocGame_Init, BlocGame_Free},                     // BlocGame
     {nullptr, nullptr},                                 // quit, handled by Menu_Press itself
     {nullptr, nullptr},                                 // Taquin
     {[] { return Morpion_Init() != 0; }, Morpion_Free}, // Morpion

@@ -4,6 +4,7 @@
 #include "app/MouseCursor.h"
 #include "app/Options.h"
 #include "app/Shell.h"
+#include "games/BlocGame.h"
 #include "graphics/Surface.h"
 #include "platform/GameWindow.h"
 #include "platform/InputSource.h"
@@ -116,6 +117,8 @@ int main(int argc, char** argv) {
 
     RunMainLoop();
 
+    // The games that share the music slot, whether or not they were played.
+    BlocGame_Free();
     gameWindow->ShowSystemCursor();
     FreeMouseCursor();
     VoiceLayer_Close();
