@@ -69,8 +69,8 @@ class BlocScreen : public ::testing::Test {
 };
 
 std::vector<const void*> Resources() {
-    return {surf_fondbloc, surf_blocs, surf_puzzlepiece, surf_select,
-            snd_Click[0],  snd_Click[1], snd_gagne,      snd_Music};
+    return {surf_fondbloc, surf_blocs,   surf_puzzlepiece, surf_select,
+            snd_Click[0],  snd_Click[1], snd_gagne,        snd_Music};
 }
 
 } // namespace
@@ -159,9 +159,15 @@ TEST_F(BlocScreen, AClickActsOnReleaseOverTheBlockEdgesIncluded) {
         int x, y;
         bool picks;
     } cases[] = {
-        {bx, by, true},           {bx + 82, by + 83, true}, {bx + 82, by, true},
-        {bx, by + 83, true},      {bx + 41, by + 40, true}, {bx - 1, by + 40, false},
-        {bx + 83, by + 40, false}, {bx + 41, by - 1, false}, {bx + 41, by + 84, false},
+        {bx, by, true},
+        {bx + 82, by + 83, true},
+        {bx + 82, by, true},
+        {bx, by + 83, true},
+        {bx + 41, by + 40, true},
+        {bx - 1, by + 40, false},
+        {bx + 83, by + 40, false},
+        {bx + 41, by - 1, false},
+        {bx + 41, by + 84, false},
     };
     for (const auto& c : cases) {
         PlaceLion(6, by, 2);
@@ -187,8 +193,10 @@ TEST_F(BlocScreen, ClicksOnFadingBlocksStillRowsOrEmptyCellsDoNothing) {
         float fade;
         bool moving;
         int16_t kind;
-    } cases[] = {{"fading", 0.5f, true, 0}, {"still row", 1, false, 0},
-                 {"empty", 1, true, BLOC_NONE}, {"live", 1, true, 0}};
+    } cases[] = {{"fading", 0.5f, true, 0},
+                 {"still row", 1, false, 0},
+                 {"empty", 1, true, BLOC_NONE},
+                 {"live", 1, true, 0}};
     for (const auto& c : cases) {
         PlaceLion(3, by, 4);
         At(3, 4).fade = c.fade;
