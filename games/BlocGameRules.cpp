@@ -3,6 +3,7 @@
 #include "games/BlocGame.h"
 #include "games/BlocGameState.h"
 
+#include "games/ScreenKit.h"
 #include "platform/Random.h"
 #include "sound/Sound.h"
 
@@ -37,12 +38,6 @@ constexpr float kDrift = 0.5f;
 constexpr float kMatchedFade = 0.9f;
 constexpr float kFadeStep = 0.04f;
 constexpr int kCells = 100;
-
-void PlaySound(Sound* sound) {
-    if (sound) {
-        sound->Play();
-    }
-}
 
 } // namespace
 
@@ -136,7 +131,7 @@ void BlocGame_SelectBloc(short line, short bloc) {
         picked.selected = false;
         return;
     }
-    PlaySound(snd_Click[pikoro::rand() % 2]);
+    PlayEffect(snd_Click[pikoro::rand() % 2]);
     int selected = 0;
     for (const BlocLine& row : wholeGameBlocs.lines) {
         for (const Bloc& b : row.blocs) {
@@ -189,7 +184,7 @@ void BlocGame_IsThereAMatchingFriend(short line, short bloc) {
             other.selected = false;
             self.fade = kMatchedFade;
             other.fade = kMatchedFade;
-            PlaySound(snd_gagne);
+            PlayEffect(snd_gagne);
             ++blocPairRun;
             if (blocPairRun == theBlocLevels[curLevel].pairGoal - 1) {
                 blocPairRun = 0;

@@ -18,6 +18,9 @@ bool LoadPicture(Surface* surface, const char* resourcePath);
 Sound* NewEffect(const char* resourcePath, int32_t volume = 70, bool loop = false,
                  int16_t voices = 1);
 
+// Plays an effect that exists (a game's sounds may be released or never made).
+void PlayEffect(Sound* sound);
+
 // Deletes a surface or a sound if present and nulls the pointer, so a Free may run twice.
 template <class T> void Release(T*& resource) {
     if (resource) {
