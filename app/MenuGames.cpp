@@ -7,6 +7,7 @@
 #include "app/Shell.h"
 #include "games/BlocGame.h"
 #include "games/Morpion.h"
+#include "games/SliceGame.h"
 #include "platform/GameWindow.h"
 
 namespace {
@@ -20,7 +21,7 @@ struct MenuGame {
 // In picture order. A game reports a failed start by returning false (0) from its Init without
 // installing its per-frame function.
 MenuGame menuGames[MENU_PICTURE_COUNT] = {
-    {nullptr, nullptr},                                 // SliceGame
+    {SliceGame_Init, SliceGame_FreeGame},               // SliceGame
     {nullptr, nullptr},                                 // Musical
     {nullptr, nullptr},                                 // Memory
     {BlocGame_Init, BlocGame_Free},                     // BlocGame

@@ -5,6 +5,7 @@
 #include "app/Options.h"
 #include "app/Shell.h"
 #include "games/BlocGame.h"
+#include "games/SliceGame.h"
 #include "graphics/Surface.h"
 #include "platform/GameWindow.h"
 #include "platform/InputSource.h"
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
 
     // The games that share the music slot, whether or not they were played.
     BlocGame_Free();
+    SliceGame_FreeGame();
     gameWindow->ShowSystemCursor();
     FreeMouseCursor();
     VoiceLayer_Close();

@@ -71,8 +71,7 @@ void DrawBloc(short line, short index, Bloc& bloc, int16_t mouseX, int16_t mouse
     // A matched block spins away as it fades.
     const float angle = bloc.fade == 1 ? sway : 100 * bloc.fade + sway;
     surf_blocs->DrawSprite(left, top, left + kBlocWidth, top + kBlocHeight,
-                           static_cast<int16_t>(bx), static_cast<int16_t>(by), angle, 1,
-                           bloc.fade);
+                           static_cast<int16_t>(bx), static_cast<int16_t>(by), angle, 1, bloc.fade);
 }
 
 } // namespace

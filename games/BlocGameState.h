@@ -24,9 +24,9 @@ struct Bloc {
 
 // One row of blocks; rows are drawn where their y puts them, whatever their index.
 struct BlocLine {
-    float y;                     // screen y of the top of its blocks; -98 waiting above
-    Bloc blocs[BLOCS_PER_LINE];  // left to right
-    bool moving;                 // drifts, is drawn and can be clicked
+    float y;                    // screen y of the top of its blocks; -98 waiting above
+    Bloc blocs[BLOCS_PER_LINE]; // left to right
+    bool moving;                // drifts, is drawn and can be clicked
 };
 
 // The whole playing field.
