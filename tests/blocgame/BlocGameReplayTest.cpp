@@ -109,8 +109,7 @@ TEST(BlocGameReplay, APairAtLevelZeroClicksAndChimes) {
     ExpectFrame(pair, kRelease[0] + 1, "first-pick");
     ExpectFrame(pair, kRelease[1] + 2, "pair-found");
     ExpectFrame(pair, kRelease[1] + 12, "pair-fading");
-    EXPECT_GT(frames::CountDifferences(pair.At(kRelease[1] + 12), twice.At(kRelease[1] + 12)),
-              1000)
+    EXPECT_GT(frames::CountDifferences(pair.At(kRelease[1] + 12), twice.At(kRelease[1] + 12)), 1000)
         << "the pair has spun away";
 }
 
@@ -125,9 +124,9 @@ TEST(BlocGameReplay, TwoPairsRaiseTheLevelForTheNextVisit) {
     const std::string after = kLeaveAndReturn + MouseLine(715, 320, 470);
     const Played two = replay::PlayScript("blocgame-two-pairs", before + Clicks(blocs) + after,
                                           {kSecondVisitTop}, kSecondVisitTop + 1);
-    const Played one = replay::PlayScript(
-        "blocgame-one-pair", before + Clicks({blocs[0], blocs[1]}) + after, {kSecondVisitTop},
-        kSecondVisitTop + 1);
+    const Played one =
+        replay::PlayScript("blocgame-one-pair", before + Clicks({blocs[0], blocs[1]}) + after,
+                           {kSecondVisitTop}, kSecondVisitTop + 1);
 
     // The field of the second visit at level 1 and at level 0, from the rules.
     const auto rowSix = [](int level) {
