@@ -48,7 +48,9 @@ class SliceRules : public ::testing::Test {
         }
     }
     static void Keys(const std::vector<int>& keys) { SetInput(0, 0, false, keys); }
-    static int16_t Column(int column, int row) { return animalPlayGround.columnAnimal[column][row]; }
+    static int16_t Column(int column, int row) {
+        return animalPlayGround.columnAnimal[column][row];
+    }
     static std::vector<int16_t> Row(int row) {
         std::vector<int16_t> r;
         for (int i = 0; i < SLICE_COLUMNS; ++i) {
@@ -200,7 +202,8 @@ TEST_F(SliceRules, AHeldArrowChainsSteps) {
         SliceGame_Calculate(-1);
         EXPECT_NE(animalPlayGround.rowSpeed[0], frame % 32 == 0 ? 8 : 0) << frame;
     }
-    EXPECT_EQ(Row(0), (std::vector<int16_t>{before[3], before[4], before[0], before[1], before[2]}));
+    EXPECT_EQ(Row(0),
+              (std::vector<int16_t>{before[3], before[4], before[0], before[1], before[2]}));
 }
 
 // A sliding row ignores right and left; another row selected meanwhile slides on its own while

@@ -1,0 +1,238 @@
+// SliceGame's screen run in-process frame by frame, with the real pictures and sounds, a GL
+// context and input set by hand: loading and release, broken files, the on-screen buttons,
+// Escape and F4.
+#include "games/SliceGame.h"
+#include "games/SliceGameState.h"
+
+#include "games/Screen.h"
+#include "graphics/Surface.h"
+#include "platform/Input.h"
+#include "platform/Message.h"
+#include "platform/Paths.h"
+#include "sound/Sound.h"
+#include "support/ScratchData.h"
+#include "support/ScreenHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using screen::SetInput;
+using slicegame::clickedButton;
+using slicegame::prevTargetAnimal;
+using slicegame::rowKeyLatch;
+using slicegame::targetAlpha;
+
+std::vector<std::string> messages;
+
+void RecordMessage(const char* message, const char* title) {
+    messages.push_back(std::string(title) + ": " + message);
+}
+
+class SliceScreen : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        sSGS = {0.5f, 1, 0, 0};
+        prevTargetAnimal = -1;
+        rowKeyLatch = false;
+        clickedButton = -1;
+        targetAlpha = 1;
+        SetInput(0, 0, false);
+        ASSERT_TRUE(SliceGame_Init());
+    }
+    void TearDown() override {
+        SliceGame_FreeGame();
+        screen::ClearInput();
+        gameIdleFunc = nullptr;
+    }
+    static void Frame() { screen::RunFrame(SliceGame_MainLoop); }
+};
+
+std::vector<const void*> Resources() {
+    std::vector<const void*> all = {snd_Slide,  snd_wintheslide, snd_beep,
+                                    surf_fond,  surf_arrow,      surf_backg,
+                                    surf_flechepointeuse, snd_Music};
+    all.insert(all.end(), std::begin(surf_animal), std::end(surf_animal));
+    return all;
+}
+
+} // namespace
+
+// Init loads every picture and sound, creates the music slot without music while the switch is
+// off, starts a one-slice puzzle and installs the frame function.
+TEST_F(SliceScreen, InitLoadsEverythingAndStartsAPuzzle) {
+    ASSERT_FALSE(bMUSIC);
+    for (const void* resource : Resources()) {
+        EXPECT_NE(resource, nullptr);
+    }
+    for (const Surface* s : surf_animal) {
+        EXPECT_EQ(s->width, 200) << "picture missing: build the data first";
+        EXPECT_EQ(s->height, 250);
+    }
+    EXPECT_TRUE(surf_backg->repeat);
+    EXPECT_FALSE(snd_Music->IsPlaying());
+    EXPECT_EQ(gameIdleFunc, &SliceGame_MainLoop);
+    EXPECT_EQ(animalPlayGround.rowCount, 1);
+}
+
+TEST_F(SliceScreen, FreeReleasesEverythingAndMayRunTwice) {
+    SliceGame_FreeGame();
+    for (const void* resource : Resources()) {
+        EXPECT_EQ(resource, nullptr);
+    }
+    SliceGame_FreeGame();
+}
+
+// Each file the game loads, broken four ways in a scratch copy of the data folder: without the
+// parts sheet, the arrow or an animal Init fails (an animal with its own message) and installs
+// nothing; without anything else the game runs, missing that picture or sound.
+TEST_F(SliceScreen, BrokenFilesFailTheStartOrLeaveAGapButNeverCrash) {
+    SliceGame_FreeGame();
+    const std::string base = scratch::CopyDataFolder("slicegame-screen");
+    ASSERT_FALSE(base.empty());
+    const struct {
+        const char* path;
+        bool starts;
+        bool animal;
+    } files[] = {
+        {"data/gfx/sliceg/slicemenu.tga", false, false},
+        {"data/gfx/sliceg/arrow.tga", false, false},
+        {"data/gfx/sliceg/abeille.tga", false, true},
+        {"data/gfx/sliceg/poule.tga", false, true},
+        {"data/gfx/sliceg/oisi.tga", false, true},
+        {"data/gfx/sliceg/hippo.tga", false, true},
+        {"data/gfx/sliceg/canard.tga", false, true},
+        {"data/gfx/sliceg/backslice.tga", true, false},
+        {"data/gfx/musicgame/musicfleche.tga", true, false},
+        {"data/audio/slide.ogg", true, false},
+        {"data/audio/bonslide.ogg", true, false},
+        {"data/audio/beepslide.ogg", true, false},
+        {"data/audio/ingame01.ogg", true, false},
+    };
+    SetResourceBase(base.c_str());
+    SetMessageHookForTesting(RecordMessage);
+    bMUSIC = true;
+    for (const auto& file : files) {
+        for (const scratch::Damage damage : scratch::AllDamages()) {
+            const std::string what = std::string(file.path) + " " + scratch::Name(damage);
+            ASSERT_TRUE(scratch::DamageFile(base, file.path, damage)) << what;
+            messages.clear();
+            gameIdleFunc = nullptr;
+            EXPECT_EQ(SliceGame_Init(), file.starts) << what;
+            if (file.starts) {
+                EXPECT_EQ(gameIdleFunc, &SliceGame_MainLoop) << what;
+                SetInput(342, 438, true, {KEY_DOWN});
+                screen::RunFrames(40);
+            } else {
+                EXPECT_EQ(gameIdleFunc, nullptr) << what;
+                ASSERT_FALSE(messages.empty()) << what << ": the loader says why";
+                const bool named = std::count(messages.begin(), messages.end(),
+                                              "Missing animals graphics: Missing file") == 1;
+                EXPECT_EQ(named, file.animal) << what;
+                for (const Surface* animal : surf_animal) {
+                    EXPECT_EQ(animal, nullptr) << what << ": the animals are released";
+                }
+            }
+            SliceGame_FreeGame();
+            for (const void* resource : Resources()) {
+                EXPECT_EQ(resource, nullptr) << what;
+            }
+            ASSERT_TRUE(scratch::RestoreFile(base, file.path));
+        }
+    }
+    bMUSIC = false;
+    SetMessageHookForTesting(nullptr);
+    SetResourceBase(PIKORO_BUILD_DIR);
+    ASSERT_TRUE(SliceGame_Init());
+}
+
+// A button counts while the pointer is strictly inside its 45 x 50 rectangle and the mouse
+// button is down; its edges belong to none.
+TEST_F(SliceScreen, AButtonIsPressedStrictlyInsideItsRectangle) {
+    for (short k = 0; k < 4; ++k) {
+        const int bx = flechesMenu[k].x;
+        const int by = flechesMenu[k].y;
+        const struct {
+            int x, y;
+            bool inside;
+        } points[] = {{bx + 1, by + 1, true},   {bx + 44, by + 49, true}, {bx, by + 25, false},
+                      {bx + 45, by + 25, false}, {bx + 22, by, false},     {bx + 22, by + 50, false}};
+        for (const auto& p : points) {
+            SetInput(p.x, p.y, true);
+            EXPECT_EQ(SliceGame_Draw(), p.inside ? k : -1) << k << " at " << p.x << ", " << p.y;
+            SetInput(p.x, p.y, false);
+            EXPECT_EQ(SliceGame_Draw(), -1) << "hovered without the button";
+            ResetView();
+        }
+    }
+}
+
+// The down button clicked and held moves the selection once, in the frame after the press.
+TEST_F(SliceScreen, TheDownButtonHeldMovesTheSelectionOnce) {
+    SliceGame_CreateSlices(4, 0.5f);
+    SetInput(flechesMenu[1].x + 20, flechesMenu[1].y + 20, true);
+    Frame();
+    EXPECT_EQ(animalPlayGround.currentRow, 0) << "acted on in the next frame";
+    for (int k = 0; k < 30; ++k) {
+        Frame();
+        ASSERT_EQ(animalPlayGround.currentRow, 1) << k;
+    }
+    SetInput(flechesMenu[1].x + 20, flechesMenu[1].y + 20, false);
+    Frame();
+    Frame();
+    SetInput(flechesMenu[1].x + 20, flechesMenu[1].y + 20, true);
+    Frame();
+    Frame();
+    EXPECT_EQ(animalPlayGround.currentRow, 2);
+}
+
+// Escape releases everything and goes to the menu; a new visit keeps the level.
+TEST_F(SliceScreen, EscapeGoesToTheMenuAndANewVisitKeepsTheLevel) {
+    sSGS.sliceCount = 5;
+    sSGS.puzzlesSolved = 2;
+    const int entries = screen::MenuEntries();
+    SetInput(0, 0, false, {24});
+    Frame();
+    EXPECT_EQ(screen::MenuEntries(), entries + 1);
+    for (const void* resource : Resources()) {
+        EXPECT_EQ(resource, nullptr);
+    }
+    EXPECT_EQ(clickedButton, -1);
+    SetInput(0, 0, false);
+    ASSERT_TRUE(SliceGame_Init());
+    EXPECT_EQ(animalPlayGround.rowCount, 5);
+    EXPECT_EQ(sSGS.puzzlesSolved, 2);
+}
+
+// F4 during the end effect starts a one-slice puzzle at once, at the first level; the target
+// fades back in from where it was.
+TEST_F(SliceScreen, F4DuringTheEndEffectStartsAOneSlicePuzzle) {
+    sSGS.sliceCount = 3;
+    sSGS.puzzlesSolved = 1;
+    SliceGame_CreateSlices(3, 0.5f);
+    for (int j = 0; j < 3; ++j) {
+        animalPlayGround.columnAnimal[2][j] = sSGS.targetAnimal;
+    }
+    SetInput(0, 0, false);
+    Frame();
+    ASSERT_TRUE(gWon);
+    for (int k = 0; k < 40; ++k) {
+        Frame();
+    }
+    const float alpha = targetAlpha;
+    ASSERT_LT(alpha, 0.7f);
+    SetInput(0, 0, false, {13});
+    Frame();
+    EXPECT_FALSE(gWon);
+    EXPECT_EQ(sSGS.sliceCount, 1);
+    EXPECT_EQ(sSGS.puzzlesSolved, 0);
+    EXPECT_EQ(animalPlayGround.rowCount, 1);
+    EXPECT_NEAR(targetAlpha, alpha - 0.01f, 1e-5) << "the frame's own step, before F4";
+    SetInput(0, 0, false);
+    Frame();
+    EXPECT_NEAR(targetAlpha, alpha, 1e-5) << "fades back in from where it was";
+}
