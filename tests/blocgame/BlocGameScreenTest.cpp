@@ -6,7 +6,6 @@
 
 #include "games/Screen.h"
 #include "graphics/Surface.h"
-#include "platform/Message.h"
 #include "platform/Paths.h"
 #include "sound/Sound.h"
 #include "support/ScratchData.h"
@@ -22,12 +21,6 @@ namespace {
 using blocgame::blocPairRun;
 using blocgame::curLevel;
 using screen::SetInput;
-
-std::vector<std::string> messages;
-
-void RecordMessage(const char* message, const char* title) {
-    messages.push_back(std::string(title) + ": " + message);
-}
 
 class BlocScreen : public ::testing::Test {
   protected:
@@ -106,47 +99,39 @@ TEST_F(BlocScreen, FreeReleasesEverythingAndMayRunTwice) {
 // runs, missing that picture or sound.
 TEST_F(BlocScreen, BrokenFilesFailTheStartOrLeaveAGapButNeverCrash) {
     BlocGame_Free();
-    const std::string base = scratch::CopyDataFolder("blocgame-screen");
-    ASSERT_FALSE(base.empty());
-    const struct {
-        const char* path;
-        bool starts;
-    } files[] = {
-        {"data/gfx/blocgame/bcks.tga", false},    {"data/gfx/blocgame/animals.tga", false},
-        {"data/gfx/musicgame/puzzles.tga", true}, {"data/gfx/blocgame/select.tga", true},
-        {"data/audio/click1.ogg", true},          {"data/audio/click2.ogg", true},
-        {"data/audio/gagnebloc.ogg", true},       {"data/audio/ingame02.ogg", true},
-    };
-    SetResourceBase(base.c_str());
-    SetMessageHookForTesting(RecordMessage);
+    // The two pictures the game cannot do without, then the others.
+    const std::vector<std::string> files = {
+        "data/gfx/blocgame/bcks.tga",     "data/gfx/blocgame/animals.tga",
+        "data/gfx/musicgame/puzzles.tga", "data/gfx/blocgame/select.tga",
+        "data/audio/click1.ogg",          "data/audio/click2.ogg",
+        "data/audio/gagnebloc.ogg",       "data/audio/ingame02.ogg"};
     bMUSIC = true;
-    for (const auto& file : files) {
-        for (const scratch::Damage damage : scratch::AllDamages()) {
-            const std::string what = std::string(file.path) + " " + scratch::Name(damage);
-            ASSERT_TRUE(scratch::DamageFile(base, file.path, damage)) << what;
-            messages.clear();
-            gameIdleFunc = nullptr;
-            EXPECT_EQ(BlocGame_Init(), file.starts) << what;
-            if (file.starts) {
-                EXPECT_EQ(gameIdleFunc, &BlocGame_Go) << what;
-                SetInput(14 + 40, 40, false);
-                screen::RunFrames(30);
-                SetInput(14 + 40, 40, true);
-                screen::RunFrames(2);
-            } else {
-                EXPECT_EQ(gameIdleFunc, nullptr) << what;
-                EXPECT_FALSE(messages.empty()) << what << ": the loader says why";
-            }
-            BlocGame_Free();
-            for (const void* resource : Resources()) {
-                EXPECT_EQ(resource, nullptr) << what;
-            }
-            ASSERT_TRUE(scratch::RestoreFile(base, file.path));
-        }
-    }
+    size_t runs = 0;
+    scratch::ForEachBrokenFile("blocgame-screen", files,
+                               [&](const std::string& path, const std::string& what,
+                                   const std::vector<std::string>& messages) {
+                                   ++runs;
+                                   const bool needed = path == files[0] || path == files[1];
+                                   gameIdleFunc = nullptr;
+                                   EXPECT_EQ(BlocGame_Init(), !needed) << what;
+                                   if (needed) {
+                                       EXPECT_EQ(gameIdleFunc, nullptr) << what;
+                                       EXPECT_FALSE(messages.empty())
+                                           << what << ": the loader says why";
+                                   } else {
+                                       EXPECT_EQ(gameIdleFunc, &BlocGame_Go) << what;
+                                       SetInput(14 + 40, 40, false);
+                                       screen::RunFrames(30);
+                                       SetInput(14 + 40, 40, true);
+                                       screen::RunFrames(2);
+                                   }
+                                   BlocGame_Free();
+                                   for (const void* resource : Resources()) {
+                                       EXPECT_EQ(resource, nullptr) << what;
+                                   }
+                               });
+    EXPECT_EQ(runs, 4 * files.size());
     bMUSIC = false;
-    SetMessageHookForTesting(nullptr);
-    SetResourceBase(PIKORO_BUILD_DIR);
     ASSERT_TRUE(BlocGame_Init());
 }
 

@@ -7,7 +7,6 @@
 #include "games/Screen.h"
 #include "graphics/Surface.h"
 #include "platform/Input.h"
-#include "platform/Message.h"
 #include "platform/Paths.h"
 #include "sound/Sound.h"
 #include "support/ScratchData.h"
@@ -26,12 +25,6 @@ using slicegame::clickedButton;
 using slicegame::prevTargetAnimal;
 using slicegame::rowKeyLatch;
 using slicegame::targetAlpha;
-
-std::vector<std::string> messages;
-
-void RecordMessage(const char* message, const char* title) {
-    messages.push_back(std::string(title) + ": " + message);
-}
 
 class SliceScreen : public ::testing::Test {
   protected:
@@ -53,9 +46,9 @@ class SliceScreen : public ::testing::Test {
 };
 
 std::vector<const void*> Resources() {
-    std::vector<const void*> all = {snd_Slide,  snd_wintheslide, snd_beep,
-                                    surf_fond,  surf_arrow,      surf_backg,
-                                    surf_flechepointeuse, snd_Music};
+    std::vector<const void*> all = {
+        snd_Slide,  snd_wintheslide,      snd_beep, surf_fond, surf_arrow,
+        surf_backg, surf_flechepointeuse, snd_Music};
     all.insert(all.end(), std::begin(surf_animal), std::end(surf_animal));
     return all;
 }
@@ -92,61 +85,54 @@ TEST_F(SliceScreen, FreeReleasesEverythingAndMayRunTwice) {
 // nothing; without anything else the game runs, missing that picture or sound.
 TEST_F(SliceScreen, BrokenFilesFailTheStartOrLeaveAGapButNeverCrash) {
     SliceGame_FreeGame();
-    const std::string base = scratch::CopyDataFolder("slicegame-screen");
-    ASSERT_FALSE(base.empty());
-    const struct {
-        const char* path;
-        bool starts;
-        bool animal;
-    } files[] = {
-        {"data/gfx/sliceg/slicemenu.tga", false, false},
-        {"data/gfx/sliceg/arrow.tga", false, false},
-        {"data/gfx/sliceg/abeille.tga", false, true},
-        {"data/gfx/sliceg/poule.tga", false, true},
-        {"data/gfx/sliceg/oisi.tga", false, true},
-        {"data/gfx/sliceg/hippo.tga", false, true},
-        {"data/gfx/sliceg/canard.tga", false, true},
-        {"data/gfx/sliceg/backslice.tga", true, false},
-        {"data/gfx/musicgame/musicfleche.tga", true, false},
-        {"data/audio/slide.ogg", true, false},
-        {"data/audio/bonslide.ogg", true, false},
-        {"data/audio/beepslide.ogg", true, false},
-        {"data/audio/ingame01.ogg", true, false},
-    };
-    SetResourceBase(base.c_str());
-    SetMessageHookForTesting(RecordMessage);
+    // The pictures the game cannot do without (the parts sheet, the arrow, the animals), then
+    // the others.
+    const std::vector<std::string> files = {"data/gfx/sliceg/slicemenu.tga",
+                                            "data/gfx/sliceg/arrow.tga",
+                                            "data/gfx/sliceg/abeille.tga",
+                                            "data/gfx/sliceg/poule.tga",
+                                            "data/gfx/sliceg/oisi.tga",
+                                            "data/gfx/sliceg/hippo.tga",
+                                            "data/gfx/sliceg/canard.tga",
+                                            "data/gfx/sliceg/backslice.tga",
+                                            "data/gfx/musicgame/musicfleche.tga",
+                                            "data/audio/slide.ogg",
+                                            "data/audio/bonslide.ogg",
+                                            "data/audio/beepslide.ogg",
+                                            "data/audio/ingame01.ogg"};
     bMUSIC = true;
-    for (const auto& file : files) {
-        for (const scratch::Damage damage : scratch::AllDamages()) {
-            const std::string what = std::string(file.path) + " " + scratch::Name(damage);
-            ASSERT_TRUE(scratch::DamageFile(base, file.path, damage)) << what;
-            messages.clear();
+    size_t runs = 0;
+    scratch::ForEachBrokenFile(
+        "slicegame-screen", files,
+        [&](const std::string& path, const std::string& what,
+            const std::vector<std::string>& messages) {
+            ++runs;
+            const size_t index = std::find(files.begin(), files.end(), path) - files.begin();
+            const bool needed = index < 7;
+            const bool animal = index >= 2 && index < 7;
             gameIdleFunc = nullptr;
-            EXPECT_EQ(SliceGame_Init(), file.starts) << what;
-            if (file.starts) {
-                EXPECT_EQ(gameIdleFunc, &SliceGame_MainLoop) << what;
-                SetInput(342, 438, true, {KEY_DOWN});
-                screen::RunFrames(40);
-            } else {
+            EXPECT_EQ(SliceGame_Init(), !needed) << what;
+            if (needed) {
                 EXPECT_EQ(gameIdleFunc, nullptr) << what;
                 ASSERT_FALSE(messages.empty()) << what << ": the loader says why";
                 const bool named = std::count(messages.begin(), messages.end(),
                                               "Missing animals graphics: Missing file") == 1;
-                EXPECT_EQ(named, file.animal) << what;
-                for (const Surface* animal : surf_animal) {
-                    EXPECT_EQ(animal, nullptr) << what << ": the animals are released";
+                EXPECT_EQ(named, animal) << what;
+                for (const Surface* s : surf_animal) {
+                    EXPECT_EQ(s, nullptr) << what << ": the animals are released";
                 }
+            } else {
+                EXPECT_EQ(gameIdleFunc, &SliceGame_MainLoop) << what;
+                SetInput(342, 438, true, {KEY_DOWN});
+                screen::RunFrames(40);
             }
             SliceGame_FreeGame();
             for (const void* resource : Resources()) {
                 EXPECT_EQ(resource, nullptr) << what;
             }
-            ASSERT_TRUE(scratch::RestoreFile(base, file.path));
-        }
-    }
+        });
+    EXPECT_EQ(runs, 4 * files.size());
     bMUSIC = false;
-    SetMessageHookForTesting(nullptr);
-    SetResourceBase(PIKORO_BUILD_DIR);
     ASSERT_TRUE(SliceGame_Init());
 }
 
@@ -159,8 +145,9 @@ TEST_F(SliceScreen, AButtonIsPressedStrictlyInsideItsRectangle) {
         const struct {
             int x, y;
             bool inside;
-        } points[] = {{bx + 1, by + 1, true},   {bx + 44, by + 49, true}, {bx, by + 25, false},
-                      {bx + 45, by + 25, false}, {bx + 22, by, false},     {bx + 22, by + 50, false}};
+        } points[] = {{bx + 1, by + 1, true}, {bx + 44, by + 49, true},
+                      {bx, by + 25, false},   {bx + 45, by + 25, false},
+                      {bx + 22, by, false},   {bx + 22, by + 50, false}};
         for (const auto& p : points) {
             SetInput(p.x, p.y, true);
             EXPECT_EQ(SliceGame_Draw(), p.inside ? k : -1) << k << " at " << p.x << ", " << p.y;

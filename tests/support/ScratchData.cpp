@@ -1,6 +1,11 @@
 // The scratch data folder: a copy of build/data and the ways of breaking one of its files.
 #include "support/ScratchData.h"
 
+#include "platform/Message.h"
+#include "platform/Paths.h"
+
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +26,12 @@ bool WriteAll(const fs::path& path, const std::vector<char>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
+}
+
+std::vector<std::string> shownMessages;
+
+void RecordMessage(const char* message, const char* title) {
+    shownMessages.push_back(std::string(title) + ": " + message);
 }
 
 } // namespace
@@ -82,6 +93,26 @@ bool DamageFile(const std::string& base, const std::string& path, Damage damage)
 
 bool RestoreFile(const std::string& base, const std::string& path) {
     return WriteAll(fs::path(base) / path, ReadAll(fs::path(PIKORO_BUILD_DIR) / path));
+}
+
+void ForEachBrokenFile(const std::string& name, const std::vector<std::string>& paths,
+                       const std::function<void(const std::string& path, const std::string& what,
+                                                const std::vector<std::string>& messages)>& check) {
+    const std::string base = CopyDataFolder(name);
+    ASSERT_FALSE(base.empty()) << "cannot copy the data folder";
+    SetResourceBase(base.c_str());
+    SetMessageHookForTesting(RecordMessage);
+    for (const std::string& path : paths) {
+        for (const Damage damage : AllDamages()) {
+            const std::string what = path + " " + Name(damage);
+            EXPECT_TRUE(DamageFile(base, path, damage)) << what;
+            shownMessages.clear();
+            check(path, what, shownMessages);
+            EXPECT_TRUE(RestoreFile(base, path)) << what;
+        }
+    }
+    SetMessageHookForTesting(nullptr);
+    SetResourceBase(PIKORO_BUILD_DIR);
 }
 
 } // namespace scratch

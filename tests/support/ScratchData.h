@@ -1,6 +1,7 @@
 // A scratch copy of the built data folder in which a test breaks one file at a time: missing,
 // empty, cut in half or replaced by random bytes.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,12 @@ bool DamageFile(const std::string& base, const std::string& path, Damage damage)
 
 // Puts the built file back in the copy.
 bool RestoreFile(const std::string& base, const std::string& path);
+
+// Copies the data folder under name, points the program at the copy, and for each file and each
+// damage breaks the file, runs check (with the messages shown since the file was broken and a
+// description for test messages), then restores it; points the program back at the build's data.
+void ForEachBrokenFile(const std::string& name, const std::vector<std::string>& paths,
+                       const std::function<void(const std::string& path, const std::string& what,
+                                                const std::vector<std::string>& messages)>& check);
 
 } // namespace scratch
