@@ -65,8 +65,8 @@ void DrawSlices(float e, float sliceH) {
             const int x = columnX + animalPlayGround.rowOffset[i];
             const int drop = gWon ? static_cast<int>(100 * (1 - targetAlpha)) : 0;
             const int y = static_cast<int>(rowY + animalPlayGround.rowEntry[i] + drop);
-            const float alpha = gWon ? targetAlpha
-                                     : std::clamp(1 - animalPlayGround.rowEntry[i] / 150, 0.0f, 1.0f);
+            const float alpha =
+                gWon ? targetAlpha : std::clamp(1 - animalPlayGround.rowEntry[i] / 150, 0.0f, 1.0f);
             SetDrawColor(1, 1, 1, alpha);
             Surface* picture = surf_animal[animalPlayGround.columnAnimal[j][i]];
             const float top = i * sliceH;
@@ -92,8 +92,9 @@ void DrawRowArrows(float sliceH) {
     if (arrowPhase > 6.28) {
         arrowPhase = 0;
     }
-    const int ay = static_cast<int>(kBoardTop + animalPlayGround.currentRow * sliceH + sliceH * 0.5f) -
-                   static_cast<int>(surf_arrow->height) / 2;
+    const int ay =
+        static_cast<int>(kBoardTop + animalPlayGround.currentRow * sliceH + sliceH * 0.5f) -
+        static_cast<int>(surf_arrow->height) / 2;
     const double swing = 16 * std::sin(arrowPhase);
     surf_arrow->Blit(0, 0, surf_arrow->width, surf_arrow->height,
                      static_cast<int16_t>(static_cast<int>(180 + swing)), static_cast<int16_t>(ay));
@@ -211,11 +212,10 @@ short SliceGame_Draw() {
     ResetView();
 
     const short pressed = DrawButtons();
-    surf_flechepointeuse->Blit(0, 0, surf_flechepointeuse->width, surf_flechepointeuse->height,
-                               280, 185, true);
-    surf_animal[sSGS.targetAnimal]->DrawSprite(0, 0, e, height, 295, 40,
-                                               static_cast<float>(ondule), targetScale,
-                                               targetAlpha);
+    surf_flechepointeuse->Blit(0, 0, surf_flechepointeuse->width, surf_flechepointeuse->height, 280,
+                               185, true);
+    surf_animal[sSGS.targetAnimal]->DrawSprite(0, 0, e, height, 295, 40, static_cast<float>(ondule),
+                                               targetScale, targetAlpha);
     SliceGame_StepPuzzleState();
     ResetView();
     return pressed;

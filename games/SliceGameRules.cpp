@@ -136,7 +136,8 @@ void SliceGame_ShuffleSlices() {
     // The top slice of the middle column already shows the target: the target changes, so the
     // puzzle never starts solved.
     if (c[2][0] == sSGS.targetAnimal) {
-        sSGS.targetAnimal = static_cast<int16_t>(sSGS.targetAnimal == 0 ? 4 : sSGS.targetAnimal - 1);
+        sSGS.targetAnimal =
+            static_cast<int16_t>(sSGS.targetAnimal == 0 ? 4 : sSGS.targetAnimal - 1);
     }
 }
 

@@ -19,12 +19,12 @@ struct SliceSettings {
 
 // The board of the current puzzle.
 struct SlicePlayGround {
-    int32_t currentRow;                                   // the selected row, 0 at the top
-    float rowCount;                                       // rows of the puzzle
-    int32_t rowOffset[SLICE_ROWS_MAX];                    // sliding displacement, 0 at rest
-    int32_t rowSpeed[SLICE_ROWS_MAX];                     // +8 right, -8 left, 0 at rest
-    int16_t columnAnimal[SLICE_COLUMNS][SLICE_ROWS_MAX];  // [column][row]: whose slice it shows
-    float rowEntry[SLICE_ROWS_MAX];                       // how far below its place a row rises
+    int32_t currentRow;                                  // the selected row, 0 at the top
+    float rowCount;                                      // rows of the puzzle
+    int32_t rowOffset[SLICE_ROWS_MAX];                   // sliding displacement, 0 at rest
+    int32_t rowSpeed[SLICE_ROWS_MAX];                    // +8 right, -8 left, 0 at rest
+    int16_t columnAnimal[SLICE_COLUMNS][SLICE_ROWS_MAX]; // [column][row]: whose slice it shows
+    float rowEntry[SLICE_ROWS_MAX];                      // how far below its place a row rises
 };
 
 // The top-left corner of an on-screen button.
