@@ -19,8 +19,6 @@ using frames::ButtonLine;
 using frames::MouseLine;
 using replay::Played;
 
-constexpr long kTurn = replay::FRAMES_PER_TURN;
-
 // The menu's BlocGame picture pressed at turn 3 starts the game, seeded with 3; the button is
 // up again from turn 4, the game's first frame.
 const std::string kEnterBlocGame = "at 0 mouse 530 215\nat 3 button down\nat 4 button up\n";
@@ -73,19 +71,6 @@ std::string Clicks(const std::vector<Point>& at) {
     return lines;
 }
 
-void ExpectOnsetInTurn(long onset, int turn, const char* what) {
-    EXPECT_GE(onset, turn * kTurn) << what << " (at turn " << onset / kTurn << ")";
-    EXPECT_LT(onset, turn * kTurn + 100) << what << " (at turn " << onset / kTurn << ")";
-}
-
-void ExpectFrame(const Played& run, int turn, const std::string& name) {
-    EXPECT_EQ(replay::CompareWithExpected(run.CaptureFile(turn), std::string(PIKORO_TESTS_DIR) +
-                                                                     "/blocgame/expected/" + name +
-                                                                     ".png"),
-              "")
-        << name;
-}
-
 } // namespace
 
 // At level 0 any two blocks pair: the first pick is framed from its release with a click, the
@@ -102,13 +87,13 @@ TEST(BlocGameReplay, APairAtLevelZeroClicksAndChimes) {
         replay::PlayScript("blocgame-twice", before + Clicks({blocs[0], blocs[0]}), captures, 600);
     const Played none = replay::PlayScript("blocgame-none", before, {}, 600);
 
-    ExpectOnsetInTurn(replay::FirstSoundDifference(pair.wav, none.wav), kRelease[0],
-                      "the first click");
-    ExpectOnsetInTurn(replay::FirstSoundDifference(pair.wav, twice.wav), kRelease[1] + 1,
-                      "the chime");
-    ExpectFrame(pair, kRelease[0] + 1, "first-pick");
-    ExpectFrame(pair, kRelease[1] + 2, "pair-found");
-    ExpectFrame(pair, kRelease[1] + 12, "pair-fading");
+    replay::ExpectOnsetInTurn(replay::FirstSoundDifference(pair.wav, none.wav), kRelease[0],
+                              "the first click");
+    replay::ExpectOnsetInTurn(replay::FirstSoundDifference(pair.wav, twice.wav), kRelease[1] + 1,
+                              "the chime");
+    replay::ExpectCapture(pair, kRelease[0] + 1, "blocgame", "first-pick");
+    replay::ExpectCapture(pair, kRelease[1] + 2, "blocgame", "pair-found");
+    replay::ExpectCapture(pair, kRelease[1] + 12, "blocgame", "pair-fading");
     EXPECT_GT(frames::CountDifferences(pair.At(kRelease[1] + 12), twice.At(kRelease[1] + 12)), 1000)
         << "the pair has spun away";
 }
@@ -142,6 +127,6 @@ TEST(BlocGameReplay, TwoPairsRaiseTheLevelForTheNextVisit) {
     ASSERT_NE(rowSix(1), rowSix(0)) << "this seed deals the same row at both levels";
     EXPECT_NE(rowSix(1).find('1'), std::string::npos) << "level 1 deals frogs: " << rowSix(1);
     EXPECT_GT(frames::CountDifferences(two.At(kSecondVisitTop), one.At(kSecondVisitTop)), 1000);
-    ExpectFrame(two, kSecondVisitTop, "level-one-visit");
-    ExpectFrame(one, kSecondVisitTop, "level-zero-visit");
+    replay::ExpectCapture(two, kSecondVisitTop, "blocgame", "level-one-visit");
+    replay::ExpectCapture(one, kSecondVisitTop, "blocgame", "level-zero-visit");
 }

@@ -21,8 +21,6 @@ using frames::ButtonLine;
 using frames::MouseLine;
 using replay::Played;
 
-constexpr long kTurn = replay::FRAMES_PER_TURN;
-
 // The menu's SliceGame picture pressed at turn 3 starts the game; the button is up again from
 // turn 4, the game's first frame.
 const std::string kEnterSliceGame = "at 0 mouse 375 80\nat 3 button down\nat 4 button up\n";
@@ -57,19 +55,6 @@ Solution FirstPuzzle() {
     }
     const int right = (2 - column + 5) % 5;
     return right <= 2 ? Solution{true, right} : Solution{false, 5 - right};
-}
-
-void ExpectOnsetInTurn(long onset, int turn, const char* what) {
-    EXPECT_GE(onset, turn * kTurn) << what << " (at turn " << onset / kTurn << ")";
-    EXPECT_LT(onset, turn * kTurn + 100) << what << " (at turn " << onset / kTurn << ")";
-}
-
-void ExpectFrame(const Played& run, int turn, const std::string& name) {
-    EXPECT_EQ(replay::CompareWithExpected(run.CaptureFile(turn), std::string(PIKORO_TESTS_DIR) +
-                                                                     "/slicegame/expected/" +
-                                                                     name + ".png"),
-              "")
-        << name;
 }
 
 // Clicks on the right (or left) on-screen button, one per slide.
@@ -112,10 +97,10 @@ TEST(SliceGameReplay, AOneSlicePuzzleSolvedWithTheButtons) {
     const Played other = replay::PlayScript(
         "slicegame-buttons-other", kEnterSliceGame + ButtonClicks(!solution.right, solution.steps),
         {}, win + 131);
-    ExpectOnsetInTurn(replay::FirstSoundDifference(solved.wav, other.wav), win, "the win");
-    ExpectFrame(solved, kFirstSlide + 16, "buttons-sliding");
-    ExpectFrame(solved, win + 30, "buttons-end-effect");
-    ExpectFrame(solved, win + 130, "buttons-next-puzzle");
+    replay::ExpectOnsetInTurn(replay::FirstSoundDifference(solved.wav, other.wav), win, "the win");
+    replay::ExpectCapture(solved, kFirstSlide + 16, "slicegame", "buttons-sliding");
+    replay::ExpectCapture(solved, win + 30, "slicegame", "buttons-end-effect");
+    replay::ExpectCapture(solved, win + 130, "slicegame", "buttons-next-puzzle");
 }
 
 // The arrow keys: a key is taken in its own frame, so the win comes one frame earlier than with
@@ -132,8 +117,8 @@ TEST(SliceGameReplay, AOneSlicePuzzleSolvedWithTheArrowKeys) {
     const Played other = replay::PlayScript(
         "slicegame-keys-other", kEnterSliceGame + KeyTaps(!solution.right, solution.steps),
         captures, win + 40);
-    ExpectOnsetInTurn(replay::FirstSoundDifference(solved.wav, other.wav), win, "the win");
-    ExpectFrame(solved, win, "keys-solved");
+    replay::ExpectOnsetInTurn(replay::FirstSoundDifference(solved.wav, other.wav), win, "the win");
+    replay::ExpectCapture(solved, win, "slicegame", "keys-solved");
     EXPECT_GT(frames::CountDifferences(solved.At(win + 1), other.At(win + 1)), 1000)
         << "the board of the solved puzzle begins to sink";
 }

@@ -41,4 +41,18 @@ long FirstSoundDifference(const Wav& a, const Wav& b, size_t from) {
     return -1;
 }
 
+void ExpectOnsetInTurn(long onset, int turn, const std::string& what) {
+    const long start = turn * static_cast<long>(FRAMES_PER_TURN);
+    EXPECT_GE(onset, start) << what << " (at turn " << onset / static_cast<long>(FRAMES_PER_TURN)
+                            << ")";
+    EXPECT_LT(onset, start + 100) << what << " (at turn "
+                                  << onset / static_cast<long>(FRAMES_PER_TURN) << ")";
+}
+
+void ExpectCapture(const Played& run, int turn, const std::string& area, const std::string& name) {
+    const std::string expected =
+        std::string(PIKORO_TESTS_DIR) + "/" + area + "/expected/" + name + ".png";
+    EXPECT_EQ(CompareWithExpected(run.CaptureFile(turn), expected), "") << name;
+}
+
 } // namespace replay
