@@ -249,3 +249,17 @@ TEST_F(BlocScreen, APairPickedByClicksFadesWithTheChime) {
     EXPECT_TRUE(snd_gagne->IsPlaying());
     EXPECT_EQ(blocPairRun, 1);
 }
+
+// The background climbs a quarter pixel a frame and the side pieces half a pixel, each back to 0
+// when a whole tile (512) or two pieces (272) have passed.
+TEST_F(BlocScreen, TheBackgroundAndTheSidePiecesClimbAndRepeat) {
+    blocgame::blocFondScroll = 0;
+    blocgame::blocPuzzleScroll = 0;
+    SetInput(0, 0, false);
+    for (int frame = 1; frame <= 2048; ++frame) {
+        Frame();
+        ASSERT_FLOAT_EQ(blocgame::blocFondScroll, frame % 2048 == 0 ? 0 : -0.25f * (frame % 2048))
+            << frame;
+        ASSERT_FLOAT_EQ(blocgame::blocPuzzleScroll, -0.5f * (frame % 544)) << frame;
+    }
+}
