@@ -7,6 +7,7 @@
 #include "games/Screen.h"
 #include "graphics/Surface.h"
 #include "platform/Paths.h"
+#include "platform/VoiceLayer.h"
 #include "sound/Sound.h"
 #include "support/ScratchData.h"
 #include "support/ScreenHarness.h"
@@ -261,5 +262,30 @@ TEST_F(BlocScreen, TheBackgroundAndTheSidePiecesClimbAndRepeat) {
         ASSERT_FLOAT_EQ(blocgame::blocFondScroll, frame % 2048 == 0 ? 0 : -0.25f * (frame % 2048))
             << frame;
         ASSERT_FLOAT_EQ(blocgame::blocPuzzleScroll, -0.5f * (frame % 544)) << frame;
+    }
+}
+
+// Each effect is its own file loaded at volume 100 and played at 70: it mixes to exactly what a
+// sound made that way mixes to, and not to the same file played at 100.
+TEST_F(BlocScreen, EachEffectIsItsFilePlayedAtSeventy) {
+    const struct {
+        Sound** sound;
+        const char* file;
+    } effects[] = {{&snd_Click[0], "data\\audio\\click1.ogg"},
+                   {&snd_Click[1], "data\\audio\\click2.ogg"},
+                   {&snd_gagne, "data\\audio\\gagnebloc.ogg"}};
+    for (const auto& e : effects) {
+        (*e.sound)->Play();
+        const std::vector<int16_t> played = screen::MixOut(2 * kVoiceFramesPerTurn);
+        (*e.sound)->Stop();
+        ASSERT_GT(screen::Peak(played), 100) << e.file;
+        for (const int volume : {70, 100}) {
+            Sound reference;
+            ASSERT_TRUE(reference.LoadSample(GetResourcePath(e.file), 100, false, 1));
+            reference.SetVolume(volume);
+            reference.Play();
+            EXPECT_EQ(played == screen::MixOut(2 * kVoiceFramesPerTurn), volume == 70)
+                << e.file << " against volume " << volume;
+        }
     }
 }

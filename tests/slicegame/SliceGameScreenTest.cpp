@@ -8,6 +8,7 @@
 #include "graphics/Surface.h"
 #include "platform/Input.h"
 #include "platform/Paths.h"
+#include "platform/VoiceLayer.h"
 #include "sound/Sound.h"
 #include "support/ScratchData.h"
 #include "support/ScreenHarness.h"
@@ -222,4 +223,30 @@ TEST_F(SliceScreen, F4DuringTheEndEffectStartsAOneSlicePuzzle) {
     SetInput(0, 0, false);
     Frame();
     EXPECT_NEAR(targetAlpha, alpha, 1e-5) << "fades back in from where it was";
+}
+
+// Each effect is its own file, loaded and played at its own volumes: it mixes to exactly what a
+// sound made that way mixes to, and not to the same file played at another volume.
+TEST_F(SliceScreen, EachEffectIsItsFileAtItsVolumes) {
+    const struct {
+        Sound** sound;
+        const char* file;
+        int load, play;
+    } effects[] = {{&snd_Slide, "data\\audio\\slide.ogg", 5, 30},
+                   {&snd_wintheslide, "data\\audio\\bonslide.ogg", 100, 40},
+                   {&snd_beep, "data\\audio\\beepslide.ogg", 100, 50}};
+    for (const auto& e : effects) {
+        (*e.sound)->Play();
+        const std::vector<int16_t> played = screen::MixOut(2 * kVoiceFramesPerTurn);
+        (*e.sound)->Stop();
+        ASSERT_GT(screen::Peak(played), 100) << e.file;
+        for (const int volume : {e.play, 100}) {
+            Sound reference;
+            ASSERT_TRUE(reference.LoadSample(GetResourcePath(e.file), e.load, false, 1));
+            reference.SetVolume(volume);
+            reference.Play();
+            EXPECT_EQ(played == screen::MixOut(2 * kVoiceFramesPerTurn), volume == e.play)
+                << e.file << " against volume " << volume;
+        }
+    }
 }
