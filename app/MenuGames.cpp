@@ -5,8 +5,10 @@
 #include "app/Menu.h"
 #include "app/MenuState.h"
 #include "app/Shell.h"
+#include "games/BlocGame.h"
 #include "games/Matching.h"
 #include "games/Morpion.h"
+#include "games/SliceGame.h"
 #include "games/Taquin.h"
 #include "platform/GameWindow.h"
 
@@ -21,10 +23,10 @@ struct MenuGame {
 // In picture order. A game reports a failed start by returning false (0) from its Init without
 // installing its per-frame function.
 MenuGame menuGames[MENU_PICTURE_COUNT] = {
-    {nullptr, nullptr},                                 // SliceGame
+    {SliceGame_Init, SliceGame_FreeGame},               // SliceGame
     {nullptr, nullptr},                                 // Musical
     {nullptr, nullptr},                                 // Memory
-    {nullptr, nullptr},                                 // BlocGame
+    {BlocGame_Init, BlocGame_Free},                     // BlocGame
     {nullptr, nullptr},                                 // quit, handled by Menu_Press itself
     {Taquin_Init, Taquin_Free},                         // Taquin
     {[] { return Morpion_Init() != 0; }, Morpion_Free}, // Morpion

@@ -4,7 +4,9 @@
 #include "app/MouseCursor.h"
 #include "app/Options.h"
 #include "app/Shell.h"
+#include "games/BlocGame.h"
 #include "games/Matching.h"
+#include "games/SliceGame.h"
 #include "graphics/Surface.h"
 #include "platform/GLState.h"
 #include "platform/GameWindow.h"
@@ -118,6 +120,9 @@ int main(int argc, char** argv) {
 
     RunMainLoop();
 
+    // The games that share the music slot, whether or not they were played.
+    BlocGame_Free();
+    SliceGame_FreeGame();
     Matching_Free();
     gameWindow->ShowSystemCursor();
     FreeMouseCursor();

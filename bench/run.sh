@@ -80,3 +80,4 @@ for program in "$build"/bench_* "$build"/*_bench; do
   echo "--- $(basename "$program")"
   "$program"
 done
+bash "$(dirname "$0")/games_x11.sh" "$build"

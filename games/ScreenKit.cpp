@@ -15,14 +15,24 @@ Surface* NewPicture(const char* resourcePath, bool repeat) {
     if (repeat) {
         surface->SetRepeat(true);
     }
-    surface->Load(GetResourcePath(resourcePath), true, false);
+    LoadPicture(surface, resourcePath);
     return surface;
+}
+
+bool LoadPicture(Surface* surface, const char* resourcePath) {
+    return surface->Load(GetResourcePath(resourcePath), true, false);
 }
 
 Sound* NewEffect(const char* resourcePath, int32_t volume, bool loop, int16_t voices) {
     Sound* sound = new Sound();
     sound->LoadSample(GetResourcePath(resourcePath), volume, loop, voices);
     return sound;
+}
+
+void PlayEffect(Sound* sound) {
+    if (sound) {
+        sound->Play();
+    }
 }
 
 void StartSlotMusic(const char* resourcePath, int32_t volume) {

@@ -10,9 +10,16 @@ class Sound;
 // games' load flags; repeat is switched on first when asked. A failed load leaves it empty.
 Surface* NewPicture(const char* resourcePath, bool repeat = false);
 
+// Loads a picture from a resource path into an existing surface with the games' load flags;
+// false when it cannot be loaded (the loader has said why).
+bool LoadPicture(Surface* surface, const char* resourcePath);
+
 // A new effect loaded from a resource path; a failed load leaves it silent.
 Sound* NewEffect(const char* resourcePath, int32_t volume = 70, bool loop = false,
                  int16_t voices = 1);
+
+// Plays an effect that exists (a game's sounds may be released or never made).
+void PlayEffect(Sound* sound);
 
 // Deletes a surface or a sound if present and nulls the pointer, so a Free may run twice.
 template <class T> void Release(T*& resource) {

@@ -307,6 +307,22 @@ TEST(Draw, BlitModulatedByTheCurrentColour) {
     EXPECT_TRUE(Near(Frame().At(16, 16), Rgba{255, 0, 255, 255}));
 }
 
+// SetDrawColor sets the colour that fades the next blits; a sprite sets it back to white.
+TEST(Draw, SetDrawColorFadesTheNextBlitsUntilASpriteResetsIt) {
+    auto s = Picture(32, 32, [](int, int) { return Rgba{255, 255, 255, 255}; });
+    StartFrame();
+    SetDrawColor(1, 1, 1, 0.5f);
+    s->Blit(0, 0, 32, 32, 0, 0);
+    s->Blit(0, 0, 32, 32, 100, 0);
+    s->DrawSprite(0, 0, 32, 32, 200, 0, 0, 1, 0.25f);
+    s->Blit(0, 0, 32, 32, 300, 0);
+    const Frame frame;
+    EXPECT_TRUE(Near(frame.At(16, 16), Rgba{128, 128, 128, 255}, 2));
+    EXPECT_TRUE(Near(frame.At(116, 16), Rgba{128, 128, 128, 255}, 2));
+    EXPECT_TRUE(Near(frame.At(316, 16), Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(CurrentColour(), kWhite);
+}
+
 TEST(Draw, ViewOffsetTurnAndClearing) {
     StartFrame();
     FillRect(0, 0, 10, 10, 1, 1, 1, 1);

@@ -423,7 +423,9 @@ TEST_F(MenuScreen, AGameThatCannotStartLeavesTheChildInAWorkingMenu) {
 }
 
 TEST_F(MenuScreen, APictureWithoutItsGameShakesAndTheMenuStaysAsItIs) {
-    // SliceGame pressed and held, then, still held, onto Musical: neither is in the program.
+    // SliceGame (taken out here) pressed and held, then, still held, onto Musical: neither is in
+    // the program.
+    Menu_PlugGame(0, nullptr, nullptr);
     Start("at 0 mouse 375 80\nat 2 button down\nat 10 mouse 500 80\n");
     const Surface* stars = surf_superStars;
     const Surface* pictures = surf_pikoroMain;

@@ -1,0 +1,165 @@
+// BlocGame's screen: loading and releasing its pictures and sounds, one frame of the game, and
+// the drawing of the backgrounds, the side decorations and the blocks.
+#include "games/BlocGame.h"
+#include "games/BlocGameState.h"
+
+#include "games/Screen.h"
+#include "games/ScreenKit.h"
+#include "graphics/Surface.h"
+#include "platform/Clock.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
+#include "sound/Sound.h"
+
+#include <cmath>
+
+Surface* surf_fondbloc = nullptr;
+Surface* surf_blocs = nullptr;
+Surface* surf_puzzlepiece = nullptr;
+Surface* surf_select = nullptr;
+Sound* snd_Click[2] = {nullptr, nullptr};
+Sound* snd_gagne = nullptr;
+
+using blocgame::blocFondScroll;
+using blocgame::blocPrevButton;
+using blocgame::blocPuzzleScroll;
+
+namespace {
+
+constexpr int kBlocWidth = 82;
+constexpr int kBlocHeight = 83;
+constexpr float kFullTurn = 6.28f;
+constexpr int kEffectVolume = 70;
+constexpr int kMusicVolume = 30;
+
+// A sample loaded at full volume, then played at the game's effect volume.
+Sound* NewBlocEffect(const char* resourcePath) {
+    Sound* sound = NewEffect(resourcePath, 100);
+    sound->SetVolume(kEffectVolume);
+    return sound;
+}
+
+// The background tile, scrolling up a quarter pixel a frame and repeating every 512 pixels.
+void DrawScrollingBackground() {
+    blocFondScroll -= 0.25f;
+    if (blocFondScroll <= -512) {
+        blocFondScroll = 0;
+    }
+    surf_fondbloc->DrawTiledRotated(0, static_cast<int16_t>(blocFondScroll), 1024, 1024, 2, 0);
+}
+
+// One block of a moving row: its sway, the click on it, its frame when picked, the animal.
+void DrawBloc(short line, short index, Bloc& bloc, int16_t mouseX, int16_t mouseY, bool click) {
+    bloc.phase += bloc.phaseSpeed;
+    if (bloc.phase > kFullTurn) {
+        bloc.phase = 0;
+    }
+    const int bx = bloc.x;
+    const int by = static_cast<int>(wholeGameBlocs.lines[line].y);
+    // The hit box includes its edges.
+    if (click && bx <= mouseX && mouseX <= bx + kBlocWidth && by <= mouseY &&
+        mouseY <= by + kBlocHeight && bloc.fade == 1) {
+        BlocGame_SelectBloc(line, index);
+    }
+    if (bloc.selected) {
+        surf_select->Blit(0, 0, surf_select->width, surf_select->height,
+                          static_cast<int16_t>(bx - 4), static_cast<int16_t>(by));
+    }
+    const float left = static_cast<float>((bloc.kind % 7) * 84 + 9);
+    const float top = static_cast<float>((bloc.kind / 7) * 83 + 2);
+    const float sway = bloc.swing * std::sin(bloc.phase);
+    // A matched block spins away as it fades.
+    const float angle = bloc.fade == 1 ? sway : 100 * bloc.fade + sway;
+    surf_blocs->DrawSprite(left, top, left + kBlocWidth, top + kBlocHeight,
+                           static_cast<int16_t>(bx), static_cast<int16_t>(by), angle, 1, bloc.fade);
+}
+
+} // namespace
+
+bool BlocGame_Init() {
+    surf_fondbloc = new Surface();
+    surf_blocs = new Surface();
+    surf_puzzlepiece = new Surface();
+    LoadPicture(surf_puzzlepiece, "data\\gfx\\musicgame\\puzzles.tga");
+    surf_fondbloc->SetRepeat(true);
+    if (!LoadPicture(surf_fondbloc, "data\\gfx\\blocgame\\bcks.tga")) {
+        return false;
+    }
+    surf_select = NewPicture("data\\gfx\\blocgame\\select.tga");
+    if (!LoadPicture(surf_blocs, "data\\gfx\\blocgame\\animals.tga")) {
+        Release(surf_fondbloc);
+        return false;
+    }
+    snd_Click[0] = NewBlocEffect("data\\audio\\click1.ogg");
+    snd_Click[1] = NewBlocEffect("data\\audio\\click2.ogg");
+    snd_gagne = NewBlocEffect("data\\audio\\gagnebloc.ogg");
+    StartSlotMusic("data\\audio\\ingame02.ogg", kMusicVolume);
+    pikoro::srand(GetTicks());
+    BlocGame_CreateGrid();
+    gameIdleFunc = BlocGame_Go;
+    return true;
+}
+
+void BlocGame_Go() {
+    if (IsLeaveKeyDown()) {
+        LeaveForMenu(BlocGame_Free);
+        return;
+    }
+    // Polled: a held F4 rebuilds the field at the first level every frame.
+    if (IsRestartKeyDown()) {
+        blocgame::curLevel = 0;
+        BlocGame_CreateGrid();
+        return;
+    }
+    DrawScrollingBackground();
+    BlocGame_AffichePuzzleScroll();
+    const float drift = BlocGame_GetScrollIncrement();
+    const int16_t mouseX = GetMouseX();
+    const int16_t mouseY = GetMouseY();
+    const bool button = IsMouseButtonDown();
+    const bool click = !button && blocPrevButton;
+    BlocGame_CheckForPairs();
+    for (short i = 0; i < BLOC_LINES; ++i) {
+        BlocLine& row = wholeGameBlocs.lines[i];
+        if (!row.moving) {
+            continue;
+        }
+        row.y += drift;
+        for (short j = 0; j < BLOCS_PER_LINE; ++j) {
+            Bloc& bloc = row.blocs[j];
+            if (bloc.kind >= 0 && bloc.kind < BLOC_NONE) {
+                DrawBloc(i, j, bloc, mouseX, mouseY, click);
+            }
+        }
+    }
+    blocPrevButton = button;
+}
+
+void BlocGame_Free() {
+    Release(surf_puzzlepiece);
+    Release(snd_Music);
+    Release(surf_select);
+    Release(surf_blocs);
+    Release(surf_fondbloc);
+    Release(snd_Click[0]);
+    Release(snd_Click[1]);
+    Release(snd_gagne);
+}
+
+void BlocGame_AffichePuzzleScroll() {
+    blocPuzzleScroll -= 0.5f;
+    if (blocPuzzleScroll <= -272) {
+        blocPuzzleScroll = 0;
+    }
+    for (int i = 0; i < 6; ++i) {
+        const int16_t y = static_cast<int16_t>(static_cast<int>(blocPuzzleScroll) + 136 * i);
+        // Tall pieces, alternately the two shapes.
+        const bool even = i % 2 == 0;
+        const float left = even ? 157 : 1;
+        const float top = even ? 120 : 0;
+        const float right = even ? 256 : 99;
+        const float bottom = even ? 256 : 136;
+        surf_puzzlepiece->Blit(left, top, right, bottom, -60, y);
+        surf_puzzlepiece->Blit(left, top, right, bottom, 600, y);
+    }
+}

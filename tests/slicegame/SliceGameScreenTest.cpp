@@ -1,0 +1,252 @@
+// SliceGame's screen run in-process frame by frame, with the real pictures and sounds, a GL
+// context and input set by hand: loading and release, broken files, the on-screen buttons,
+// Escape and F4.
+#include "games/SliceGame.h"
+#include "games/SliceGameState.h"
+
+#include "games/Screen.h"
+#include "graphics/Surface.h"
+#include "platform/Input.h"
+#include "platform/Paths.h"
+#include "platform/VoiceLayer.h"
+#include "sound/Sound.h"
+#include "support/ScratchData.h"
+#include "support/ScreenHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using screen::SetInput;
+using slicegame::clickedButton;
+using slicegame::prevTargetAnimal;
+using slicegame::rowKeyLatch;
+using slicegame::targetAlpha;
+
+class SliceScreen : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        sSGS = {0.5f, 1, 0, 0};
+        prevTargetAnimal = -1;
+        rowKeyLatch = false;
+        clickedButton = -1;
+        targetAlpha = 1;
+        SetInput(0, 0, false);
+        ASSERT_TRUE(SliceGame_Init());
+    }
+    void TearDown() override {
+        SliceGame_FreeGame();
+        screen::ClearInput();
+        gameIdleFunc = nullptr;
+    }
+    static void Frame() { screen::RunFrame(SliceGame_MainLoop); }
+};
+
+std::vector<const void*> Resources() {
+    std::vector<const void*> all = {
+        snd_Slide,  snd_wintheslide,      snd_beep, surf_fond, surf_arrow,
+        surf_backg, surf_flechepointeuse, snd_Music};
+    all.insert(all.end(), std::begin(surf_animal), std::end(surf_animal));
+    return all;
+}
+
+} // namespace
+
+// Init loads every picture and sound, creates the music slot without music while the switch is
+// off, starts a one-slice puzzle and installs the frame function.
+TEST_F(SliceScreen, InitLoadsEverythingAndStartsAPuzzle) {
+    ASSERT_FALSE(bMUSIC);
+    for (const void* resource : Resources()) {
+        EXPECT_NE(resource, nullptr);
+    }
+    for (const Surface* s : surf_animal) {
+        EXPECT_EQ(s->width, 200) << "picture missing: build the data first";
+        EXPECT_EQ(s->height, 250);
+    }
+    EXPECT_TRUE(surf_backg->repeat);
+    EXPECT_FALSE(snd_Music->IsPlaying());
+    EXPECT_EQ(gameIdleFunc, &SliceGame_MainLoop);
+    EXPECT_EQ(animalPlayGround.rowCount, 1);
+}
+
+TEST_F(SliceScreen, FreeReleasesEverythingAndMayRunTwice) {
+    SliceGame_FreeGame();
+    for (const void* resource : Resources()) {
+        EXPECT_EQ(resource, nullptr);
+    }
+    SliceGame_FreeGame();
+}
+
+// Each file the game loads, broken four ways in a scratch copy of the data folder: without the
+// parts sheet, the arrow or an animal Init fails (an animal with its own message) and installs
+// nothing; without anything else the game runs, missing that picture or sound.
+TEST_F(SliceScreen, BrokenFilesFailTheStartOrLeaveAGapButNeverCrash) {
+    SliceGame_FreeGame();
+    // The pictures the game cannot do without (the parts sheet, the arrow, the animals), then
+    // the others.
+    const std::vector<std::string> files = {"data/gfx/sliceg/slicemenu.tga",
+                                            "data/gfx/sliceg/arrow.tga",
+                                            "data/gfx/sliceg/abeille.tga",
+                                            "data/gfx/sliceg/poule.tga",
+                                            "data/gfx/sliceg/oisi.tga",
+                                            "data/gfx/sliceg/hippo.tga",
+                                            "data/gfx/sliceg/canard.tga",
+                                            "data/gfx/sliceg/backslice.tga",
+                                            "data/gfx/musicgame/musicfleche.tga",
+                                            "data/audio/slide.ogg",
+                                            "data/audio/bonslide.ogg",
+                                            "data/audio/beepslide.ogg",
+                                            "data/audio/ingame01.ogg"};
+    bMUSIC = true;
+    size_t runs = 0;
+    scratch::ForEachBrokenFile(
+        "slicegame-screen", files,
+        [&](const std::string& path, const std::string& what,
+            const std::vector<std::string>& messages) {
+            ++runs;
+            const size_t index = std::find(files.begin(), files.end(), path) - files.begin();
+            const bool needed = index < 7;
+            const bool animal = index >= 2 && index < 7;
+            gameIdleFunc = nullptr;
+            EXPECT_EQ(SliceGame_Init(), !needed) << what;
+            if (needed) {
+                EXPECT_EQ(gameIdleFunc, nullptr) << what;
+                ASSERT_FALSE(messages.empty()) << what << ": the loader says why";
+                const bool named = std::count(messages.begin(), messages.end(),
+                                              "Missing animals graphics: Missing file") == 1;
+                EXPECT_EQ(named, animal) << what;
+                for (const Surface* s : surf_animal) {
+                    EXPECT_EQ(s, nullptr) << what << ": the animals are released";
+                }
+            } else {
+                EXPECT_EQ(gameIdleFunc, &SliceGame_MainLoop) << what;
+                SetInput(342, 438, true, {KEY_DOWN});
+                screen::RunFrames(40);
+            }
+            SliceGame_FreeGame();
+            for (const void* resource : Resources()) {
+                EXPECT_EQ(resource, nullptr) << what;
+            }
+        });
+    EXPECT_EQ(runs, 4 * files.size());
+    bMUSIC = false;
+    ASSERT_TRUE(SliceGame_Init());
+}
+
+// A button counts while the pointer is strictly inside its 45 x 50 rectangle and the mouse
+// button is down; its edges belong to none.
+TEST_F(SliceScreen, AButtonIsPressedStrictlyInsideItsRectangle) {
+    for (short k = 0; k < 4; ++k) {
+        const int bx = flechesMenu[k].x;
+        const int by = flechesMenu[k].y;
+        const struct {
+            int x, y;
+            bool inside;
+        } points[] = {{bx + 1, by + 1, true}, {bx + 44, by + 49, true},
+                      {bx, by + 25, false},   {bx + 45, by + 25, false},
+                      {bx + 22, by, false},   {bx + 22, by + 50, false}};
+        for (const auto& p : points) {
+            SetInput(p.x, p.y, true);
+            EXPECT_EQ(SliceGame_Draw(), p.inside ? k : -1) << k << " at " << p.x << ", " << p.y;
+            SetInput(p.x, p.y, false);
+            EXPECT_EQ(SliceGame_Draw(), -1) << "hovered without the button";
+            ResetView();
+        }
+    }
+}
+
+// The down button clicked and held moves the selection once, in the frame after the press.
+TEST_F(SliceScreen, TheDownButtonHeldMovesTheSelectionOnce) {
+    SliceGame_CreateSlices(4, 0.5f);
+    SetInput(flechesMenu[1].x + 20, flechesMenu[1].y + 20, true);
+    Frame();
+    EXPECT_EQ(animalPlayGround.currentRow, 0) << "acted on in the next frame";
+    for (int k = 0; k < 30; ++k) {
+        Frame();
+        ASSERT_EQ(animalPlayGround.currentRow, 1) << k;
+    }
+    SetInput(flechesMenu[1].x + 20, flechesMenu[1].y + 20, false);
+    Frame();
+    Frame();
+    SetInput(flechesMenu[1].x + 20, flechesMenu[1].y + 20, true);
+    Frame();
+    Frame();
+    EXPECT_EQ(animalPlayGround.currentRow, 2);
+}
+
+// Escape releases everything and goes to the menu; a new visit keeps the level.
+TEST_F(SliceScreen, EscapeGoesToTheMenuAndANewVisitKeepsTheLevel) {
+    sSGS.sliceCount = 5;
+    sSGS.puzzlesSolved = 2;
+    const int entries = screen::MenuEntries();
+    SetInput(0, 0, false, {24});
+    Frame();
+    EXPECT_EQ(screen::MenuEntries(), entries + 1);
+    for (const void* resource : Resources()) {
+        EXPECT_EQ(resource, nullptr);
+    }
+    EXPECT_EQ(clickedButton, -1);
+    SetInput(0, 0, false);
+    ASSERT_TRUE(SliceGame_Init());
+    EXPECT_EQ(animalPlayGround.rowCount, 5);
+    EXPECT_EQ(sSGS.puzzlesSolved, 2);
+}
+
+// F4 during the end effect starts a one-slice puzzle at once, at the first level; the target
+// fades back in from where it was.
+TEST_F(SliceScreen, F4DuringTheEndEffectStartsAOneSlicePuzzle) {
+    sSGS.sliceCount = 3;
+    sSGS.puzzlesSolved = 1;
+    SliceGame_CreateSlices(3, 0.5f);
+    for (int j = 0; j < 3; ++j) {
+        animalPlayGround.columnAnimal[2][j] = sSGS.targetAnimal;
+    }
+    SetInput(0, 0, false);
+    Frame();
+    ASSERT_TRUE(gWon);
+    for (int k = 0; k < 40; ++k) {
+        Frame();
+    }
+    const float alpha = targetAlpha;
+    ASSERT_LT(alpha, 0.7f);
+    SetInput(0, 0, false, {13});
+    Frame();
+    EXPECT_FALSE(gWon);
+    EXPECT_EQ(sSGS.sliceCount, 1);
+    EXPECT_EQ(sSGS.puzzlesSolved, 0);
+    EXPECT_EQ(animalPlayGround.rowCount, 1);
+    EXPECT_NEAR(targetAlpha, alpha - 0.01f, 1e-5) << "the frame's own step, before F4";
+    SetInput(0, 0, false);
+    Frame();
+    EXPECT_NEAR(targetAlpha, alpha, 1e-5) << "fades back in from where it was";
+}
+
+// Each effect is its own file, loaded and played at its own volumes: it mixes to exactly what a
+// sound made that way mixes to, and not to the same file played at another volume.
+TEST_F(SliceScreen, EachEffectIsItsFileAtItsVolumes) {
+    const struct {
+        Sound** sound;
+        const char* file;
+        int load, play;
+    } effects[] = {{&snd_Slide, "data\\audio\\slide.ogg", 5, 30},
+                   {&snd_wintheslide, "data\\audio\\bonslide.ogg", 100, 40},
+                   {&snd_beep, "data\\audio\\beepslide.ogg", 100, 50}};
+    for (const auto& e : effects) {
+        (*e.sound)->Play();
+        const std::vector<int16_t> played = screen::MixOut(2 * kVoiceFramesPerTurn);
+        (*e.sound)->Stop();
+        ASSERT_GT(screen::Peak(played), 100) << e.file;
+        for (const int volume : {e.play, 100}) {
+            Sound reference;
+            ASSERT_TRUE(reference.LoadSample(GetResourcePath(e.file), e.load, false, 1));
+            reference.SetVolume(volume);
+            reference.Play();
+            EXPECT_EQ(played == screen::MixOut(2 * kVoiceFramesPerTurn), volume == e.play)
+                << e.file << " against volume " << volume;
+        }
+    }
+}

@@ -1,0 +1,39 @@
+// One scripted run of the real program for the game replay tests: its captures by turn and its
+// sound, and where two runs' sounds part.
+#pragma once
+#include "support/Replay.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace replay {
+
+// What one run left: its captures by turn, its sound and the folder they are in.
+struct Played {
+    std::string dir;
+    std::map<int, Image> frames;
+    Wav wav;
+    // The capture of a turn (the run must have captured it).
+    const Image& At(int turn) const { return frames.at(turn); }
+    // The capture file of a turn.
+    std::string CaptureFile(int turn) const;
+};
+
+// Plays the script in a fresh folder named name, capturing the given turns, writing the sound,
+// and quitting at quitTurn; a failed run fails the calling test.
+Played PlayScript(const std::string& name, const std::string& script,
+                  const std::vector<int>& captures, int quitTurn);
+
+// The first sample frame at or after `from` where the two sounds differ; -1 when none.
+long FirstSoundDifference(const Wav& a, const Wav& b, size_t from = 0);
+
+// Fails the calling test unless the sound sample frame `onset` lies in the first 100 sample
+// frames of turn `turn`.
+void ExpectOnsetInTurn(long onset, int turn, const std::string& what);
+
+// Fails the calling test unless the run's capture of `turn` matches tests/<area>/expected/
+// <name>.png (PIKORO_UPDATE_EXPECTED=1 makes it instead).
+void ExpectCapture(const Played& run, int turn, const std::string& area, const std::string& name);
+
+} // namespace replay
