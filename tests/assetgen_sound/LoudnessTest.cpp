@@ -86,7 +86,8 @@ double Spread(const std::vector<const char*>& files) {
 }
 
 TEST(Loudness, MeterReadsAOneKilohertzToneAtItsLevel) {
-    // A 1 kHz tone of amplitude 0.1 in both channels (-20 dBFS) reads -20 LUFS; mono counts as both.
+    // A 1 kHz tone of amplitude 0.1 in both channels (-20 dBFS) reads -20 LUFS; mono counts as
+    // both.
     EXPECT_NEAR(IntegratedLoudness(MonoPcm(Tone(0.1, 3.0))), -20.0, 0.1);
     Pcm stereo;
     stereo.channels = 2;
