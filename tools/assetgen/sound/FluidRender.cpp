@@ -85,6 +85,11 @@ bool RenderScore(const Score& score, double tailSeconds, Pcm& out, std::string& 
         fluid_synth_cc(synth.get(), ch, 10, part.pan);
         fluid_synth_cc(synth.get(), ch, 91, part.reverb);
         fluid_synth_cc(synth.get(), ch, 93, 0);
+        if (part.attackStretch != 1.0) {
+            // Generator offsets add to the instrument's own values; attack time is in timecents.
+            fluid_synth_set_gen(synth.get(), ch, GEN_VOLENVATTACK,
+                                static_cast<float>(1200.0 * std::log2(part.attackStretch)));
+        }
         for (const Note& n : part.notes) {
             const size_t on = BeatToFrame(score, n.beat);
             const size_t off = std::max(on + 1, BeatToFrame(score, n.beat + n.length));

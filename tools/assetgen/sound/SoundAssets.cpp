@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AnimalCalls.h"
+#include "Dsp.h"
 #include "Effects.h"
 #include "FluidRender.h"
 #include "Loudness.h"
@@ -31,6 +32,9 @@ constexpr double kMusicLufs = -17.0;
 constexpr double kCalmMusicLufs = -18.0;
 constexpr double kCallLufs = -16.0;
 constexpr double kClickLufs = -21.5;
+
+// Effects and calls, for small ears close to the speakers, keep below about 8 kHz.
+constexpr double kEffectCornerHz = 6000.0;
 
 using Renderer = bool (*)(Pcm&, std::string&);
 
@@ -95,6 +99,9 @@ bool GenerateSounds(const std::string& dataDir) {
             std::string error;
             bool done = file.render(pcm, error);
             if (done) {
+                if (pcm.channels == 1) {
+                    LowPass(pcm.samples, kEffectCornerHz);
+                }
                 NormalizeLoudness(pcm, file.lufs);
                 LimitPeak(pcm, kPeakCeilingDbfs);
                 const std::string path = dataDir + "/" + file.path;
