@@ -52,10 +52,10 @@ void Base(cairo_t* cr, Rgb c) {
 // A twilight sky, light enough that the plum outline of every figure drawn over it keeps its
 // edge (well over 2.5 : 1), with small soft stars that nobody takes for something to press.
 void PaintBackStars(cairo_t* cr) {
-    Base(cr, Hex(0x5d7bcc));
+    Base(cr, Hex(0x3a6cd4));
     Scatter rnd{11};
     // Soft glows of colour at about the sky's own lightness, then dust, then stars.
-    const Rgb glows[3] = {Hex(0x6a7fd0), Hex(0x5a85c8), Hex(0x7478cc)};
+    const Rgb glows[3] = {Hex(0x4a70d6), Hex(0x3a78cc), Hex(0x5468d2)};
     for (int i = 0; i < 9; ++i) {
         const double x = rnd.Range(0, kTile), y = rnd.Range(0, kTile), r = rnd.Range(60, 120);
         const Rgb c = glows[i % 3];
