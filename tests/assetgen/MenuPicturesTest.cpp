@@ -1,4 +1,5 @@
-// What the menu picture shows inside its parts: Matching's silhouette sits wholly on its card.
+// What the menu picture shows inside its parts: the title's mascot is smaller than any picture
+// that starts a game, and Matching's silhouette sits wholly on its card.
 #include "Image.h"
 
 #include <cstdlib>
@@ -17,6 +18,30 @@ bool Near(const uint8_t* p, const uint8_t* q, int tolerance) {
         if (std::abs(p[c] - q[c]) > tolerance)
             return false;
     return true;
+}
+
+// Pixels at least half opaque in (l, t)-(r, b).
+int OpaqueArea(const Image& img, int l, int t, int r, int b) {
+    int n = 0;
+    for (int y = t; y < b; ++y)
+        for (int x = l; x < r; ++x)
+            n += img.Alpha(x, y) >= 128;
+    return n;
+}
+
+// The title is the logo over a small mascot: what lies under the logo (y 100 down) covers less
+// than any of the seven pictures that start a game, so that those are what a child presses.
+TEST(MenuPictures, TitleMascotIsSmallerThanEveryGamePicture) {
+    const Image menu = Load("gfx/maingames.tga");
+    ASSERT_EQ(menu.w, 640);
+    const int games[7][4] = {{300, 19, 450, 140},  {455, 6, 602, 153},   {205, 142, 420, 300},
+                             {430, 155, 630, 275}, {290, 300, 450, 440}, {455, 280, 602, 420},
+                             {111, 301, 272, 432}};
+    const int mascot = OpaqueArea(menu, 0, 100, 200, 240);
+    EXPECT_GT(mascot, 0) << "the mascot is there";
+    for (const auto& g : games)
+        EXPECT_LT(mascot, OpaqueArea(menu, g[0], g[1], g[2], g[3]))
+            << "picture at (" << g[0] << ", " << g[1] << ")";
 }
 
 // Every pixel of the silhouette's flat fill (the colour of the silhouettes' sheet) in the

@@ -8,14 +8,19 @@ using namespace kit;
 
 namespace {
 
-// The title with the dog mascot, (0, 0)-(200, 240).
+// The title, (0, 0)-(200, 240): the logo, and under it the dog mascot kept small and sitting on
+// a little cloud, so that the pictures that start the games are the ones that catch the eye.
 void Title(cairo_t* cr) {
     StarPath(cr, 30, 24, 12, 5.5, -0.2);
     Paint(cr, pal::yellow, 2);
     StarPath(cr, 176, 34, 9, 4, 0.3);
     Paint(cr, Hex(0xffb3d9), 2);
     DrawTitle(cr, "Pikoro", 100, 84, 50, 0);
-    At(cr, 28, 100, 1.1, DrawDog);
+    const double cloud[] = {66,  160, 74,  148, 92,  146, 108, 144,
+                            126, 148, 134, 160, 118, 168, 82,  168};
+    Blob(cr, cloud, 8);
+    Paint(cr, pal::white);
+    At(cr, 68, 98, 0.5, DrawDog);
 }
 
 // A strip of grass and little flowers, (0, 457)-(300, 480).
