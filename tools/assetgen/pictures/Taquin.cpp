@@ -133,24 +133,21 @@ void Chick(cairo_t* cr, double x, double y) {
 // A light bevel on each ninth, so that the pieces read as tiles: light along the top and left of
 // each, shaded along its bottom and right.
 void TileBevels(cairo_t* cr) {
+    // A line along two sides of a ninth, from (ax, ay) by the corner (cx, cy) to (bx, by).
+    auto corner = [cr](double ax, double ay, double cx, double cy, double bx, double by, Rgb colour,
+                       double alpha, double width) {
+        cairo_move_to(cr, ax, ay);
+        cairo_line_to(cr, cx, cy);
+        cairo_line_to(cr, bx, by);
+        SetColor(cr, colour, alpha);
+        cairo_set_line_width(cr, width);
+        cairo_stroke(cr);
+    };
     for (int i = 0; i < 9; ++i) {
         const double x = i % 3 * 100, y = i / 3 * 100;
-        cairo_move_to(cr, x + 1.5, y + 98.5);
-        cairo_line_to(cr, x + 1.5, y + 1.5);
-        cairo_line_to(cr, x + 98.5, y + 1.5);
-        Ink(cr, 3, pal::white);
-        cairo_move_to(cr, x + 4, y + 96);
-        cairo_line_to(cr, x + 4, y + 4);
-        cairo_line_to(cr, x + 96, y + 4);
-        SetColor(cr, pal::white, 0.35);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-        cairo_move_to(cr, x + 1.5, y + 98.5);
-        cairo_line_to(cr, x + 98.5, y + 98.5);
-        cairo_line_to(cr, x + 98.5, y + 1.5);
-        SetColor(cr, pal::ink, 0.35);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
+        corner(x + 1.5, y + 98.5, x + 1.5, y + 1.5, x + 98.5, y + 1.5, pal::white, 1.0, 3);
+        corner(x + 4, y + 96, x + 4, y + 4, x + 96, y + 4, pal::white, 0.35, 2);
+        corner(x + 1.5, y + 98.5, x + 98.5, y + 98.5, x + 98.5, y + 1.5, pal::ink, 0.35, 3);
     }
 }
 
