@@ -1,5 +1,5 @@
-// The star field behind the menu, Morpion and Taquin: the figures' plum outline stands out
-// against the sky's mean colour, and no star is big enough to pass for something to press.
+// The backgrounds: the figures' plum outline stands out against each tile's mean colour, and no
+// star of the field behind the menu, Morpion and Taquin is big enough to pass for a button.
 #include "Image.h"
 #include "pictures/Kit.h"
 
@@ -27,24 +27,40 @@ double Contrast(double l1, double l2) {
     return (std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05);
 }
 
-Image Stars() {
+Image Tile(const char* file) {
     Image img;
-    EXPECT_TRUE(img.Load(GeneratedPath("gfx/backstars.tga")));
+    EXPECT_TRUE(img.Load(GeneratedPath(file))) << file;
     return img;
 }
 
-TEST(StarField, TheOutlineStandsOutAgainstTheSky) {
-    const Image img = Stars();
-    ASSERT_EQ(img.w, 512);
+Image Stars() { return Tile("gfx/backstars.tga"); }
+
+// Contrast between the figures' outline colour and the tile's mean colour.
+double OutlineContrast(const Image& img) {
     double sum[3] = {0, 0, 0};
     for (int y = 0; y < img.h; ++y)
         for (int x = 0; x < img.w; ++x)
             for (int c = 0; c < 3; ++c)
                 sum[c] += img.At(x, y)[c];
     const double n = 255.0 * img.w * img.h;
-    const double sky = Luminance(sum[0] / n, sum[1] / n, sum[2] / n);
     const kit::Rgb ink = kit::pal::ink;
-    EXPECT_GE(Contrast(sky, Luminance(ink.r, ink.g, ink.b)), 2.5);
+    return Contrast(Luminance(sum[0] / n, sum[1] / n, sum[2] / n), Luminance(ink.r, ink.g, ink.b));
+}
+
+TEST(StarField, TheOutlineStandsOutAgainstTheSky) {
+    const Image img = Stars();
+    ASSERT_EQ(img.w, 512);
+    EXPECT_GE(OutlineContrast(img), 2.5);
+}
+
+// The same holds for the other screens' backgrounds, all of them light.
+TEST(StarField, TheOutlineStandsOutAgainstEveryBackground) {
+    for (const char* file : {"gfx/memory/back.tga", "gfx/musicgame/bkzik.tga",
+                             "gfx/sliceg/backslice.tga", "gfx/blocgame/bcks.tga"}) {
+        const Image img = Tile(file);
+        ASSERT_EQ(img.w, 512) << file;
+        EXPECT_GE(OutlineContrast(img), 2.5) << file;
+    }
 }
 
 // Width and height of the largest patch of pixels clearly lighter than the sky, 8-connected and
