@@ -33,7 +33,8 @@ constexpr double kCalmMusicLufs = -18.0;
 constexpr double kCallLufs = -16.0;
 constexpr double kClickLufs = -21.5;
 
-// Effects and calls, for small ears close to the speakers, keep below about 8 kHz.
+// Effects and calls, for small ears close to the speakers, keep below about 8 kHz: a steep
+// low-pass cornered at 6 kHz is some 20 dB down there.
 constexpr double kEffectCornerHz = 6000.0;
 
 using Renderer = bool (*)(Pcm&, std::string&);
