@@ -1,5 +1,5 @@
 // Every generated sound decodes, has its channel count and rate, a length in its range and a
-// peak near -3 dBFS, well below full scale.
+// peak clear of full scale (the levels themselves are set by loudness, see LoudnessTest).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,8 +58,8 @@ TEST(SoundFiles, EachDecodesWithItsFormatLengthAndLevel) {
         }
         const double dbfs = 20.0 * std::log10(std::max(peak, 1e-9f));
         EXPECT_LT(peak, 1.0f);
-        EXPECT_GT(dbfs, -4.5);
-        EXPECT_LT(dbfs, -1.5);
+        EXPECT_GT(dbfs, -24.0);
+        EXPECT_LT(dbfs, -0.5);
     }
 }
 

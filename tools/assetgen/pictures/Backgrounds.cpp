@@ -49,11 +49,13 @@ void Base(cairo_t* cr, Rgb c) {
 
 } // namespace
 
+// A twilight sky, light enough that the plum outline of every figure drawn over it keeps its
+// edge (well over 2.5 : 1), with small soft stars that nobody takes for something to press.
 void PaintBackStars(cairo_t* cr) {
-    Base(cr, Hex(0x2a2f6e));
+    Base(cr, Hex(0x3a6cd4));
     Scatter rnd{11};
-    // Soft glows of colour, then dust, then stars.
-    const Rgb glows[3] = {Hex(0x3d3a8a), Hex(0x2f4a8a), Hex(0x4a3680)};
+    // Soft glows of colour at about the sky's own lightness, then dust, then stars.
+    const Rgb glows[3] = {Hex(0x4a70d6), Hex(0x3a78cc), Hex(0x5468d2)};
     for (int i = 0; i < 9; ++i) {
         const double x = rnd.Range(0, kTile), y = rnd.Range(0, kTile), r = rnd.Range(60, 120);
         const Rgb c = glows[i % 3];
@@ -67,24 +69,28 @@ void PaintBackStars(cairo_t* cr) {
             cairo_pattern_destroy(g);
         });
     }
-    for (int i = 0; i < 140; ++i) {
-        const double x = rnd.Range(0, kTile), y = rnd.Range(0, kTile), r = rnd.Range(0.8, 2.0);
-        const double a = rnd.Range(0.4, 0.9);
+    for (int i = 0; i < 90; ++i) {
+        const double x = rnd.Range(0, kTile), y = rnd.Range(0, kTile), r = rnd.Range(0.7, 1.5);
+        const double a = rnd.Range(0.35, 0.75);
         Wrapped(cr, x, y, 3, [&] {
             Circle(cr, 0, 0, r);
             Fill(cr, pal::white, a);
         });
     }
-    const Rgb starColours[4] = {Hex(0xffe066), Hex(0xfff3b0), Hex(0xffb3d9), Hex(0xb3e5ff)};
-    for (int i = 0; i < 25; ++i) {
+    // Sixteen small stars, none wider than 12 pixels, without an outline.
+    const Rgb starColours[4] = {Hex(0xfff0a0), Hex(0xffffff), Hex(0xffd6ec), Hex(0xd8f2ff)};
+    for (int i = 0; i < 16; ++i) {
         double x, y;
-        rnd.Cell(i, 5, 0.3, x, y);
-        const double r = rnd.Range(7, 16), ang = rnd.Range(-0.4, 0.4);
+        rnd.Cell(i, 4, 0.3, x, y);
+        const double r = rnd.Range(3.5, 5.0), ang = rnd.Range(-0.4, 0.4);
         const Rgb c = starColours[i % 4];
-        Wrapped(cr, x, y, r + 4, [&] {
+        Wrapped(cr, x, y, r + 2, [&] {
             StarPath(cr, 0, 0, r, r * 0.5, ang);
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            Paint(cr, c, 2);
+            SetColor(cr, c, 0.95);
+            cairo_fill_preserve(cr);
+            cairo_set_line_width(cr, 1.0);
+            cairo_stroke(cr);
         });
     }
 }

@@ -170,18 +170,23 @@ const Rgb kCardRims[8] = {Hex(0xff8f8f), Hex(0xffd35a), Hex(0xff9ac8), Hex(0xffb
                           Hex(0x8fc8ff), Hex(0x7fd8a8), Hex(0x9fb8ff), Hex(0xd0a8ff)};
 
 // Adds one jigsaw edge in the local frame (x along the edge, outward towards -y): a knob (+1)
-// reaching `depth` out, a socket (-1) as deep, or a flat edge (0).
+// reaching about 18 pixels out, a socket (-1) as deep, or a flat edge (0). The knob's head is an
+// oval a quarter of the side wide on a narrower neck.
 void Edge(cairo_t* cr, double length, int tab) {
-    const double mid = length / 2, neck = 6, r = 8, centre = 9.5;
+    const double mid = length / 2, neck = 6, rx = 12, ry = 8.5, centre = 9;
     if (tab != 0) {
-        const double yc = -tab * centre;
+        // Where the neck meets the head: the oval's points at x = mid -+ neck.
+        const double meet = std::acos(neck / rx);
         cairo_line_to(cr, mid - neck, 0);
+        cairo_save(cr);
+        cairo_translate(cr, mid, -tab * centre);
+        cairo_scale(cr, rx, ry);
         if (tab > 0) {
-            cairo_arc(cr, mid, yc, r, std::atan2(5.3, -6.0), std::atan2(5.3, 6.0) + 2 * M_PI);
+            cairo_arc(cr, 0, 0, 1, M_PI - meet, 2 * M_PI + meet);
         } else {
-            cairo_arc_negative(cr, mid, yc, r, std::atan2(-5.3, -6.0),
-                               std::atan2(-5.3, 6.0) - 2 * M_PI);
+            cairo_arc_negative(cr, 0, 0, 1, meet - M_PI, -2 * M_PI - meet);
         }
+        cairo_restore(cr);
         cairo_line_to(cr, mid + neck, 0);
     }
     cairo_line_to(cr, length, 0);
@@ -251,11 +256,28 @@ void DrawPuzzlePiece(cairo_t* cr, int shape) {
     const double* b = bodies[shape];
     PiecePath(cr, b[0], b[1], b[2], b[3], shape % 2 ? tall : wide);
     cairo_path_t* outline = cairo_copy_path(cr);
+    double x0, y0, x1, y1;
+    cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
     Paint(cr, kPieceColours[shape], 0);
+    // A soft bevel inside the edge: light along the top and left, shadow along the bottom and
+    // right, fading inwards over a few pixels.
     cairo_save(cr);
     cairo_append_path(cr, outline);
     cairo_clip(cr);
-    RoundRect(cr, b[0] + 8, b[1] + 8, (b[2] - b[0]) * 0.28, 7, 3.5);
+    cairo_pattern_t* bevel = cairo_pattern_create_linear(x0, y0, x1, y1);
+    cairo_pattern_add_color_stop_rgba(bevel, 0.0, 1, 1, 1, 0.3);
+    cairo_pattern_add_color_stop_rgba(bevel, 0.45, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(bevel, 0.55, pal::ink.r, pal::ink.g, pal::ink.b, 0);
+    cairo_pattern_add_color_stop_rgba(bevel, 1.0, pal::ink.r, pal::ink.g, pal::ink.b, 0.16);
+    cairo_set_source(cr, bevel);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (double width : {14.0, 10.0, 6.0}) {
+        cairo_append_path(cr, outline);
+        cairo_set_line_width(cr, width);
+        cairo_stroke(cr);
+    }
+    cairo_pattern_destroy(bevel);
+    RoundRect(cr, b[0] + 9, b[1] + 9, (b[2] - b[0]) * 0.28, 7, 3.5);
     Fill(cr, pal::white, 0.45);
     cairo_restore(cr);
     cairo_append_path(cr, outline);

@@ -8,14 +8,19 @@ using namespace kit;
 
 namespace {
 
-// The title with the dog mascot, (0, 0)-(200, 240).
+// The title, (0, 0)-(200, 240): the logo, and under it the dog mascot kept small and sitting on
+// a little cloud, so that the pictures that start the games are the ones that catch the eye.
 void Title(cairo_t* cr) {
     StarPath(cr, 30, 24, 12, 5.5, -0.2);
     Paint(cr, pal::yellow, 2);
     StarPath(cr, 176, 34, 9, 4, 0.3);
     Paint(cr, Hex(0xffb3d9), 2);
     DrawTitle(cr, "Pikoro", 100, 84, 50, 0);
-    At(cr, 28, 100, 1.1, DrawDog);
+    const double cloud[] = {66,  160, 74,  148, 92,  146, 108, 144,
+                            126, 148, 134, 160, 118, 168, 82,  168};
+    Blob(cr, cloud, 8);
+    Paint(cr, pal::white);
+    At(cr, 68, 98, 0.5, DrawDog);
 }
 
 // A strip of grass and little flowers, (0, 457)-(300, 480).
@@ -163,20 +168,36 @@ void MorpionPicture(cairo_t* cr) {
     }
 }
 
-// Matching, (111, 297)-(272, 432): the sheep beside its dark silhouette; nothing above y 301,
-// where Memory's picture overlaps.
+// Matching, (111, 297)-(272, 432): the sheep, a thick curved arrow, and its dark silhouette kept
+// well inside a mint card; nothing above y 301, where Memory's picture overlaps.
 void MatchingPicture(cairo_t* cr) {
-    RoundRect(cr, 186, 314, 80, 92, 16);
+    const double s = 0.7;
+    RoundRect(cr, 186, 305, 80, 98, 14);
     Paint(cr, Hex(0xbfeee0), 2.5);
-    At(cr, 190, 330, 0.72, [](cairo_t* c) { Silhouette(c, Hex(0x2d2a45), DrawSheep); });
-    At(cr, 112, 318, 0.72, DrawSheep);
-    cairo_move_to(cr, 172, 420);
-    cairo_curve_to(cr, 184, 428, 200, 428, 212, 420);
-    Ink(cr, 3, Hex(0xffe03a));
-    cairo_move_to(cr, 206, 414);
-    cairo_line_to(cr, 213, 420);
-    cairo_line_to(cr, 204, 424);
-    Ink(cr, 3, Hex(0xffe03a));
+    At(cr, 181, 307, s, [](cairo_t* c) { Silhouette(c, Hex(0x2d2a45), DrawSheep); });
+    At(cr, 104, 306, s, DrawSheep);
+    // The arrow from the sheep's feet to the card: all of its outline first, then its yellow, so
+    // that one outline runs round shaft and head together.
+    const double ex = 204, ey = 414, dx = 0.78, dy = -0.62;
+    auto shaft = [&] {
+        cairo_move_to(cr, 138, 405);
+        cairo_curve_to(cr, 146, 426, 184, 430, ex, ey);
+    };
+    auto head = [&] {
+        cairo_move_to(cr, ex + 13 * dx, ey + 13 * dy);
+        cairo_line_to(cr, ex - 9 * dy, ey + 9 * dx);
+        cairo_line_to(cr, ex + 9 * dy, ey - 9 * dx);
+        cairo_close_path(cr);
+    };
+    shaft();
+    Ink(cr, 6 + 2 * kLine);
+    head();
+    Ink(cr, 2 * kLine);
+    const Rgb yellow = Hex(0xffe03a);
+    shaft();
+    Ink(cr, 6, yellow);
+    head();
+    Fill(cr, yellow);
 }
 
 } // namespace

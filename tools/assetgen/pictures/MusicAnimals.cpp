@@ -97,25 +97,42 @@ void DrawDog(cairo_t* cr) {
 }
 
 void DrawPig(cairo_t* cr) {
-    // Curly tail.
-    cairo_move_to(cr, 98, 96);
-    cairo_curve_to(cr, 114, 98, 120, 82, 110, 80);
-    cairo_curve_to(cr, 102, 78, 104, 92, 120, 88);
-    Ink(cr, 7);
-    cairo_move_to(cr, 98, 96);
-    cairo_curve_to(cr, 114, 98, 120, 82, 110, 80);
-    cairo_curve_to(cr, 102, 78, 104, 92, 120, 88);
-    Ink(cr, 3, kPigSnout);
-    // Body and trotters.
-    for (double x : {40.0, 58.0, 72.0, 90.0}) {
-        RoundRect(cr, x - 7, 104, 14, 20, 6);
-        Paint(cr, kPigSkin);
-        RoundRect(cr, x - 7, 118, 14, 6, 3);
-        Paint(cr, Hex(0xc7607d), 2);
-    }
-    Ellipse(cr, 64, 94, 38, 22);
+    // A curly tail with one full loop, sticking out on the right.
+    auto tail = [cr] {
+        cairo_move_to(cr, 94, 100);
+        cairo_curve_to(cr, 104, 104, 117, 100, 117, 88);
+        cairo_curve_to(cr, 117, 76, 99, 74, 99, 85);
+        cairo_curve_to(cr, 99, 94, 112, 97, 119, 92);
+    };
+    tail();
+    Ink(cr, 8.5);
+    tail();
+    Ink(cr, 4, kPigSkin);
+    // A round body sitting, the hind legs folded at the sides, two rounded trotters in front.
+    Ellipse(cr, 36, 110, 14, 12, -0.3);
     Paint(cr, kPigSkin);
-    Shine(cr, 50, 84, 10, 4, -0.2);
+    Ellipse(cr, 92, 110, 14, 12, 0.3);
+    Paint(cr, kPigSkin);
+    Ellipse(cr, 64, 95, 34, 28);
+    Paint(cr, kPigSkin);
+    Ellipse(cr, 64, 102, 19, 17);
+    Fill(cr, Shade(kPigSkin, 0.25));
+    Shine(cr, 46, 84, 9, 4, -0.2);
+    for (double x : {51.0, 77.0}) {
+        Ellipse(cr, x, 116, 10, 9);
+        Paint(cr, kPigSkin, 0);
+        cairo_save(cr);
+        Ellipse(cr, x, 116, 10, 9);
+        cairo_clip(cr);
+        cairo_rectangle(cr, x - 11, 119, 22, 8);
+        Fill(cr, Hex(0xc7607d));
+        cairo_restore(cr);
+        Ellipse(cr, x, 116, 10, 9);
+        Ink(cr);
+        cairo_move_to(cr, x, 120);
+        cairo_line_to(cr, x, 125);
+        Ink(cr, 2);
+    }
     // Head.
     const double earL[] = {30, 34, 26, 10, 50, 22};
     const double earR[] = {98, 34, 102, 10, 78, 22};

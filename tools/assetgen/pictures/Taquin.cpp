@@ -58,9 +58,14 @@ void Barn(cairo_t* cr) {
     cairo_move_to(cr, 235, 153);
     cairo_line_to(cr, 195, 203);
     Ink(cr, 4, pal::white);
-    cairo_rectangle(cr, 160, 124, 22, 18);
+    // A round window on the left, a square one on the right, so the two walls differ.
+    Circle(cr, 170, 133, 11);
+    Paint(cr, Hex(0xbfe6ff));
     cairo_rectangle(cr, 248, 124, 22, 18);
     Paint(cr, Hex(0xbfe6ff));
+    cairo_move_to(cr, 259, 124);
+    cairo_line_to(cr, 259, 142);
+    Ink(cr, 2);
     // Weather vane on the roof.
     cairo_move_to(cr, 215, 62);
     cairo_line_to(cr, 215, 40);
@@ -101,6 +106,48 @@ void Fence(cairo_t* cr, double x0, double x1, double y) {
         cairo_line_to(cr, x + 12, y + 34);
         cairo_close_path(cr);
         Paint(cr, Hex(0xfff1d6), 2);
+    }
+}
+
+// A yellow chick standing at (x, y), its feet on the ground there.
+void Chick(cairo_t* cr, double x, double y) {
+    cairo_move_to(cr, x - 5, y - 6);
+    cairo_line_to(cr, x - 5, y);
+    cairo_move_to(cr, x + 5, y - 6);
+    cairo_line_to(cr, x + 5, y);
+    Ink(cr, 3, Hex(0xff9a3c));
+    Ellipse(cr, x, y - 17, 15, 12);
+    Paint(cr, Hex(0xffe03a));
+    Circle(cr, x + 8, y - 32, 10);
+    Paint(cr, Hex(0xffe03a));
+    Ellipse(cr, x - 4, y - 16, 7, 5, 0.4);
+    Paint(cr, Hex(0xffd000), 2);
+    cairo_move_to(cr, x + 16, y - 35);
+    cairo_line_to(cr, x + 25, y - 31);
+    cairo_line_to(cr, x + 16, y - 28);
+    cairo_close_path(cr);
+    Paint(cr, Hex(0xff9a3c), 2);
+    Eye(cr, x + 10, y - 35, 2.4);
+}
+
+// A light bevel on each ninth, so that the pieces read as tiles: light along the top and left of
+// each, shaded along its bottom and right.
+void TileBevels(cairo_t* cr) {
+    // A line along two sides of a ninth, from (ax, ay) by the corner (cx, cy) to (bx, by).
+    auto corner = [cr](double ax, double ay, double cx, double cy, double bx, double by, Rgb colour,
+                       double alpha, double width) {
+        cairo_move_to(cr, ax, ay);
+        cairo_line_to(cr, cx, cy);
+        cairo_line_to(cr, bx, by);
+        SetColor(cr, colour, alpha);
+        cairo_set_line_width(cr, width);
+        cairo_stroke(cr);
+    };
+    for (int i = 0; i < 9; ++i) {
+        const double x = i % 3 * 100, y = i / 3 * 100;
+        corner(x + 1.5, y + 98.5, x + 1.5, y + 1.5, x + 98.5, y + 1.5, pal::white, 1.0, 3);
+        corner(x + 4, y + 96, x + 4, y + 4, x + 96, y + 4, pal::white, 0.35, 2);
+        corner(x + 1.5, y + 98.5, x + 98.5, y + 98.5, x + 98.5, y + 1.5, pal::ink, 0.35, 3);
     }
 }
 
@@ -177,6 +224,8 @@ void Farm(cairo_t* cr, bool solved) {
     Ink(cr, 2, Hex(0xd9a52a));
     Flower(cr, 212, 288, 9, Hex(0xff8fc0));
     Flower(cr, 290, 232, 7, pal::white);
+    // A chick in front of the barn's left wall.
+    Chick(cr, 150, 192);
     // The dog and the pig.
     At(cr, 0, 196, 0.8, DrawDog);
     At(cr, 104, 196, 0.8, DrawPig);
@@ -197,6 +246,8 @@ void Farm(cairo_t* cr, bool solved) {
             Paint(cr, colours[i % 5], 1.6);
         }
     }
+    if (!solved)
+        TileBevels(cr);
     cairo_rectangle(cr, 1.5, 1.5, 297, 297);
     Ink(cr, 3);
 }

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr double kFrogRelease = 0.035; // seconds: each croak dies away instead of stopping
+
 // "Woof woof": a noise burst into a falling, rough /u/-/a/, twice.
 std::vector<float> Dog(double f) {
     std::vector<float> out;
@@ -87,20 +89,20 @@ std::vector<float> Frog(double f) {
                         {0.02, f},
                         {len - 0.03, f},
                         {len, f * SemitoneRatio(-1.5)}};
-        v.level = Curve{{0.0, 0.0}, {0.01, 1.0}, {len - 0.04, 0.9}, {len, 0.0}};
+        v.level = Curve{{0.0, 0.0}, {0.01, 1.0}, {len - kFrogRelease, 0.9}, {len, 0.0}};
         v.f1 = Curve{{0.0, f}, {len, f * 1.04}};
         v.f2 = Curve{{0.0, p == 0 ? 1900.0 : 1500.0}, {len, p == 0 ? 2100.0 : 1700.0}};
         v.f3 = Curve{{0.0, 2900}};
         v.bandwidth = Curve{{0.0, 0.7}};
         v.breath = Curve{{0.0, 0.04}};
-        v.hiss =
-            Curve{{0.0, 0.0}, {len - 0.02, 0.0}, {len - 0.01, p == 1 ? 0.25 : 0.0}, {len, 0.0}};
         v.tilt = 1.5;
         v.presence = 0.3;
         v.pulseHz = 25.0;
         v.pulseDepth = 0.75;
         v.seed = 41 + static_cast<uint64_t>(p);
-        MixInto(out, RenderVoice(v), parts[p][0], 1.0);
+        std::vector<float> part = RenderVoice(v);
+        FadeEdges(part, 0.0, kFrogRelease);
+        MixInto(out, part, parts[p][0], 1.0);
     }
     return out;
 }

@@ -80,6 +80,27 @@ double Curve::At(double t) const {
     return points_.back().second;
 }
 
+void LowPass(std::vector<float>& mono, double cutoff) {
+    // The four second-order sections of the Butterworth polynomial, by their quality factors.
+    const double qualities[] = {0.50979558, 0.60134489, 0.89997622, 2.56291545};
+    const double k = std::tan(kPi * cutoff / kSampleRate);
+    for (double q : qualities) {
+        const double norm = 1.0 / (1.0 + k / q + k * k);
+        const double b0 = k * k * norm, b1 = 2.0 * b0, b2 = b0;
+        const double a1 = 2.0 * (k * k - 1.0) * norm, a2 = (1.0 - k / q + k * k) * norm;
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (float& s : mono) {
+            const double x = s;
+            const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1;
+            x1 = x;
+            y2 = y1;
+            y1 = y;
+            s = static_cast<float>(y);
+        }
+    }
+}
+
 void FadeEdges(std::vector<float>& mono, double fadeInSeconds, double fadeOutSeconds) {
     const size_t n = mono.size();
     const size_t in = std::min(n, static_cast<size_t>(fadeInSeconds * kSampleRate));

@@ -73,5 +73,9 @@ class Curve {
     std::vector<std::pair<double, double>> points_;
 };
 
+// An eighth-order Butterworth low-pass (flat below the corner, 48 dB per octave above) run over a
+// mono buffer.
+void LowPass(std::vector<float>& mono, double cutoff);
+
 // Raised-cosine fade of the first and last samples of a mono buffer.
 void FadeEdges(std::vector<float>& mono, double fadeInSeconds, double fadeOutSeconds);

@@ -16,6 +16,8 @@ namespace {
 const char* const kSoundfonts[] = {"/usr/share/sounds/sf2/FluidR3_GM.sf2",
                                    "/usr/share/sounds/sf2/default-GM.sf2"};
 
+constexpr size_t kStreamBufferFrames = 1024; // 4096 bytes of 16-bit stereo
+
 struct Event {
     size_t frame;
     bool on;
@@ -83,6 +85,11 @@ bool RenderScore(const Score& score, double tailSeconds, Pcm& out, std::string& 
         fluid_synth_cc(synth.get(), ch, 10, part.pan);
         fluid_synth_cc(synth.get(), ch, 91, part.reverb);
         fluid_synth_cc(synth.get(), ch, 93, 0);
+        if (part.attackStretch != 1.0) {
+            // Generator offsets add to the instrument's own values; attack time is in timecents.
+            fluid_synth_set_gen(synth.get(), ch, GEN_VOLENVATTACK,
+                                static_cast<float>(1200.0 * std::log2(part.attackStretch)));
+        }
         for (const Note& n : part.notes) {
             const size_t on = BeatToFrame(score, n.beat);
             const size_t off = std::max(on + 1, BeatToFrame(score, n.beat + n.length));
@@ -128,10 +135,19 @@ bool RenderScore(const Score& score, double tailSeconds, Pcm& out, std::string& 
     return true;
 }
 
+size_t LoopFramesNear(size_t frames) {
+    const size_t buffers =
+        std::max<size_t>(1, (frames + kStreamBufferFrames / 2) / kStreamBufferFrames);
+    return buffers * kStreamBufferFrames - 1;
+}
+
 bool RenderLoop(const Score& score, Pcm& out, std::string& error) {
-    if (!RenderScore(score, 4.0, out, error)) {
+    const size_t loopFrames = LoopFramesNear(BeatToFrame(score, score.beats));
+    Score fitted = score;
+    fitted.bpm = score.beats * 60.0 * kSampleRate / static_cast<double>(loopFrames);
+    if (!RenderScore(fitted, 4.0, out, error)) {
         return false;
     }
-    FoldLoop(out, BeatToFrame(score, score.beats));
+    FoldLoop(out, loopFrames);
     return true;
 }

@@ -10,6 +10,13 @@
 // away. False (with a message in error) when the soundfont or the synthesizer cannot be set up.
 bool RenderScore(const Score& score, double tailSeconds, Pcm& out, std::string& error);
 
-// Renders the score as a seamless loop of exactly score.beats: the ringing tail past the end is
-// folded onto the start, where it belongs when the music repeats.
+// Renders the score as a seamless loop of score.beats: the ringing tail past the end is folded
+// onto the start, where it belongs when the music repeats. The tempo is eased by a hair so that
+// the loop lasts LoopFramesNear frames.
 bool RenderLoop(const Score& score, Pcm& out, std::string& error);
+
+// The loop length nearest `frames` that the streaming player joins without a gap. It plays a
+// track through buffers of 1024 frames and notices the end only when a fill comes up short,
+// leaving the rest of that buffer silent (a whole buffer when the track ends exactly on one), so
+// a track one frame short of a whole number of buffers loops with a single silent frame.
+size_t LoopFramesNear(size_t frames);

@@ -27,12 +27,20 @@ Score OneShot(double seconds) {
 
 } // namespace
 
+namespace {
+
+// The bells' attacks, near a millisecond in the soundfont, drawn out to about 2.5 ms.
+constexpr double kSoftBellAttack = 2.5;
+
+} // namespace
+
 bool RenderChime(Pcm& out, std::string& error) {
     Score s = OneShot(0.4);
     Part celesta{0, 8, 110, 64, 30, {}};
     AddMelody(celesta, 0.0, 0.07, "c6 e6 g6 c7:4", 100, 1.0);
     Part glock{1, 9, 80, 64, 30, {}};
     AddMelody(glock, 0.21, 0.2, "c7:2", 70, 1.0);
+    celesta.attackStretch = glock.attackStretch = kSoftBellAttack;
     s.parts = {celesta, glock};
     return RenderOneShot(s, 1.1, out, error);
 }
@@ -40,9 +48,10 @@ bool RenderChime(Pcm& out, std::string& error) {
 bool RenderSparkleRun(Pcm& out, std::string& error) {
     Score s = OneShot(0.5);
     Part glock{0, 9, 110, 64, 40, {}};
-    AddMelody(glock, 0.0, 0.05, "c6 d6 e6 g6 a6 c7 d7 e7:4", 92, 1.0);
+    AddMelody(glock, 0.0, 0.05, "c5 d5 e5 g5 a5 c6 d6 e6:4", 92, 1.0);
     Part harp{1, 46, 90, 64, 40, {}};
     AddMelody(harp, 0.0, 0.03, "c5 d5 e5 g5 a5 c6 d6 e6 g6 a6 c7:4", 70, 1.0);
+    glock.attackStretch = harp.attackStretch = kSoftBellAttack;
     s.parts = {glock, harp};
     return RenderOneShot(s, 1.2, out, error);
 }

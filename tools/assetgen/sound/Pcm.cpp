@@ -32,6 +32,12 @@ void NormalizePeak(Pcm& pcm, double peakDbfs) {
     }
 }
 
+void LimitPeak(Pcm& pcm, double peakDbfs) {
+    if (PeakOf(pcm) > std::pow(10.0, peakDbfs / 20.0)) {
+        NormalizePeak(pcm, peakDbfs);
+    }
+}
+
 void FoldLoop(Pcm& pcm, size_t loopFrames) {
     const size_t ch = static_cast<size_t>(pcm.channels);
     const size_t loop = loopFrames * ch;

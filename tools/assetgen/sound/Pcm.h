@@ -21,6 +21,9 @@ double PeakOf(const Pcm& pcm);
 // Scales the sound so that its peak sits at the given level in dBFS (for instance -3).
 void NormalizePeak(Pcm& pcm, double peakDbfs);
 
+// Scales the sound down, if need be, so that its peak is no higher than the given level in dBFS.
+void LimitPeak(Pcm& pcm, double peakDbfs);
+
 // Folds everything past loopFrames back onto the start and cuts the buffer to loopFrames, so that
 // tails ringing past the loop's end sound over its beginning as they would when it repeats.
 void FoldLoop(Pcm& pcm, size_t loopFrames);

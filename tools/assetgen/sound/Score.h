@@ -22,6 +22,7 @@ struct Part {
     int pan = 64;     // controller 10
     int reverb = 40;  // controller 91
     std::vector<Note> notes;
+    double attackStretch = 1.0; // multiplies the instrument's attack time (bells without a tick)
 };
 
 // A piece: tempo, length in beats (the loop length for music) and its parts.

@@ -10,21 +10,39 @@
 #include <vector>
 
 #include "AnimalCalls.h"
+#include "Dsp.h"
 #include "Effects.h"
 #include "FluidRender.h"
+#include "Loudness.h"
 #include "OggWriter.h"
 #include "Songs.h"
 
 namespace {
 
-constexpr double kPeakDbfs = -3.0;
 constexpr float kQuality = 0.4f;
+
+// Every sound is levelled by loudness (LUFS), never above this peak.
+constexpr double kPeakCeilingDbfs = -1.0;
+
+// The music tracks sit together, the calm one a little below; the effects are set so that none,
+// at the volume its game plays it, stands more than 6 dB above that game's music. The tightest
+// are BlocGame's clicks and chime at 70 over its music at 30, and Musical's click at 100 and
+// SliceGame's beep at 50 over the calm track.
+constexpr double kMusicLufs = -17.0;
+constexpr double kCalmMusicLufs = -18.0;
+constexpr double kCallLufs = -16.0;
+constexpr double kClickLufs = -21.5;
+
+// Effects and calls, for small ears close to the speakers, keep below about 8 kHz: a steep
+// low-pass cornered at 6 kHz is some 20 dB down there.
+constexpr double kEffectCornerHz = 6000.0;
 
 using Renderer = bool (*)(Pcm&, std::string&);
 
 struct SoundFile {
     const char* path;
     Renderer render;
+    double lufs; // integrated loudness it is levelled to
 };
 
 template <Score (*Compose)()> bool RenderMusic(Pcm& out, std::string& error) {
@@ -38,25 +56,25 @@ template <int Index> bool RenderCall(Pcm& out, std::string&) {
 
 // Longest first, so that the music does not wait behind the short effects.
 const SoundFile kSounds[] = {
-    {"audio/musicintro.ogg", RenderMusic<MusicIntro>},
-    {"audio/ingame02.ogg", RenderMusic<IngameBouncy>},
-    {"audio/ingame03.ogg", RenderMusic<IngamePlayful>},
-    {"audio/ingame01.ogg", RenderMusic<IngameCalm>},
-    {kAnimalCalls[3].file, RenderCall<3>},
-    {kAnimalCalls[4].file, RenderCall<4>},
-    {kAnimalCalls[1].file, RenderCall<1>},
-    {kAnimalCalls[0].file, RenderCall<0>},
-    {kAnimalCalls[2].file, RenderCall<2>},
-    {"audio/memorygagne.ogg", RenderFanfare},
-    {"audio/win.ogg", RenderOinkJingle},
-    {"audio/gagnebloc.ogg", RenderChime},
-    {"audio/bonslide.ogg", RenderSparkleRun},
-    {"audio/mauvais.ogg", RenderUhOh},
-    {"audio/bon.ogg", RenderWhizz},
-    {"audio/slide.ogg", RenderWhoosh},
-    {"audio/click1.ogg", RenderClickPop},
-    {"audio/click2.ogg", RenderClickWood},
-    {"audio/beepslide.ogg", RenderBeep},
+    {"audio/musicintro.ogg", RenderMusic<MusicIntro>, kMusicLufs},
+    {"audio/ingame02.ogg", RenderMusic<IngameBouncy>, kMusicLufs},
+    {"audio/ingame03.ogg", RenderMusic<IngamePlayful>, kMusicLufs},
+    {"audio/ingame01.ogg", RenderMusic<IngameCalm>, kCalmMusicLufs},
+    {kAnimalCalls[3].file, RenderCall<3>, kCallLufs},
+    {kAnimalCalls[4].file, RenderCall<4>, kCallLufs},
+    {kAnimalCalls[1].file, RenderCall<1>, kCallLufs},
+    {kAnimalCalls[0].file, RenderCall<0>, kCallLufs},
+    {kAnimalCalls[2].file, RenderCall<2>, kCallLufs},
+    {"audio/memorygagne.ogg", RenderFanfare, -15.0},
+    {"audio/win.ogg", RenderOinkJingle, -15.0},
+    {"audio/gagnebloc.ogg", RenderChime, -19.5},
+    {"audio/bonslide.ogg", RenderSparkleRun, -17.0},
+    {"audio/mauvais.ogg", RenderUhOh, -16.0},
+    {"audio/bon.ogg", RenderWhizz, -17.5},
+    {"audio/slide.ogg", RenderWhoosh, -16.0},
+    {"audio/click1.ogg", RenderClickPop, kClickLufs},
+    {"audio/click2.ogg", RenderClickWood, kClickLufs},
+    {"audio/beepslide.ogg", RenderBeep, -20.0},
 };
 
 // The stream serial number of a file: a hash of its name, so it never changes.
@@ -82,7 +100,11 @@ bool GenerateSounds(const std::string& dataDir) {
             std::string error;
             bool done = file.render(pcm, error);
             if (done) {
-                NormalizePeak(pcm, kPeakDbfs);
+                if (pcm.channels == 1) {
+                    LowPass(pcm.samples, kEffectCornerHz);
+                }
+                NormalizeLoudness(pcm, file.lufs);
+                LimitPeak(pcm, kPeakCeilingDbfs);
                 const std::string path = dataDir + "/" + file.path;
                 done = WriteOggVorbis(path, pcm, SerialOf(file.path), kQuality);
                 if (!done) {

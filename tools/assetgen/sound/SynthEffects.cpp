@@ -6,6 +6,9 @@
 
 namespace {
 
+constexpr double kBellAttack = 0.0025; // seconds: a bell that starts softly, without a tick
+constexpr double kClickAttack = 0.0015;
+
 std::vector<float> Silence(double seconds) {
     return std::vector<float>(static_cast<size_t>(seconds * kSampleRate), 0.0f);
 }
@@ -15,7 +18,7 @@ void AddBell(std::vector<float>& out, double at, double f, double decay, double 
     const size_t start = static_cast<size_t>(at * kSampleRate);
     for (size_t i = start; i < out.size(); ++i) {
         const double t = static_cast<double>(i - start) / kSampleRate;
-        const double env = std::exp(-t / decay) * std::min(1.0, t * 800.0);
+        const double env = std::exp(-t / decay) * std::min(1.0, t / kBellAttack);
         const double index = 1.4 * std::exp(-t / (0.3 * decay));
         const double mod = index * std::sin(2.0 * kPi * 3.5 * f * t);
         out[i] += static_cast<float>(gain * env * std::sin(2.0 * kPi * f * t + mod));
@@ -31,7 +34,7 @@ bool RenderClickPop(Pcm& out, std::string&) {
         const double t = static_cast<double>(i) / kSampleRate;
         const double f = 340.0 + 900.0 * std::exp(-t / 0.008);
         phase += 2.0 * kPi * f / kSampleRate;
-        const double env = std::min(1.0, t * 2000.0) * std::exp(-t / 0.018);
+        const double env = std::min(1.0, t / kClickAttack) * std::exp(-t / 0.018);
         s[i] = static_cast<float>(env * std::sin(phase));
     }
     FadeEdges(s, 0.0, 0.01);
@@ -46,7 +49,7 @@ bool RenderClickWood(Pcm& out, std::string&) {
     low.Set(3000.0);
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
-        const double attack = std::min(1.0, t * 3000.0);
+        const double attack = std::min(1.0, t / kClickAttack);
         double y = 0.7 * std::exp(-t / 0.018) * std::sin(2.0 * kPi * 1050.0 * t);
         y += 0.35 * std::exp(-t / 0.007) * std::sin(2.0 * kPi * 2380.0 * t);
         y += 0.5 * std::exp(-t / 0.002) * low.Process(rng.Bipolar());
@@ -58,13 +61,14 @@ bool RenderClickWood(Pcm& out, std::string&) {
 }
 
 bool RenderBeep(Pcm& out, std::string&) {
-    std::vector<float> s = Silence(0.07);
-    const double f = KeyToHz(91); // G6
+    // A soft, nearly pure E6 with gentle fades at both ends.
+    std::vector<float> s = Silence(0.08);
+    const double f = KeyToHz(88);
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
-        s[i] = static_cast<float>(std::sin(2.0 * kPi * f * t) + 0.15 * std::sin(4.0 * kPi * f * t));
+        s[i] = static_cast<float>(std::sin(2.0 * kPi * f * t) + 0.06 * std::sin(4.0 * kPi * f * t));
     }
-    FadeEdges(s, 0.005, 0.035);
+    FadeEdges(s, 0.008, 0.04);
     out = MonoPcm(std::move(s));
     return true;
 }
