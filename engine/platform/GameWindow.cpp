@@ -24,7 +24,7 @@
 #include <string>
 
 namespace {
-int16_t requestedWidth = 0, requestedHeight = 0, requestedDepth = 0;
+int16_t requestedWidth = 0, requestedHeight = 0;
 char title[256] = "";
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
@@ -196,12 +196,11 @@ GameWindow::GameWindow() {
     quitRequested = false;
 }
 
-bool GameWindow::CreateGameWindow(int16_t width, int16_t height, int16_t depth, bool windowed,
+bool GameWindow::CreateGameWindow(int16_t width, int16_t height, int16_t /*depth*/, bool windowed,
                                   const char* windowTitle) {
     std::snprintf(title, sizeof title, "%s", windowTitle ? windowTitle : "");
     requestedWidth = width;
     requestedHeight = height;
-    requestedDepth = depth > 0 ? depth : 16;
     FindResourceBase();
     isFullScreen = false;
     cursorHideCount = 0;
@@ -223,7 +222,7 @@ bool GameWindow::CreateGameWindow(int16_t width, int16_t height, int16_t depth, 
         SetWindowTitle(title);
         SDL_RaiseWindow(window);
     }
-    InitGLState(width, height, requestedDepth);
+    InitGLState(width, height);
     ProbeTextureRectangle();
     // Deterministic runs are not paced at all, so the swap must not wait for the display either.
     SDL_GL_SetSwapInterval(IsDeterministic() ? 0 : 1);
@@ -271,8 +270,6 @@ bool GameWindow::IsQuitRequested() const { return quitRequested; }
 void GameWindow::RequestQuit() { quitRequested = true; }
 
 void GameWindow::SetTextureRectangleUse(bool use) { SetTextureRectangleUseFlag(use); }
-
-bool GameWindow::IsTextureRectangleUsed() const { return IsTextureRectangleUsedFlag(); }
 
 void GameWindow::HideSystemCursor() {
     while (cursorHideCount >= 0) {
