@@ -12,6 +12,7 @@
 #include "platform/Pacing.h"
 #include "platform/Paths.h"
 #include "platform/RunMode.h"
+#include "platform/SdlAllocations.h"
 #include "platform/VoiceLayer.h"
 #include "platform/WindowState.h"
 
@@ -108,6 +109,7 @@ void KeepGLDriversLoaded() {
 }
 
 bool OpenWindow(bool windowed) {
+    TagSdlAllocations();
     KeepGLDriversLoaded();
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "pikoro: no display could be opened: %s\n", SDL_GetError());

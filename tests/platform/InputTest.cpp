@@ -5,6 +5,7 @@
 #include "platform/KeyTable.h"
 #include "platform/RunMode.h"
 #include "platform/Script.h"
+#include "platform/SdlAllocations.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@ ScriptPlayer PlayerHolding(const std::string& keys) {
 class EventPump : public ::testing::Test {
   protected:
     void SetUp() override {
+        TagSdlAllocations();
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
         Input_IgnoreUnreadEvents();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
