@@ -12,11 +12,11 @@
 #include "platform/Paths.h"
 #include "sound/Sound.h"
 
-const MenuRect menuHotRects[MENU_PICTURE_COUNT] = {
+const MenuRect menuHotRects[kMenuPictureCount] = {
     {300, 19, 450, 140},  {455, 6, 602, 153},   {205, 142, 420, 300}, {430, 155, 630, 275},
     {551, 420, 635, 475}, {290, 300, 450, 440}, {455, 280, 602, 430}, {111, 297, 272, 432},
 };
-float menuIconScale[MENU_PICTURE_COUNT] = {1, 1, 1, 1, 1, 1, 1, 1};
+float menuIconScale[kMenuPictureCount] = {1, 1, 1, 1, 1, 1, 1, 1};
 double menuWavePhase = 0;
 float menuStarAngle = 0;
 int16_t menuLastHover = 5;
@@ -84,7 +84,7 @@ void Menu_GoGameChoice() {
     ResetView();
     DrawTurningBackground(surf_superStars, menuStarAngle);
 
-    for (int i = 0; i < MENU_PICTURE_COUNT; i++) {
+    for (int i = 0; i < kMenuPictureCount; i++) {
         const bool inside = Menu_IsStrictlyInside(menuHotRects[i], x, y);
         if (inside && button && menuRefusedPicture < 0 && Menu_Press(i)) {
             return;

@@ -22,7 +22,7 @@ struct MenuGame {
 
 // In picture order. A game reports a failed start by returning false (0) from its Init without
 // installing its per-frame function.
-MenuGame menuGames[MENU_PICTURE_COUNT] = {
+MenuGame menuGames[kMenuPictureCount] = {
     {SliceGame_Init, SliceGame_FreeGame},               // SliceGame
     {nullptr, nullptr},                                 // Musical
     {nullptr, nullptr},                                 // Memory
@@ -37,15 +37,7 @@ MenuGame menuGames[MENU_PICTURE_COUNT] = {
 void Refuse(int picture) {
     menuRefusedPicture = static_cast<int16_t>(picture);
     menuShakePicture = static_cast<int16_t>(picture);
-    menuShakeFrames = MENU_SHAKE_FRAMES;
-}
-
-void RequestQuit() {
-    if (gameWindow) {
-        gameWindow->RequestQuit();
-    } else {
-        RequestQuitFlag();
-    }
+    menuShakeFrames = kMenuShakeFrames;
 }
 
 } // namespace
@@ -55,10 +47,10 @@ void Menu_PlugGame(int picture, bool (*init)(), void (*free)()) {
 }
 
 bool Menu_Press(int picture) {
-    if (picture == MENU_QUIT_PICTURE) {
+    if (picture == kMenuQuitPicture) {
         Menu_Free();
         gameIdleFunc = nullptr;
-        RequestQuit();
+        RequestQuitFlag();
         return true;
     }
     const MenuGame& game = menuGames[picture];

@@ -40,5 +40,5 @@ float Menu_ShakeAngle(int16_t framesLeft) {
     if (framesLeft <= 0) {
         return 0;
     }
-    return static_cast<float>(12.0 * std::sin(framesLeft * 0.8) * framesLeft / MENU_SHAKE_FRAMES);
+    return static_cast<float>(12.0 * std::sin(framesLeft * 0.8) * framesLeft / kMenuShakeFrames);
 }

@@ -10,16 +10,16 @@ struct MenuRect {
     int16_t left, top, right, bottom;
 };
 
-constexpr int MENU_PICTURE_COUNT = 8;
+constexpr int kMenuPictureCount = 8;
 // The picture that quits the program.
-constexpr int MENU_QUIT_PICTURE = 4;
+constexpr int kMenuQuitPicture = 4;
 // Frames a picture shakes when its game cannot start.
-constexpr int16_t MENU_SHAKE_FRAMES = 30;
+constexpr int16_t kMenuShakeFrames = 30;
 
 // SliceGame, Musical, Memory, BlocGame, quit, Taquin, Morpion, Matching.
-extern const MenuRect menuHotRects[MENU_PICTURE_COUNT];
+extern const MenuRect menuHotRects[kMenuPictureCount];
 // Current drawing scale of each picture.
-extern float menuIconScale[MENU_PICTURE_COUNT];
+extern float menuIconScale[kMenuPictureCount];
 // Phase in radians of the hovered picture's pulse.
 extern double menuWavePhase;
 // Rotation of the star field in degrees.

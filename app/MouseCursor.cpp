@@ -26,7 +26,7 @@ void DisplayMouse() {
     MouseCursor_Follow(x, y);
     if (mouseAlpha > 0 && surf_mouse) {
         surf_mouse->DrawSprite(0, 0, surf_mouse->GetWidth(), surf_mouse->GetHeight(),
-                               static_cast<int16_t>(x - MOUSE_HOT_SPOT),
-                               static_cast<int16_t>(y - MOUSE_HOT_SPOT), 0, 1, mouseAlpha);
+                               static_cast<int16_t>(x - kMouseHotSpot),
+                               static_cast<int16_t>(y - kMouseHotSpot), 0, 1, mouseAlpha);
     }
 }

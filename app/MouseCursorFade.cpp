@@ -15,7 +15,7 @@ void MouseCursor_Follow(int16_t x, int16_t y) {
         if (mouseStillFrames < INT32_MAX) {
             mouseStillFrames++;
         }
-        if (mouseStillFrames > 2500) {
+        if (mouseStillFrames > kFadeOutAfterStillFrames) {
             mouseAlpha = static_cast<float>(mouseAlpha - 0.01);
             if (mouseAlpha <= 0) {
                 mouseAlpha = 0;
@@ -24,7 +24,7 @@ void MouseCursor_Follow(int16_t x, int16_t y) {
     } else {
         mouseStillFrames = 0;
     }
-    if (mouseStillFrames <= 500) {
+    if (mouseStillFrames <= kFadeInWithinStillFrames) {
         mouseAlpha = static_cast<float>(mouseAlpha + 0.1);
         if (mouseAlpha > 1) {
             mouseAlpha = 1;

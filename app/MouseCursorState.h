@@ -6,7 +6,12 @@
 class Surface;
 
 // The image point that sits on the pointer.
-constexpr int16_t MOUSE_HOT_SPOT = 15;
+constexpr int16_t kMouseHotSpot = 15;
+// Still frames after which the cursor starts to fade out.
+constexpr int32_t kFadeOutAfterStillFrames = 2500;
+// Still frames up to which the cursor fades back in (so only a pointer still for longer stays
+// faded).
+constexpr int32_t kFadeInWithinStillFrames = 500;
 
 extern Surface* surf_mouse;
 // The pointer position seen by the previous frame.

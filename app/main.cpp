@@ -23,8 +23,6 @@
 #include <sstream>
 
 namespace {
-constexpr const char* VERSION = "0.1.0";
-
 // Reads and parses the script; on failure prints why and returns null.
 std::unique_ptr<ScriptPlayer> LoadScript(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -69,7 +67,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::printf("pikoro %s\n", VERSION);
+        std::printf("pikoro %s\n", PIKORO_VERSION);
         return 0;
     }
     std::unique_ptr<ScriptPlayer> script;

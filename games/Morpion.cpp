@@ -68,8 +68,10 @@ void PlayTurn() {
     short n = 0;
     for (int c = 0; c < 3; ++c) {
         for (int r = 0; r < 3; ++r, ++n) {
-            if (button && x > 260 + 100 * c && x < 360 + 100 * c && y > 90 + 100 * r &&
-                y < 190 + 100 * r) {
+            const int left = kMorpionGridLeft + kMorpionCellSize * c;
+            const int top = kMorpionGridTop + kMorpionCellSize * r;
+            if (button && x > left && x < left + kMorpionCellSize && y > top &&
+                y < top + kMorpionCellSize) {
                 Morpion_Click(n);
             }
         }
@@ -158,10 +160,13 @@ void Taquin_AfficheAnimals() {
             }
             // The dog is the first animal of the row, the pig the second.
             const float left = cell.owner == 1 ? 0.0f : 128.0f;
-            surf_morpanimals->DrawSprite(left, 0, left + 128, 128,
-                                         static_cast<int16_t>(244 + 100 * c),
-                                         static_cast<int16_t>(74 + 100 * r),
-                                         20 * std::cos(cell.phase), cell.scale, cell.alpha);
+            surf_morpanimals->DrawSprite(
+                left, 0, left + 128, 128,
+                static_cast<int16_t>(kMorpionGridLeft - kMorpionAnimalOverhang +
+                                     kMorpionCellSize * c),
+                static_cast<int16_t>(kMorpionGridTop - kMorpionAnimalOverhang +
+                                     kMorpionCellSize * r),
+                20 * std::cos(cell.phase), cell.scale, cell.alpha);
         }
     }
 }

@@ -30,6 +30,9 @@ void Morpion_PlayForPig();
 // Detects a won or drawn match and starts its effect; true when the match is over.
 bool Morpion_DoTheWinnerEffect();
 
+// The two Taquin_ functions below are Morpion's own: they keep the names the game was written
+// with, and have nothing to do with the Taquin game.
+
 // Draws the grid and the animals, advancing each cell's animation by one frame.
 void Taquin_AfficheAnimals();
 

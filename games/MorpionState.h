@@ -6,6 +6,13 @@
 class Surface;
 class Sound;
 
+// The board on the screen: the left and top edges of the 3 x 3 grid, and the side of one cell.
+constexpr int16_t kMorpionGridLeft = 260;
+constexpr int16_t kMorpionGridTop = 90;
+constexpr int16_t kMorpionCellSize = 100;
+// The 128-pixel animal picture reaches this far up and left out of its cell.
+constexpr int16_t kMorpionAnimalOverhang = 16;
+
 // One cell of the 3 x 3 board.
 struct MorpionCell {
     int16_t owner;    // 0 empty, 1 the child's dog, 2 the pig

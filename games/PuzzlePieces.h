@@ -11,7 +11,7 @@ struct PuzzlePiece {
     int16_t advance;
 };
 
-constexpr int PUZZLE_SHAPE_COUNT = 4;
+constexpr int kPuzzleShapeCount = 4;
 
 // Shapes 1 and 3 are tall: drawn 19 pixels higher, they reach into the neighbouring rows.
-extern const PuzzlePiece puzzlePieces[PUZZLE_SHAPE_COUNT];
+extern const PuzzlePiece puzzlePieces[kPuzzleShapeCount];

@@ -53,9 +53,9 @@ void DrawTurningBackground(Surface* background, float angle, int16_t left, int16
     background->DrawTiledRotated(left, top, kSide, kSide, kRepeats, angle);
 }
 
-bool IsLeaveKeyDown() { return IsKeyDown(KEY_ESCAPE); }
+bool IsLeaveKeyDown() { return IsKeyDown(kKeyEscape); }
 
-bool IsRestartKeyDown() { return IsKeyDown(KEY_F4); }
+bool IsRestartKeyDown() { return IsKeyDown(kKeyF4); }
 
 void LeaveForMenu(void (*gameFree)()) {
     gameFree();

@@ -72,8 +72,8 @@ void FinishStep(int row) {
 
 // Up and down: one move per press of a key or button, however long it is held.
 void MoveSelection(short button) {
-    const bool up = IsKeyDown(KEY_UP);
-    const bool down = IsKeyDown(KEY_DOWN);
+    const bool up = IsKeyDown(kKeyUp);
+    const bool down = IsKeyDown(kKeyDown);
     if (!rowKeyLatch) {
         if (button == 1 || down) {
             PlayEffect(snd_beep);
@@ -163,11 +163,11 @@ void SliceGame_Calculate(short button) {
     const int row = animalPlayGround.currentRow;
     // Only a row at rest starts a step; held keys chain steps.
     if (animalPlayGround.rowSpeed[row] == 0) {
-        if (button == 3 || IsKeyDown(KEY_RIGHT)) {
+        if (button == 3 || IsKeyDown(kKeyRight)) {
             animalPlayGround.rowSpeed[row] = kSlideSpeed;
             PlayEffect(snd_Slide);
         }
-        if (button == 2 || IsKeyDown(KEY_LEFT)) {
+        if (button == 2 || IsKeyDown(kKeyLeft)) {
             PlayEffect(snd_Slide);
             animalPlayGround.rowSpeed[row] = -kSlideSpeed;
         }

@@ -16,10 +16,10 @@ using BlitFramebufferFn = void (*)(GLint, GLint, GLint, GLint, GLint, GLint, GLi
                                    GLbitfield, GLenum);
 
 constexpr GLenum FRAMEBUFFER = 0x8D40;
-constexpr GLenum READ_FRAMEBUFFER = 0x8CA8;
-constexpr GLenum DRAW_FRAMEBUFFER = 0x8CA9;
-constexpr GLenum COLOR_ATTACHMENT0 = 0x8CE0;
-constexpr GLenum FRAMEBUFFER_COMPLETE = 0x8CD5;
+constexpr GLenum kReadFramebuffer = 0x8CA8;
+constexpr GLenum kDrawFramebuffer = 0x8CA9;
+constexpr GLenum kColorAttachment0 = 0x8CE0;
+constexpr GLenum kFramebufferComplete = 0x8CD5;
 
 BindFramebufferFn bindFramebuffer = nullptr;
 BlitFramebufferFn blitFramebuffer = nullptr;
@@ -57,8 +57,8 @@ bool FrameBuffer_Create(int width, int height) {
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
     genFramebuffers(1, &framebuffer);
     bindFramebuffer(FRAMEBUFFER, framebuffer);
-    framebufferTexture(FRAMEBUFFER, COLOR_ATTACHMENT0, GL_TEXTURE_2D, colourTexture, 0);
-    if (checkStatus(FRAMEBUFFER) != FRAMEBUFFER_COMPLETE) {
+    framebufferTexture(FRAMEBUFFER, kColorAttachment0, GL_TEXTURE_2D, colourTexture, 0);
+    if (checkStatus(FRAMEBUFFER) != kFramebufferComplete) {
         bindFramebuffer(FRAMEBUFFER, 0);
         bindFramebuffer = nullptr;
         return false;
@@ -97,8 +97,8 @@ void FrameBuffer_PresentToWindow(int windowWidth, int windowHeight) {
     }
     int x, y, w, h;
     FrameBuffer_ViewportInWindow(windowWidth, windowHeight, &x, &y, &w, &h);
-    bindFramebuffer(DRAW_FRAMEBUFFER, 0);
-    bindFramebuffer(READ_FRAMEBUFFER, framebuffer);
+    bindFramebuffer(kDrawFramebuffer, 0);
+    bindFramebuffer(kReadFramebuffer, framebuffer);
     if (w != windowWidth || h != windowHeight) {
         // Black bars around a frame that does not fill the window.
         GLfloat clear[4];
@@ -113,12 +113,12 @@ void FrameBuffer_PresentToWindow(int windowWidth, int windowHeight) {
     const GLenum filter = (w == frameWidth && h == frameHeight) ? GL_NEAREST : GL_LINEAR;
     blitFramebuffer(0, 0, frameWidth, frameHeight, x, bottom, x + w, bottom + h,
                     GL_COLOR_BUFFER_BIT, filter);
-    bindFramebuffer(READ_FRAMEBUFFER, framebuffer);
+    bindFramebuffer(kReadFramebuffer, framebuffer);
 }
 
 bool FrameBuffer_Read(uint8_t* rgba) {
     if (bindFramebuffer) {
-        bindFramebuffer(READ_FRAMEBUFFER, framebuffer);
+        bindFramebuffer(kReadFramebuffer, framebuffer);
     }
     while (glGetError() != GL_NO_ERROR) {
     }

@@ -6,15 +6,14 @@
 #include <cstring>
 
 namespace {
-int16_t screenWidth = 0, screenHeight = 0, screenDepth = 0;
+int16_t screenWidth = 0, screenHeight = 0;
 bool textureRectangleUse = false;
 bool linearFiltering = true;
 } // namespace
 
-void InitGLState(int16_t width, int16_t height, int16_t depth) {
+void InitGLState(int16_t width, int16_t height) {
     screenWidth = width;
     screenHeight = height;
-    screenDepth = depth;
     SetTextureFiltering(false);
     glEnable(GL_TEXTURE_2D);
     glShadeModel(GL_FLAT);

@@ -7,7 +7,7 @@
 constexpr uint32_t kTextureRectangle = 0x84F5;
 
 // Records the drawing size and sets the initial GL state of a new context.
-void InitGLState(int16_t width, int16_t height, int16_t depth);
+void InitGLState(int16_t width, int16_t height);
 
 // Turns texture-rectangle use on when the GL extensions offer it.
 void ProbeTextureRectangle();

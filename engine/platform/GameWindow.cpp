@@ -12,6 +12,7 @@
 #include "platform/Pacing.h"
 #include "platform/Paths.h"
 #include "platform/RunMode.h"
+#include "platform/SdlAllocations.h"
 #include "platform/VoiceLayer.h"
 #include "platform/WindowState.h"
 
@@ -24,7 +25,7 @@
 #include <string>
 
 namespace {
-int16_t requestedWidth = 0, requestedHeight = 0, requestedDepth = 0;
+int16_t requestedWidth = 0, requestedHeight = 0;
 char title[256] = "";
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
@@ -108,6 +109,7 @@ void KeepGLDriversLoaded() {
 }
 
 bool OpenWindow(bool windowed) {
+    TagSdlAllocations();
     KeepGLDriversLoaded();
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "pikoro: no display could be opened: %s\n", SDL_GetError());
@@ -196,12 +198,11 @@ GameWindow::GameWindow() {
     quitRequested = false;
 }
 
-bool GameWindow::CreateGameWindow(int16_t width, int16_t height, int16_t depth, bool windowed,
+bool GameWindow::CreateGameWindow(int16_t width, int16_t height, int16_t /*depth*/, bool windowed,
                                   const char* windowTitle) {
     std::snprintf(title, sizeof title, "%s", windowTitle ? windowTitle : "");
     requestedWidth = width;
     requestedHeight = height;
-    requestedDepth = depth > 0 ? depth : 16;
     FindResourceBase();
     isFullScreen = false;
     cursorHideCount = 0;
@@ -223,7 +224,7 @@ bool GameWindow::CreateGameWindow(int16_t width, int16_t height, int16_t depth, 
         SetWindowTitle(title);
         SDL_RaiseWindow(window);
     }
-    InitGLState(width, height, requestedDepth);
+    InitGLState(width, height);
     ProbeTextureRectangle();
     // Deterministic runs are not paced at all, so the swap must not wait for the display either.
     SDL_GL_SetSwapInterval(IsDeterministic() ? 0 : 1);
@@ -271,8 +272,6 @@ bool GameWindow::IsQuitRequested() const { return quitRequested; }
 void GameWindow::RequestQuit() { quitRequested = true; }
 
 void GameWindow::SetTextureRectangleUse(bool use) { SetTextureRectangleUseFlag(use); }
-
-bool GameWindow::IsTextureRectangleUsed() const { return IsTextureRectangleUsedFlag(); }
 
 void GameWindow::HideSystemCursor() {
     while (cursorHideCount >= 0) {

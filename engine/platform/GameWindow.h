@@ -9,7 +9,7 @@ class GameWindow {
     GameWindow();
 
     // Opens the window (borderless full screen, or a window) and its GL context; true when the
-    // context exists and is current.
+    // context exists and is current. The depth is not used: the context takes the desktop's.
     bool CreateGameWindow(int16_t width, int16_t height, int16_t depth, bool windowed,
                           const char* title);
 
@@ -25,9 +25,6 @@ class GameWindow {
 
     // Chooses whether new textures are rectangle textures.
     void SetTextureRectangleUse(bool use);
-
-    // True when new textures are rectangle textures.
-    bool IsTextureRectangleUsed() const;
 
     // Hides the system cursor, however often it was hidden before.
     void HideSystemCursor();

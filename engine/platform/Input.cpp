@@ -17,7 +17,7 @@ bool RealKeyDown(int keyIndex) {
     int count = 0;
     const Uint8* keys = SDL_GetKeyboardState(&count);
     const SDL_Scancode code = keyTable[keyIndex].scancode;
-    if (keyIndex == KEY_COMMAND) {
+    if (keyIndex == kKeyCommand) {
         return keys[SDL_SCANCODE_LGUI] || keys[SDL_SCANCODE_RGUI];
     }
     return code < count && keys[code];
@@ -55,7 +55,7 @@ void Input_IgnoreUnreadEvents() {
 }
 
 bool IsKeyDown(int keyIndex) {
-    if (keyIndex < 0 || keyIndex >= KEY_COUNT) {
+    if (keyIndex < 0 || keyIndex >= kKeyCount) {
         return false;
     }
     if (script) {
@@ -95,11 +95,12 @@ bool IsMouseButtonDown() {
 }
 
 void PumpEvents() {
-    if (IsKeyDown(KEY_COMMAND) && IsWindowFrontmost() && IsKeyDown(KEY_Q)) {
+    if (IsKeyDown(kKeyCommand) && IsWindowFrontmost() && IsKeyDown(kKeyQ)) {
         RequestQuitFlag();
     }
     // Ctrl+Q quits too, as on every other Linux program.
-    if ((IsKeyDown(8) || IsKeyDown(9)) && IsWindowFrontmost() && IsKeyDown(KEY_Q)) {
+    if ((IsKeyDown(kKeyRightControl) || IsKeyDown(kKeyLeftControl)) && IsWindowFrontmost() &&
+        IsKeyDown(kKeyQ)) {
         RequestQuitFlag();
     }
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {

@@ -2,17 +2,22 @@
 #pragma once
 #include <cstdint>
 
-// Key indices the program reads.
+// Key indices the program and its scripts read, and the number of keys in the table.
 enum KeyIndex {
-    KEY_LEFT = 0,
-    KEY_UP = 1,
-    KEY_DOWN = 2,
-    KEY_RIGHT = 3,
-    KEY_F4 = 13,
-    KEY_ESCAPE = 24,
-    KEY_Q = 41,
-    KEY_COMMAND = 77,
-    KEY_COUNT = 93
+    kKeyLeft = 0,
+    kKeyUp = 1,
+    kKeyDown = 2,
+    kKeyRight = 3,
+    kKeySpace = 4,
+    kKeyReturn = 7,
+    kKeyRightControl = 8,
+    kKeyLeftControl = 9,
+    kKeyF4 = 13,
+    kKeyTab = 23,
+    kKeyEscape = 24,
+    kKeyQ = 41,
+    kKeyCommand = 77,
+    kKeyCount = 93
 };
 
 // True while the key with this index (0..92) is held down.

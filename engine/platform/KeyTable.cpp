@@ -2,7 +2,7 @@
 #include "platform/KeyTable.h"
 
 // The Command key is the GUI (Super) key; keypad clear sits where Num Lock is on a PC keyboard.
-const KeyTableEntry keyTable[93] = {
+const KeyTableEntry keyTable[kKeyCount] = {
     {0, 123, 0, SDL_SCANCODE_LEFT},         // Left arrow
     {1, 126, 0, SDL_SCANCODE_UP},           // Up arrow
     {2, 125, 0, SDL_SCANCODE_DOWN},         // Down arrow

@@ -1,6 +1,8 @@
 // The 93 keys the engine knows, by index, with their classic key codes and the physical keys that
 // stand for them here.
 #pragma once
+#include "platform/Input.h"
+
 #include <SDL.h>
 #include <cstdint>
 
@@ -13,4 +15,4 @@ struct KeyTableEntry {
 };
 
 // The table, indexed by key index 0..92.
-extern const KeyTableEntry keyTable[93];
+extern const KeyTableEntry keyTable[kKeyCount];

@@ -9,14 +9,14 @@
 #include <unistd.h>
 
 namespace {
-constexpr size_t PATH_BUFFER = 260;
-char executablePath[PATH_BUFFER] = "";
-char baseFolder[PATH_BUFFER] = "";
-char pathResult[PATH_BUFFER] = "";
+constexpr size_t kPathBuffer = 260;
+char executablePath[kPathBuffer] = "";
+char baseFolder[kPathBuffer] = "";
+char pathResult[kPathBuffer] = "";
 
 // Copies text into a 260-byte buffer, cut to 259 characters.
 void CopyCut(char* buffer, const std::string& text) {
-    const size_t length = text.size() < PATH_BUFFER - 1 ? text.size() : PATH_BUFFER - 1;
+    const size_t length = text.size() < kPathBuffer - 1 ? text.size() : kPathBuffer - 1;
     std::memcpy(buffer, text.data(), length);
     buffer[length] = '\0';
 }

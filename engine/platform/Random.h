@@ -5,7 +5,7 @@
 namespace pikoro {
 
 // Largest value rand returns.
-constexpr int RAND_MAX_VALUE = 32767;
+constexpr int kRandMaxValue = 32767;
 
 // Seeds the generator.
 void srand(unsigned int seed);

@@ -1,6 +1,8 @@
 // The script parser and player.
 #include "platform/Script.h"
 
+#include "platform/Input.h"
+
 #include <algorithm>
 #include <cctype>
 #include <sstream>
@@ -10,9 +12,10 @@ struct KeyName {
     const char* name;
     int index;
 };
-constexpr KeyName KEY_NAMES[] = {{"left", 0},  {"up", 1},       {"down", 2}, {"right", 3},
-                                 {"space", 4}, {"return", 7},   {"f4", 13},  {"escape", 24},
-                                 {"q", 41},    {"command", 77}, {"tab", 23}};
+constexpr KeyName kKeyNames[] = {
+    {"left", kKeyLeft},   {"up", kKeyUp},           {"down", kKeyDown}, {"right", kKeyRight},
+    {"space", kKeySpace}, {"return", kKeyReturn},   {"f4", kKeyF4},     {"escape", kKeyEscape},
+    {"q", kKeyQ},         {"command", kKeyCommand}, {"tab", kKeyTab}};
 
 bool ParseUnsigned(const std::string& word, long max, long* value) {
     if (word.empty() || word.size() > 10 ||
@@ -65,7 +68,7 @@ std::string ParseCommand(const std::vector<std::string>& w, ScriptEvent* e) {
             return "expected 'key NAME down' or 'key NAME up'";
         }
         e->key = ScriptKeyIndex(w[3]);
-        if (e->key < 0 && ParseUnsigned(w[3], 92, &a)) {
+        if (e->key < 0 && ParseUnsigned(w[3], kKeyCount - 1, &a)) {
             e->key = static_cast<int>(a);
         }
         if (e->key < 0) {
@@ -91,7 +94,7 @@ std::string ParseCommand(const std::vector<std::string>& w, ScriptEvent* e) {
 } // namespace
 
 int ScriptKeyIndex(const std::string& name) {
-    for (const KeyName& k : KEY_NAMES) {
+    for (const KeyName& k : kKeyNames) {
         if (name == k.name) {
             return k.index;
         }

@@ -1,6 +1,8 @@
 // Scripted input: a file of timed lines ("at 10 button down") that stands in for the real mouse
 // and keyboard, plus the frames to capture and the turn to quit at.
 #pragma once
+#include "platform/Input.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,7 +34,7 @@ int ScriptKeyIndex(const std::string& name);
 struct ScriptState {
     int16_t mouseX = 0, mouseY = 0;
     bool button = false;
-    bool keys[93] = {};
+    bool keys[kKeyCount] = {};
 };
 
 // Plays a script turn by turn.

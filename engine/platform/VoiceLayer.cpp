@@ -3,6 +3,7 @@
 #include "platform/VoiceLayer.h"
 #include "platform/AudioWavFile.h"
 #include "platform/RunMode.h"
+#include "platform/SdlAllocations.h"
 #include "platform/VoiceInternal.h"
 #include <SDL.h>
 #include <atomic>
@@ -41,6 +42,7 @@ void SDLCALL DeviceCallback(void*, Uint8* stream, int length) {
 }
 
 bool OpenDevice() {
+    TagSdlAllocations();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }

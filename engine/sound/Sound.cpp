@@ -92,7 +92,8 @@ uint8_t* Sound::makeSoundHandle(int channels, uint32_t rate, int bits, uint32_t 
     uint32_t headerLength = 0;
     if (VoiceBuffer_SetupHeader(soundHandles[slot], channels, rate, bits, bytes, &headerLength) !=
         kVoiceNoErr) {
-        std::snprintf(lastError, 256, "can't create sound header ( makeSoundHandle ) ");
+        std::snprintf(lastError, sizeof lastError,
+                      "can't create sound header ( makeSoundHandle ) ");
         return nullptr;
     }
     return VoiceBuffer_Block(soundHandles[slot]) + headerLength;

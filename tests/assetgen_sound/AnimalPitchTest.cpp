@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "AnimalCalls.h"
-#include "Dsp.h"
 #include "OggDecode.h"
 #include "Pitch.h"
+#include "sound/AnimalCalls.h"
+#include "sound/Dsp.h"
 
 namespace {
 

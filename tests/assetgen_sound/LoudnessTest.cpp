@@ -7,9 +7,9 @@
 #include <cmath>
 #include <string>
 
-#include "Dsp.h"
-#include "Loudness.h"
 #include "OggDecode.h"
+#include "sound/Dsp.h"
+#include "sound/Loudness.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "OggDecode.h"
-#include "Pcm.h"
+#include "sound/Pcm.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr size_t kMostSilentFrames = 16;
-constexpr size_t kTurn = replay::FRAMES_PER_TURN;
+constexpr size_t kTurn = replay::kFramesPerTurn;
 
 size_t TrackFrames(const std::string& name) {
     const Decoded track = DecodeOgg(std::string(PIKORO_BUILD_DIR) + "/data/audio/" + name);

@@ -21,5 +21,5 @@ Decoded DecodeOgg(const std::string& path);
 // One channel of a decoded file.
 std::vector<float> Channel(const Decoded& d, int channel);
 
-// Folder holding the sounds written for the tests.
+// The built data folder, build/data, whose audio/ the tests check.
 std::string GeneratedDir();

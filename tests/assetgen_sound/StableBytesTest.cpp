@@ -1,4 +1,5 @@
-// Generating the sounds again gives the same bytes, file for file.
+// Generating the sounds again gives the very bytes of the built files in build/data, file for
+// file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +8,7 @@
 #include <unistd.h>
 
 #include "OggDecode.h"
-#include "SoundAssets.h"
+#include "sound/SoundAssets.h"
 
 namespace {
 

@@ -16,7 +16,7 @@ using frames::ButtonLine;
 using frames::CapturePath;
 using frames::MouseLine;
 
-constexpr size_t kTurn = replay::FRAMES_PER_TURN;
+constexpr size_t kTurn = replay::kFramesPerTurn;
 
 // The menu's Matching picture is pressed at turn 3, when the game seeds its deal from the
 // millisecond count 3 * 50 / 3, and released at 4; the pointer then rests in the top left

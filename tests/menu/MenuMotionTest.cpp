@@ -102,9 +102,9 @@ TEST(MenuMotion, AShakeStaysWithin12DegreesAndDiesOut) {
     EXPECT_EQ(Menu_ShakeAngle(0), 0.0f);
     EXPECT_EQ(Menu_ShakeAngle(-3), 0.0f);
     float widest = 0;
-    for (int16_t left = 1; left <= MENU_SHAKE_FRAMES; left++) {
+    for (int16_t left = 1; left <= kMenuShakeFrames; left++) {
         const float angle = std::fabs(Menu_ShakeAngle(left));
-        EXPECT_LE(angle, 12.0f * left / MENU_SHAKE_FRAMES + 1e-5f);
+        EXPECT_LE(angle, 12.0f * left / kMenuShakeFrames + 1e-5f);
         widest = std::max(widest, angle);
     }
     EXPECT_GT(widest, 5.0f) << "a shake a child can see";

@@ -261,7 +261,7 @@ TEST(MenuReplay, TheMenuMusicIsHeardAndStartsAgainOnEveryReturn) {
     ASSERT_EQ(run.status, 0) << run.errorOutput;
     const replay::Wav wav = replay::LoadWav(wavPath);
     ASSERT_EQ(wav.channels, 2);
-    const size_t turn = replay::FRAMES_PER_TURN;
+    const size_t turn = replay::kFramesPerTurn;
     EXPECT_GT(wav.PeakIn(0, 5 * turn), 1000) << "the menu music plays from the first turn";
     // The return at turn 170 starts the music from its beginning: the next two seconds sound as
     // the first two did.

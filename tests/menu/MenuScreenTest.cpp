@@ -41,8 +41,8 @@ bool Inside(int i, int x, int y) {
 }
 
 // Stand-in games: each counts its starts and releases, and starts as the test says.
-enum class StartKind { INSTALLS_GO, RETURNS_FALSE, RETURNS_TRUE_WITHOUT_GO, FALSE_AFTER_GO };
-StartKind startKind = StartKind::INSTALLS_GO;
+enum class StartKind { kInstallsGo, kReturnsFalse, kReturnsTrueWithoutGo, kFalseAfterGo };
+StartKind startKind = StartKind::kInstallsGo;
 int initCalls[8], freeCalls[8], standInFrames;
 
 void StandInGo() { standInFrames++; }
@@ -50,14 +50,14 @@ void StandInGo() { standInFrames++; }
 template <int N> bool StandInInit() {
     initCalls[N]++;
     switch (startKind) {
-    case StartKind::INSTALLS_GO:
+    case StartKind::kInstallsGo:
         gameIdleFunc = StandInGo;
         return true;
-    case StartKind::RETURNS_FALSE:
+    case StartKind::kReturnsFalse:
         return false;
-    case StartKind::RETURNS_TRUE_WITHOUT_GO:
+    case StartKind::kReturnsTrueWithoutGo:
         return true;
-    case StartKind::FALSE_AFTER_GO:
+    case StartKind::kFalseAfterGo:
         gameIdleFunc = StandInGo;
         return false;
     }
@@ -95,7 +95,7 @@ class MenuScreen : public ::testing::Test {
         menuRefusedPicture = menuShakePicture = -1;
         menuShakeFrames = 0;
         bMUSIC = false;
-        startKind = StartKind::INSTALLS_GO;
+        startKind = StartKind::kInstallsGo;
         standInFrames = 0;
         for (int i = 0; i < 8; i++) {
             initCalls[i] = freeCalls[i] = 0;
@@ -400,8 +400,8 @@ TEST_F(MenuScreen, AMenuInitWithTheMusicSlotStillFilledLeavesOneMusicPlaying) {
 }
 
 TEST_F(MenuScreen, AGameThatCannotStartLeavesTheChildInAWorkingMenu) {
-    for (StartKind kind : {StartKind::RETURNS_FALSE, StartKind::RETURNS_TRUE_WITHOUT_GO,
-                           StartKind::FALSE_AFTER_GO}) {
+    for (StartKind kind :
+         {StartKind::kReturnsFalse, StartKind::kReturnsTrueWithoutGo, StartKind::kFalseAfterGo}) {
         SetUp();
         startKind = kind;
         Plug<2>();
@@ -438,11 +438,11 @@ TEST_F(MenuScreen, APictureWithoutItsGameShakesAndTheMenuStaysAsItIs) {
         ASSERT_EQ(snd_Music, music);
         if (turn == 2 || turn == 9) {
             EXPECT_EQ(menuShakePicture, 0);
-            EXPECT_EQ(menuShakeFrames, MENU_SHAKE_FRAMES - 1 - (turn - 2)) << turn;
+            EXPECT_EQ(menuShakeFrames, kMenuShakeFrames - 1 - (turn - 2)) << turn;
         }
         if (turn == 10) {
             EXPECT_EQ(menuShakePicture, 1);
-            EXPECT_EQ(menuShakeFrames, MENU_SHAKE_FRAMES - 1);
+            EXPECT_EQ(menuShakeFrames, kMenuShakeFrames - 1);
         }
     }
     EXPECT_EQ(menuShakePicture, -1) << "the shake is over";

@@ -16,16 +16,21 @@ namespace {
 using replay::Image;
 using replay::Wav;
 
-constexpr size_t kTurn = replay::FRAMES_PER_TURN;
+constexpr size_t kTurn = replay::kFramesPerTurn;
 constexpr size_t kNone = static_cast<size_t>(-1);
 
 // The menu's Morpion picture is pressed at turn 3 and released at 4, right of the grid so the
 // held button clicks no cell; the game's first frame is turn 4.
 const std::string kEnterMorpion = "at 0 mouse 580 355\nat 3 button down\nat 4 button up\n";
 
+// The grid's top-left corner and cell side on the screen, and the centre of the animal of the
+// top-left cell (its 128-pixel picture starts 16 pixels up and left of the cell).
+constexpr int kGridLeft = 260, kGridTop = 90, kCellSide = 100;
+constexpr int kFirstAnimalX = kGridLeft - 16 + 64, kFirstAnimalY = kGridTop - 16 + 64;
+
 // The screen centre of the animal in cell n (3 * column + row).
-int CentreX(int n) { return 308 + 100 * (n / 3); }
-int CentreY(int n) { return 138 + 100 * (n % 3); }
+int CentreX(int n) { return kFirstAnimalX + kCellSide * (n / 3); }
+int CentreY(int n) { return kFirstAnimalY + kCellSide * (n % 3); }
 std::string Pointer(int n) {
     return std::to_string(CentreX(n) + 2) + " " + std::to_string(CentreY(n) + 2);
 }
@@ -132,11 +137,11 @@ size_t LastDifference(const Wav& a, const Wav& b, size_t from, size_t to) {
     return last;
 }
 
-// True when x = 260 from y = 95 to 385 is the grid's white line.
+// True when the grid's left edge from y = 95 to 385 is its white line.
 bool GridShown(const Image& frame) {
     int white = 0;
     for (int y = 95; y < 385; ++y) {
-        white += (frame.Rgb(260, y) & 0xC0C0C0) == 0xC0C0C0;
+        white += (frame.Rgb(kGridLeft, y) & 0xC0C0C0) == 0xC0C0C0;
     }
     return white > 280;
 }

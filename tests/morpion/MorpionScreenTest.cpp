@@ -34,8 +34,8 @@ using screen::ReadFrame;
 using screen::SetInput;
 
 // The centre of cell n on the screen.
-int CellX(int n) { return 310 + 100 * (n / 3); }
-int CellY(int n) { return 140 + 100 * (n % 3); }
+int CellX(int n) { return kMorpionGridLeft + kMorpionCellSize / 2 + kMorpionCellSize * (n / 3); }
+int CellY(int n) { return kMorpionGridTop + kMorpionCellSize / 2 + kMorpionCellSize * (n % 3); }
 
 // The board row by row, top row first: '.' empty, 'D' the dog, 'P' the pig.
 std::string Board() {

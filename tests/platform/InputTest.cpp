@@ -5,6 +5,7 @@
 #include "platform/KeyTable.h"
 #include "platform/RunMode.h"
 #include "platform/Script.h"
+#include "platform/SdlAllocations.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@ ScriptPlayer PlayerHolding(const std::string& keys) {
 class EventPump : public ::testing::Test {
   protected:
     void SetUp() override {
+        TagSdlAllocations();
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
         Input_IgnoreUnreadEvents();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -42,15 +44,15 @@ class EventPump : public ::testing::Test {
 
 TEST(KeyTableLayout, HasEveryIndexOnceAndDistinctKeys) {
     std::set<int> scancodes;
-    for (int i = 0; i < KEY_COUNT; ++i) {
+    for (int i = 0; i < kKeyCount; ++i) {
         EXPECT_EQ(keyTable[i].index, i);
         scancodes.insert(keyTable[i].scancode);
     }
     EXPECT_EQ(scancodes.size(), 93u);
-    EXPECT_EQ(keyTable[KEY_ESCAPE].scancode, SDL_SCANCODE_ESCAPE);
-    EXPECT_EQ(keyTable[KEY_F4].scancode, SDL_SCANCODE_F4);
-    EXPECT_EQ(keyTable[KEY_COMMAND].scancode, SDL_SCANCODE_LGUI);
-    EXPECT_EQ(keyTable[KEY_Q].keyCode, 12);
+    EXPECT_EQ(keyTable[kKeyEscape].scancode, SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(keyTable[kKeyF4].scancode, SDL_SCANCODE_F4);
+    EXPECT_EQ(keyTable[kKeyCommand].scancode, SDL_SCANCODE_LGUI);
+    EXPECT_EQ(keyTable[kKeyQ].keyCode, 12);
 }
 
 TEST_F(EventPump, CommandQQuits) {

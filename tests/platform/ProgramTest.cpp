@@ -126,7 +126,7 @@ TEST(Program, WithoutASoundDeviceTheGameRunsSilently) {
                   {{"SDL_AUDIODRIVER", "pikoro-no-such-driver"}});
     EXPECT_EQ(run.status, 0) << run.errorOutput;
     const replay::Wav wav = replay::LoadWav(dir + "/out.wav");
-    EXPECT_EQ(wav.Frames(), 121 * replay::FRAMES_PER_TURN);
+    EXPECT_EQ(wav.Frames(), 121 * replay::kFramesPerTurn);
     EXPECT_GT(wav.PeakIn(0, wav.Frames()), 1000); // the menu music
 }
 } // namespace

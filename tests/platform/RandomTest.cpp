@@ -18,7 +18,7 @@ TEST(Random, TheSameSeedRepeatsAndResultsStayInRange) {
     for (int& v : first) {
         v = pikoro::rand();
         EXPECT_GE(v, 0);
-        EXPECT_LE(v, pikoro::RAND_MAX_VALUE);
+        EXPECT_LE(v, pikoro::kRandMaxValue);
     }
     pikoro::srand(12345);
     for (int v : first) {

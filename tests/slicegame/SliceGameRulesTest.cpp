@@ -114,13 +114,13 @@ TEST_F(SliceRules, RowsRiseSixPixelsAFrameIntoPlace) {
 // one, each with a beep.
 TEST_F(SliceRules, TheSelectionWrapsAtBothEnds) {
     Start(4);
-    Keys({KEY_UP});
+    Keys({kKeyUp});
     SliceGame_Calculate(-1);
     EXPECT_EQ(animalPlayGround.currentRow, 3);
     EXPECT_TRUE(snd_beep->IsPlaying());
     Keys({});
     SliceGame_Calculate(-1);
-    Keys({KEY_DOWN});
+    Keys({kKeyDown});
     SliceGame_Calculate(-1);
     EXPECT_EQ(animalPlayGround.currentRow, 0);
 }
@@ -132,7 +132,7 @@ TEST_F(SliceRules, AHeldArrowOrButtonMovesTheSelectionOnce) {
     const struct {
         std::vector<int> keys;
         short button;
-    } holds[] = {{{KEY_DOWN}, -1}, {{}, 1}, {{KEY_DOWN}, 1}};
+    } holds[] = {{{kKeyDown}, -1}, {{}, 1}, {{kKeyDown}, 1}};
     int expected = 0;
     for (const auto& hold : holds) {
         Keys(hold.keys);
@@ -147,7 +147,7 @@ TEST_F(SliceRules, AHeldArrowOrButtonMovesTheSelectionOnce) {
         EXPECT_EQ(animalPlayGround.currentRow, expected) << "moved again while held";
         EXPECT_FALSE(snd_beep->IsPlaying());
         // The other arrow or a button still held keeps the latch.
-        Keys({KEY_UP});
+        Keys({kKeyUp});
         SliceGame_Calculate(-1);
         Keys({});
         SliceGame_Calculate(0);
@@ -165,9 +165,9 @@ TEST_F(SliceRules, AStepTakes32FramesAndTurnsTheRowLikeACarousel) {
         short button;
         int speed;
         std::vector<int> from; // new column i takes old column from[i]
-    } cases[] = {{KEY_RIGHT, -1, 8, {4, 0, 1, 2, 3}},
+    } cases[] = {{kKeyRight, -1, 8, {4, 0, 1, 2, 3}},
                  {-1, 3, 8, {4, 0, 1, 2, 3}},
-                 {KEY_LEFT, -1, -8, {1, 2, 3, 4, 0}},
+                 {kKeyLeft, -1, -8, {1, 2, 3, 4, 0}},
                  {-1, 2, -8, {1, 2, 3, 4, 0}}};
     for (const auto& c : cases) {
         Start(1);
@@ -197,7 +197,7 @@ TEST_F(SliceRules, AStepTakes32FramesAndTurnsTheRowLikeACarousel) {
 TEST_F(SliceRules, AHeldArrowChainsSteps) {
     Start(1);
     const std::vector<int16_t> before = Row(0);
-    Keys({KEY_RIGHT});
+    Keys({kKeyRight});
     for (int frame = 1; frame <= 64; ++frame) {
         SliceGame_Calculate(-1);
         EXPECT_NE(animalPlayGround.rowSpeed[0], frame % 32 == 0 ? 8 : 0) << frame;
@@ -210,13 +210,13 @@ TEST_F(SliceRules, AHeldArrowChainsSteps) {
 // the first finishes its step.
 TEST_F(SliceRules, ASlidingRowIgnoresNewSlidesWhileAnotherRowMayStart) {
     Start(3);
-    Keys({KEY_RIGHT});
+    Keys({kKeyRight});
     SliceGame_Calculate(-1);
-    Keys({KEY_LEFT});
+    Keys({kKeyLeft});
     SliceGame_Calculate(-1);
     EXPECT_EQ(animalPlayGround.rowSpeed[0], 8);
     EXPECT_EQ(animalPlayGround.rowOffset[0], 16);
-    Keys({KEY_DOWN, KEY_LEFT});
+    Keys({kKeyDown, kKeyLeft});
     SliceGame_Calculate(-1);
     EXPECT_EQ(animalPlayGround.currentRow, 1);
     EXPECT_EQ(animalPlayGround.rowSpeed[1], -8);
@@ -253,7 +253,7 @@ TEST_F(SliceRules, NoInputOrMovementDuringTheEndEffect) {
     animalPlayGround.rowOffset[1] = 40;
     animalPlayGround.rowEntry[0] = 50;
     gWon = true;
-    Keys({KEY_DOWN, KEY_RIGHT});
+    Keys({kKeyDown, kKeyRight});
     SliceGame_Calculate(3);
     EXPECT_EQ(animalPlayGround.currentRow, 0);
     EXPECT_EQ(animalPlayGround.rowSpeed[0], 0);

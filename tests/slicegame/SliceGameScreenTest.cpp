@@ -124,7 +124,7 @@ TEST_F(SliceScreen, BrokenFilesFailTheStartOrLeaveAGapButNeverCrash) {
                 }
             } else {
                 EXPECT_EQ(gameIdleFunc, &SliceGame_MainLoop) << what;
-                SetInput(342, 438, true, {KEY_DOWN});
+                SetInput(342, 438, true, {kKeyDown});
                 screen::RunFrames(40);
             }
             SliceGame_FreeGame();

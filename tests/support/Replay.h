@@ -89,7 +89,7 @@ struct Wav {
 Wav LoadWav(const std::string& path);
 
 // Sample frames mixed per main-loop turn in deterministic runs.
-constexpr size_t FRAMES_PER_TURN = 735;
+constexpr size_t kFramesPerTurn = 735;
 
 // Starts an X server (Xvfb) on a free display for one test and stops it at destruction.
 class XServer {

@@ -98,9 +98,9 @@ std::string OnsetOutsideTurn(size_t onset, int turn) {
     if (onset == kNoFrame) {
         return "no sound";
     }
-    const size_t start = static_cast<size_t>(turn) * replay::FRAMES_PER_TURN;
+    const size_t start = static_cast<size_t>(turn) * replay::kFramesPerTurn;
     if (onset < start || onset >= start + 100) {
-        return "began in turn " + std::to_string(onset / replay::FRAMES_PER_TURN) +
+        return "began in turn " + std::to_string(onset / replay::kFramesPerTurn) +
                " (sample frame " + std::to_string(onset) + ")";
     }
     return "";

@@ -27,7 +27,7 @@ Played PlayScript(const std::string& name, const std::string& script,
         EXPECT_EQ(run.frames[turn].width, 640) << name << " capture " << turn;
     }
     run.wav = LoadWav(run.dir + "/sound.wav");
-    EXPECT_GE(run.wav.Frames(), FRAMES_PER_TURN * quitTurn) << name;
+    EXPECT_GE(run.wav.Frames(), kFramesPerTurn * quitTurn) << name;
     return run;
 }
 
@@ -42,11 +42,11 @@ long FirstSoundDifference(const Wav& a, const Wav& b, size_t from) {
 }
 
 void ExpectOnsetInTurn(long onset, int turn, const std::string& what) {
-    const long start = turn * static_cast<long>(FRAMES_PER_TURN);
-    EXPECT_GE(onset, start) << what << " (at turn " << onset / static_cast<long>(FRAMES_PER_TURN)
+    const long start = turn * static_cast<long>(kFramesPerTurn);
+    EXPECT_GE(onset, start) << what << " (at turn " << onset / static_cast<long>(kFramesPerTurn)
                             << ")";
     EXPECT_LT(onset, start + 100) << what << " (at turn "
-                                  << onset / static_cast<long>(FRAMES_PER_TURN) << ")";
+                                  << onset / static_cast<long>(kFramesPerTurn) << ")";
 }
 
 void ExpectCapture(const Played& run, int turn, const std::string& area, const std::string& name) {

@@ -4,10 +4,7 @@
 #include "Fingerprint.h"
 #include "pictures/Pictures.h"
 
-#if __has_include("sound/SoundAssets.h")
 #include "sound/SoundAssets.h"
-#define PIKORO_HAVE_SOUNDS 1
-#endif
 
 #include <algorithm>
 #include <chrono>
@@ -32,12 +29,8 @@ bool Generate(const std::string& dataDir, bool sounds) {
     const auto start = std::chrono::steady_clock::now();
     bool soundsOk = true;
     std::thread soundThread;
-#ifdef PIKORO_HAVE_SOUNDS
     if (sounds)
         soundThread = std::thread([&] { soundsOk = GenerateSounds(dataDir); });
-#else
-    (void)sounds;
-#endif
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
     const bool picturesOk = GeneratePictures(dataDir, threads);
     if (soundThread.joinable())
