@@ -58,6 +58,21 @@ void Drain() {
         gdk_display_flush(display);
     }
 }
+// Applies the style sheet named like the description file with ".css" (when there is one).
+void UseStyleSheetBeside(const std::string& descriptionPath) {
+    const size_t dot = descriptionPath.find_last_of('.');
+    const std::string sheet = descriptionPath.substr(0, dot) + ".css";
+    GdkScreen* screen = gdk_screen_get_default();
+    if (screen == nullptr || !g_file_test(sheet.c_str(), G_FILE_TEST_IS_REGULAR)) {
+        return;
+    }
+    GtkCssProvider* provider = gtk_css_provider_new();
+    if (gtk_css_provider_load_from_path(provider, sheet.c_str(), nullptr)) {
+        gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(provider),
+                                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    }
+    g_object_unref(provider);
+}
 } // namespace
 
 InterfaceDescription* OpenInterfaceDescription(const char* path) {
@@ -81,6 +96,7 @@ InterfaceWindow* CreateWindowFromDescription(InterfaceDescription* description, 
         *whyNot = "no display was found";
         return nullptr;
     }
+    UseStyleSheetBeside(description->path);
     GtkBuilder* builder = gtk_builder_new();
     gtk_builder_set_translation_domain(builder, kTextDomain);
     GError* error = nullptr;
