@@ -60,7 +60,7 @@ ProgramCopy MakeProgramCopy(const std::string& name, bool withDescription) {
     const fs::path built = fs::path(PIKORO_BUILD_DIR);
     fs::copy_file(built / "pikoro", copy.program);
     fs::create_directories(copy.dataDir);
-    for (const char* part : {"gfx", "audio", "help", "locale", "launcher.ui"}) {
+    for (const char* part : {"gfx", "audio", "help", "locale", "launcher.css", "launcher.ui"}) {
         if (std::string(part) == "launcher.ui" && !withDescription) {
             continue;
         }

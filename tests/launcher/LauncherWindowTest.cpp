@@ -105,6 +105,32 @@ TEST(LauncherWindow, EnterPlaysAndTheStoredChoicesComeBackNextTime) {
     QuitTheGame(x.Display(), run, game);
 }
 
+// Values no launcher wrote: a box holding 2 shows checked, a pop-up value past its last item
+// shows the last item, one before the first shows the first; Play stores what was shown.
+TEST(LauncherWindow, StoredValuesOutsideTheControlsShowAsTheNearestState) {
+    replay::XServer x;
+    ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
+    const struct {
+        Bytes stored, afterPlay;
+        int gameWidth;
+    } cases[] = {{{2, 7, 0, 0, 0, 0, 0, 99}, {1, 1, 0, 0, 0, 0, 0, 2}, 640},
+                 {{0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}, {0, 0, 0, 0, 0, 0, 0, 1}, 1024}};
+    for (const auto& c : cases) {
+        const ProgramCopy copy = launcher::MakeProgramCopy("launcher-odd-values");
+        launcher::WriteBytes(copy.preferencesFile, c.stored);
+        const replay::Started run =
+            replay::StartProgram(copy.program, {}, copy.Environment(x.Display()));
+        const Window dialog = launcher::WaitForWindow(x.Display(), run.pid, kEnglishTitle);
+        ASSERT_TRUE(dialog.Found()) << "no launcher window";
+        launcher::SendKeys(x.Display(), dialog, "Return");
+        const Window game = launcher::WaitForWindow(x.Display(), run.pid, "Pikoro");
+        ASSERT_TRUE(game.Found()) << "Enter did not play";
+        EXPECT_EQ(launcher::ReadBytes(copy.preferencesFile), c.afterPlay);
+        EXPECT_EQ(game.width, c.gameWidth);
+        QuitTheGame(x.Display(), run, game);
+    }
+}
+
 TEST(LauncherWindow, WindowOnTheCommandLineWinsOverFullScreen) {
     replay::XServer x;
     ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
