@@ -15,6 +15,20 @@ constexpr const char* kFrenchTitle = "Pikoro : prêt à jouer ?";
 // The window's border; the buttons sit in a row along its bottom, Help, Quit, Play.
 constexpr int kBorder = 24;
 
+// A run of the copy on the display and its launcher window (not Found when none came).
+struct LauncherRun {
+    replay::Started run;
+    Window dialog;
+};
+
+LauncherRun StartLauncher(const std::string& display, const ProgramCopy& copy,
+                          const std::vector<std::string>& args) {
+    LauncherRun started;
+    started.run = replay::StartProgram(copy.program, args, copy.Environment(display));
+    started.dialog = launcher::WaitForWindow(display, started.run.pid, kEnglishTitle);
+    return started;
+}
+
 // A point well inside the Play button (the right one of the bottom row).
 void ClickPlay(const std::string& display, const Window& w) {
     launcher::ClickAt(display, w.x + w.width - kBorder - 40, w.y + w.height - kBorder - 16);
@@ -52,9 +66,7 @@ TEST_P(LauncherPlay, TheChosenControlsAreStoredAndTheGameHonoursThem) {
     ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
     const ProgramCopy copy = launcher::MakeProgramCopy(std::string("launcher-play-") + c.name);
     const std::string wav = copy.dir + "/out.wav";
-    const replay::Started run =
-        replay::StartProgram(copy.program, {"--audio-out", wav}, copy.Environment(x.Display()));
-    const Window dialog = launcher::WaitForWindow(x.Display(), run.pid, kEnglishTitle);
+    const auto [run, dialog] = StartLauncher(x.Display(), copy, {"--audio-out", wav});
     ASSERT_TRUE(dialog.Found()) << "no launcher window";
     if (*c.keys) {
         launcher::SendKeys(x.Display(), dialog, c.keys);
@@ -92,9 +104,7 @@ TEST(LauncherWindow, EnterPlaysAndTheStoredChoicesComeBackNextTime) {
     ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
     const ProgramCopy copy = launcher::MakeProgramCopy("launcher-enter");
     launcher::WriteBytes(copy.preferencesFile, {1, 1, 0xAB, 0xCD, 0, 0, 0, 2});
-    const replay::Started run =
-        replay::StartProgram(copy.program, {}, copy.Environment(x.Display()));
-    const Window dialog = launcher::WaitForWindow(x.Display(), run.pid, kEnglishTitle);
+    const auto [run, dialog] = StartLauncher(x.Display(), copy, {});
     ASSERT_TRUE(dialog.Found()) << "no launcher window";
     // The boxes come back checked: the music key clears one; Enter plays.
     launcher::SendKeys(x.Display(), dialog, "alt+m Return");
@@ -118,9 +128,7 @@ TEST(LauncherWindow, StoredValuesOutsideTheControlsShowAsTheNearestState) {
     for (const auto& c : cases) {
         const ProgramCopy copy = launcher::MakeProgramCopy("launcher-odd-values");
         launcher::WriteBytes(copy.preferencesFile, c.stored);
-        const replay::Started run =
-            replay::StartProgram(copy.program, {}, copy.Environment(x.Display()));
-        const Window dialog = launcher::WaitForWindow(x.Display(), run.pid, kEnglishTitle);
+        const auto [run, dialog] = StartLauncher(x.Display(), copy, {});
         ASSERT_TRUE(dialog.Found()) << "no launcher window";
         launcher::SendKeys(x.Display(), dialog, "Return");
         const Window game = launcher::WaitForWindow(x.Display(), run.pid, "Pikoro");
@@ -135,9 +143,7 @@ TEST(LauncherWindow, WindowOnTheCommandLineWinsOverFullScreen) {
     replay::XServer x;
     ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
     const ProgramCopy copy = launcher::MakeProgramCopy("launcher-window-option");
-    const replay::Started run =
-        replay::StartProgram(copy.program, {"--window"}, copy.Environment(x.Display()));
-    const Window dialog = launcher::WaitForWindow(x.Display(), run.pid, kEnglishTitle);
+    const auto [run, dialog] = StartLauncher(x.Display(), copy, {"--window"});
     ASSERT_TRUE(dialog.Found()) << "no launcher window";
     ClickPlay(x.Display(), dialog);
     const Window game = launcher::WaitForWindow(x.Display(), run.pid, "Pikoro");
@@ -153,9 +159,7 @@ TEST(LauncherWindow, QuitStoresTheControlsAndPlaysNothing) {
     ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
     const ProgramCopy copy = launcher::MakeProgramCopy("launcher-quit");
     const std::string wav = copy.dir + "/out.wav";
-    const replay::Started run =
-        replay::StartProgram(copy.program, {"--audio-out", wav}, copy.Environment(x.Display()));
-    const Window dialog = launcher::WaitForWindow(x.Display(), run.pid, kEnglishTitle);
+    const auto [run, dialog] = StartLauncher(x.Display(), copy, {"--audio-out", wav});
     ASSERT_TRUE(dialog.Found()) << "no launcher window";
     launcher::SendKeys(x.Display(), dialog, "alt+g");
     ClickQuit(x.Display(), dialog);
@@ -175,9 +179,7 @@ TEST(LauncherWindow, ClosingTheWindowPlaysNothingAndLeavesTheFileAsItWas) {
     const Bytes stored{1, 0, 0x12, 0x34, 0, 0, 0, 2};
     launcher::WriteBytes(copy.preferencesFile, stored);
     const std::string wav = copy.dir + "/out.wav";
-    const replay::Started run =
-        replay::StartProgram(copy.program, {"--audio-out", wav}, copy.Environment(x.Display()));
-    const Window dialog = launcher::WaitForWindow(x.Display(), run.pid, kEnglishTitle);
+    const auto [run, dialog] = StartLauncher(x.Display(), copy, {"--audio-out", wav});
     ASSERT_TRUE(dialog.Found()) << "no launcher window";
     // The boxes change, then the window manager closes the window (its close box, Alt+F4).
     launcher::SendKeys(x.Display(), dialog, "alt+m alt+g alt+F4");
