@@ -81,7 +81,7 @@ bool ShowWelcomeDialog() {
     FindResourceBase();
     mBundle = GetResourcePath("data");
     UseTranslations(GetResourcePath("data\\locale"));
-    const std::string descriptionPath = GetResourcePath("data\\launcher.ui");
+    const std::string descriptionPath = mBundle + "/launcher.ui";
     mNibs = OpenInterfaceDescription(descriptionPath.c_str());
     // The desktop's own arrow is already the pointer over a new window.
     readDlgPreferences();
