@@ -133,13 +133,16 @@ void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
               static_cast<std::streamsize>(bytes.size()));
 }
 
-bool EndsWithin(const replay::Started& run, double timeoutSeconds, replay::RunResult* result) {
+bool EndsWithin(const replay::Started& run, double timeoutSeconds, replay::RunResult* result,
+                bool killWhenLate) {
     const auto deadline = std::chrono::steady_clock::now() +
                           std::chrono::milliseconds(static_cast<int>(timeoutSeconds * 1000));
     int status = 0;
     while (waitpid(run.pid, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
-            *result = replay::WaitForPikoro(run, 0); // kills it
+            if (killWhenLate) {
+                *result = replay::WaitForPikoro(run, 0); // kills it
+            }
             return false;
         }
         Pause(0.05);

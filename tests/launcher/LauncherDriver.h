@@ -48,8 +48,10 @@ std::vector<uint8_t> ReadBytes(const std::string& path);
 // Writes the bytes to a file.
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 
-// True when the process has ended by itself within timeoutSeconds (the status then in *status).
-bool EndsWithin(const replay::Started& run, double timeoutSeconds, replay::RunResult* result);
+// True when the process has ended by itself within timeoutSeconds (how, then in *result); a
+// process still running then is killed, unless killWhenLate is false.
+bool EndsWithin(const replay::Started& run, double timeoutSeconds, replay::RunResult* result,
+                bool killWhenLate = true);
 
 // Runs a window manager (openbox) on the display for the life of the object.
 class WindowManager {

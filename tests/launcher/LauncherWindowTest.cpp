@@ -39,12 +39,19 @@ void ClickQuit(const std::string& display, const Window& w) {
     launcher::ClickAt(display, w.x + w.width / 2, w.y + w.height - kBorder - 16);
 }
 
-// Asks the game window to quit (Ctrl+Q) and returns how the program ended.
+// Asks the game window to quit (Ctrl+Q) and returns how the program ended. A window that has
+// only just appeared may not take keys yet (slow sanitizer builds): the keys are sent again.
 replay::RunResult QuitTheGame(const std::string& display, const replay::Started& run,
                               const Window& game) {
-    launcher::SendKeys(display, game, "ctrl+q");
     replay::RunResult result;
-    EXPECT_TRUE(launcher::EndsWithin(run, 20, &result)) << "Ctrl+Q did not end the game";
+    constexpr int kTries = 4;
+    for (int attempt = 1; attempt <= kTries; ++attempt) {
+        launcher::SendKeys(display, game, "ctrl+q");
+        if (launcher::EndsWithin(run, 5, &result, attempt == kTries)) {
+            return result;
+        }
+    }
+    ADD_FAILURE() << "Ctrl+Q did not end the game";
     return result;
 }
 
