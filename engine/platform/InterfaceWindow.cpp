@@ -87,13 +87,13 @@ void DisposeInterfaceDescription(InterfaceDescription* description) { delete des
 InterfaceWindow* CreateWindowFromDescription(InterfaceDescription* description, const char* name,
                                              std::string* whyNot) {
     if (description == nullptr) {
-        *whyNot = "no interface description";
+        *whyNot = Translate("no interface description");
         return nullptr;
     }
     // The program chooses its own locale (numbers stay in the C locale).
     gtk_disable_setlocale();
     if (!gtk_init_check(nullptr, nullptr)) {
-        *whyNot = "no display was found";
+        *whyNot = Translate("no display was found");
         return nullptr;
     }
     UseStyleSheetBeside(description->path);
@@ -101,14 +101,14 @@ InterfaceWindow* CreateWindowFromDescription(InterfaceDescription* description, 
     gtk_builder_set_translation_domain(builder, kTextDomain);
     GError* error = nullptr;
     if (!gtk_builder_add_from_file(builder, description->path.c_str(), &error)) {
-        *whyNot = error ? error->message : "it cannot be read";
+        *whyNot = error ? error->message : Translate("it cannot be read");
         g_clear_error(&error);
         g_object_unref(builder);
         return nullptr;
     }
     GObject* object = gtk_builder_get_object(builder, name);
     if (object == nullptr || !GTK_IS_WINDOW(object)) {
-        *whyNot = std::string("it holds no window named \"") + name + "\"";
+        *whyNot = std::string(Translate("it holds no window named")) + " \"" + name + "\"";
         g_object_unref(builder);
         return nullptr;
     }
