@@ -92,19 +92,36 @@ std::vector<Window> VisibleWindows(const std::string& display, int pid) {
     return windows;
 }
 
-Window WaitForWindow(const std::string& display, int pid, const std::string& nameHas,
-                     double timeoutSeconds) {
+namespace {
+// Waits for a visible window of the process whose name passes the test.
+template <typename NameTest>
+Window WaitForWindowNamed(const std::string& display, int pid, NameTest nameTest,
+                          double timeoutSeconds) {
     const auto deadline = std::chrono::steady_clock::now() +
                           std::chrono::milliseconds(static_cast<int>(timeoutSeconds * 1000));
     while (std::chrono::steady_clock::now() < deadline) {
         for (const Window& window : VisibleWindows(display, pid)) {
-            if (window.width > 10 && window.name.find(nameHas) != std::string::npos) {
+            if (window.width > 10 && nameTest(window.name)) {
                 return window;
             }
         }
         Pause(0.1);
     }
     return Window();
+}
+} // namespace
+
+Window WaitForWindow(const std::string& display, int pid, const std::string& nameHas,
+                     double timeoutSeconds) {
+    return WaitForWindowNamed(
+        display, pid,
+        [&](const std::string& name) { return name.find(nameHas) != std::string::npos; },
+        timeoutSeconds);
+}
+
+Window WaitForGameWindow(const std::string& display, int pid, double timeoutSeconds) {
+    return WaitForWindowNamed(
+        display, pid, [](const std::string& name) { return name == "Pikoro"; }, timeoutSeconds);
 }
 
 void SendKeys(const std::string& display, const Window& window, const std::string& keys) {

@@ -33,6 +33,9 @@ struct Window {
 Window WaitForWindow(const std::string& display, int pid, const std::string& nameHas,
                      double timeoutSeconds = 20);
 
+// Waits (at most timeoutSeconds) for the game window of the process: the one named "Pikoro".
+Window WaitForGameWindow(const std::string& display, int pid, double timeoutSeconds = 20);
+
 // Visible windows of the process now (of every process when pid is 0).
 std::vector<Window> VisibleWindows(const std::string& display, int pid);
 

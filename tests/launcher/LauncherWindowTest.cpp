@@ -79,9 +79,12 @@ TEST_P(LauncherPlay, TheChosenControlsAreStoredAndTheGameHonoursThem) {
         launcher::SendKeys(x.Display(), dialog, c.keys);
     }
     ClickPlay(x.Display(), dialog);
-    const Window game = launcher::WaitForWindow(x.Display(), run.pid, "Pikoro");
+    const Window game = launcher::WaitForGameWindow(x.Display(), run.pid);
     ASSERT_TRUE(game.Found()) << "no game window";
-    EXPECT_EQ(game.name, "Pikoro"); // the launcher has gone
+    // The launcher has gone.
+    for (const Window& window : launcher::VisibleWindows(x.Display(), run.pid)) {
+        EXPECT_EQ(window.name, "Pikoro");
+    }
     EXPECT_EQ(launcher::ReadBytes(copy.preferencesFile), c.expectedFile);
     EXPECT_EQ(game.width, c.gameWidth);
     EXPECT_EQ(game.height, c.gameHeight);
@@ -115,7 +118,7 @@ TEST(LauncherWindow, EnterPlaysAndTheStoredChoicesComeBackNextTime) {
     ASSERT_TRUE(dialog.Found()) << "no launcher window";
     // The boxes come back checked: the music key clears one; Enter plays.
     launcher::SendKeys(x.Display(), dialog, "alt+m Return");
-    const Window game = launcher::WaitForWindow(x.Display(), run.pid, "Pikoro");
+    const Window game = launcher::WaitForGameWindow(x.Display(), run.pid);
     ASSERT_TRUE(game.Found()) << "Enter did not play";
     EXPECT_EQ(game.width, 640); // the stored pop-up item
     EXPECT_EQ(launcher::ReadBytes(copy.preferencesFile), (Bytes{0, 1, 0xAB, 0xCD, 0, 0, 0, 2}));
@@ -138,7 +141,7 @@ TEST(LauncherWindow, StoredValuesOutsideTheControlsShowAsTheNearestState) {
         const auto [run, dialog] = StartLauncher(x.Display(), copy, {});
         ASSERT_TRUE(dialog.Found()) << "no launcher window";
         launcher::SendKeys(x.Display(), dialog, "Return");
-        const Window game = launcher::WaitForWindow(x.Display(), run.pid, "Pikoro");
+        const Window game = launcher::WaitForGameWindow(x.Display(), run.pid);
         ASSERT_TRUE(game.Found()) << "Enter did not play";
         EXPECT_EQ(launcher::ReadBytes(copy.preferencesFile), c.afterPlay);
         EXPECT_EQ(game.width, c.gameWidth);
@@ -153,7 +156,7 @@ TEST(LauncherWindow, WindowOnTheCommandLineWinsOverFullScreen) {
     const auto [run, dialog] = StartLauncher(x.Display(), copy, {"--window"});
     ASSERT_TRUE(dialog.Found()) << "no launcher window";
     ClickPlay(x.Display(), dialog);
-    const Window game = launcher::WaitForWindow(x.Display(), run.pid, "Pikoro");
+    const Window game = launcher::WaitForGameWindow(x.Display(), run.pid);
     ASSERT_TRUE(game.Found());
     EXPECT_EQ(launcher::ReadBytes(copy.preferencesFile), (Bytes{0, 0, 0, 0, 0, 0, 0, 1}));
     EXPECT_EQ(game.width, 640);
@@ -315,7 +318,7 @@ TEST(LauncherWindow, NoLauncherPlaysWithTheStoredChoicesAndScriptedRunsWithTheBu
     const std::string quietWav = copy.dir + "/stored.wav";
     const replay::Started run = replay::StartProgram(
         copy.program, {"--no-launcher", "--audio-out", quietWav}, copy.Environment(x.Display()));
-    const Window game = launcher::WaitForWindow(x.Display(), run.pid, "Pikoro");
+    const Window game = launcher::WaitForGameWindow(x.Display(), run.pid);
     ASSERT_TRUE(game.Found()) << "no game window";
     EXPECT_EQ(game.width, 640);
     usleep(2000000);
