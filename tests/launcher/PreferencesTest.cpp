@@ -38,7 +38,16 @@ class PreferencesFile : public ::testing::Test {
         setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
         dlgPreferences = DlgPreferences();
     }
-    void TearDown() override { unsetenv("XDG_CONFIG_HOME"); }
+    void TearDown() override {
+        unsetenv("XDG_CONFIG_HOME");
+        // Read-only folders become writable again, so that the next run can clear them.
+        std::error_code ignored;
+        for (const auto& entry : fs::recursive_directory_iterator(base, ignored)) {
+            if (entry.is_directory(ignored)) {
+                fs::permissions(entry.path(), fs::perms::all, ignored);
+            }
+        }
+    }
 
     fs::path DataFile() const { return base / "data" / "preferencesdlg.raw"; }
     fs::path ConfigFile() const { return configHome / "pikoro" / "preferencesdlg.raw"; }
