@@ -1,11 +1,111 @@
-// The launcher until its window lands: it always answers "play", with music on.
+// The launcher: its window built from data/launcher.ui, the two handlers, and the preferences
+// record read before and written after it.
 #include "app/Launcher.h"
 
-#include "app/Shell.h"
+#include "app/Preferences.h"
+#include "platform/InterfaceWindow.h"
+#include "platform/Message.h"
 #include "platform/Paths.h"
+#include "platform/SettingsFile.h"
+#include "platform/Translation.h"
+
+#include <string>
+
+bool launcherWindowMissing = false;
+
+namespace {
+constexpr int kPopupDisplay = 230;
+constexpr int kCheckNoMusic = 555;
+constexpr int kCheckGamePad = 556;
+constexpr uint32_t kCommandHelp = CommandCode("help");
+constexpr uint32_t kCommandPlay = CommandCode("ok  ");
+constexpr uint32_t kCommandQuit = CommandCode("quit");
+constexpr const char* kHelpPage = "data\\help\\index.html";
+
+InterfaceWindow* theWindow = nullptr;
+std::string mBundle; // the folder the program's files come from
+InterfaceDescription* mNibs = nullptr;
+bool _play = false;
+
+InterfaceControl* getControl(InterfaceWindow* window, int controlId) {
+    return FindControl(window, controlId);
+}
+
+// The help page in the desktop's language, the English one when there is no such page.
+std::string HelpPagePath() {
+    // TRANSLATORS: the help page in your language, a path under data\help\ with backslashes.
+    const std::string translated = GetResourcePath(Translate("data\\help\\index.html"));
+    return PathExists(translated) ? translated : GetResourcePath(kHelpPage);
+}
+
+void StoreControls() {
+    dlgPreferences.popupChoice = GetControlValue(getControl(theWindow, kPopupDisplay));
+    dlgPreferences.noMusic = GetControlValue(getControl(theWindow, kCheckNoMusic)) != 0 ? 1 : 0;
+    dlgPreferences.gamePad = GetControlValue(getControl(theWindow, kCheckGamePad)) != 0 ? 1 : 0;
+}
+
+HandlerResult OnLauncherCommand(uint32_t command, bool readable) {
+    if (!readable) {
+        return HandlerResult::kUnreadableCommand;
+    }
+    if (command == kCommandHelp) {
+        FindResourceBase();
+        OpenDocument(HelpPagePath().c_str()); // a page that cannot open is not reported
+        return HandlerResult::kHandled;
+    }
+    if (command == kCommandPlay || command == kCommandQuit) {
+        StoreControls();
+        QuitInterfaceEventLoop();
+        _play = command == kCommandPlay;
+        return HandlerResult::kHandled;
+    }
+    return HandlerResult::kNotHandled;
+}
+
+// Closing the window plays nothing and stores nothing: the file is written back as it was read.
+void OnLauncherClosed() { QuitInterfaceEventLoop(); }
+
+// Says why there is no launcher window.
+void ReportMissingWindow(const std::string& descriptionPath, const std::string& why) {
+    std::string message = mNibs == nullptr
+                              ? std::string(Translate("The launcher window cannot be shown: its "
+                                                      "description is missing:")) +
+                                    " " + descriptionPath
+                              : std::string(Translate("The launcher window cannot be shown:")) +
+                                    " " + descriptionPath + ": " + why;
+    ShowMessage(message.c_str(), Translate("Pikoro cannot start"));
+}
+} // namespace
 
 bool ShowWelcomeDialog() {
     FindResourceBase();
-    bMUSIC = true;
-    return true;
+    mBundle = GetResourcePath("data");
+    UseTranslations(GetResourcePath("data\\locale"));
+    const std::string descriptionPath = mBundle + "/launcher.ui";
+    mNibs = OpenInterfaceDescription(descriptionPath.c_str());
+    // The desktop's own arrow is already the pointer over a new window.
+    readDlgPreferences();
+    std::string why;
+    theWindow = CreateWindowFromDescription(mNibs, "Dialog", &why);
+    // A pop-up here shows its chosen item without a check mark, so there is none to remove.
+    SetControlValue(getControl(theWindow, kPopupDisplay), dlgPreferences.popupChoice);
+    SetControlValue(getControl(theWindow, kCheckNoMusic), dlgPreferences.noMusic);
+    SetControlValue(getControl(theWindow, kCheckGamePad), dlgPreferences.gamePad);
+    if (theWindow != nullptr) {
+        InstallWindowHandlers(theWindow, OnLauncherClosed, OnLauncherCommand);
+        ShowInterfaceWindow(theWindow);
+        RunInterfaceEventLoop();
+    } else {
+        // Without a window no event could ever end the loop: say what is missing and stop.
+        launcherWindowMissing = true;
+        ReportMissingWindow(descriptionPath, why);
+    }
+    writeDlgPreferences();
+    RemoveWindowHandlers(theWindow);
+    DisposeInterfaceWindow(theWindow);
+    theWindow = nullptr;
+    DisposeInterfaceDescription(mNibs);
+    mNibs = nullptr;
+    ApplyDlgPreferences();
+    return _play;
 }

@@ -1,5 +1,9 @@
-// The launcher window shown before the game.
+// The launcher window shown before the game: options, help, play, quit.
 #pragma once
 
 // Runs the launcher to its end; true when the user chose to play.
 bool ShowWelcomeDialog();
+
+// True after ShowWelcomeDialog when its window could not be made (the reason was shown); the
+// program then ends with a failure status.
+extern bool launcherWindowMissing;

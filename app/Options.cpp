@@ -13,7 +13,10 @@ const char* UsageText() {
            "  --window           play in a 640 x 480 window instead of full screen\n"
            "  --deterministic    count frames instead of reading the clock (for tests)\n"
            "  --script FILE      replay mouse and keyboard input from FILE (for tests)\n"
-           "  --audio-out FILE   also write the sound to FILE, a 44100 Hz stereo WAV file\n";
+           "  --audio-out FILE   also write the sound to FILE, a 44100 Hz stereo WAV file\n"
+           "\n"
+           "A run with --script or --deterministic never opens the launcher window and plays\n"
+           "with the built-in settings.\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {

@@ -3,6 +3,7 @@
 #include "app/Menu.h"
 #include "app/MouseCursor.h"
 #include "app/Options.h"
+#include "app/Preferences.h"
 #include "app/Shell.h"
 #include "games/BlocGame.h"
 #include "games/Matching.h"
@@ -82,12 +83,19 @@ int main(int argc, char** argv) {
     // Nobody is there to dismiss a message box in a test run.
     SetMessagesToStandardError(script != nullptr || options.deterministic);
 
-    if (options.noLauncher) {
+    // A scripted or deterministic run never opens the launcher and never reads the stored
+    // preferences: it plays the same on every machine.
+    const bool testRun = script != nullptr || options.deterministic;
+    if (options.noLauncher || testRun) {
         FindResourceBase();
-        bMUSIC = true;
+        if (!testRun) {
+            readDlgPreferences();
+        }
+        ApplyDlgPreferences();
     } else if (!ShowWelcomeDialog()) {
-        return 0;
+        return launcherWindowMissing ? 1 : 0;
     }
+    const bool windowed = options.windowed || dlgPreferences.popupChoice == kPopupInAWindow;
     if (!VoiceLayer_Open(options.audioOutPath.empty() ? nullptr : options.audioOutPath.c_str())) {
         std::fprintf(stderr, "pikoro: cannot write the sound to %s\n",
                      options.audioOutPath.c_str());
@@ -95,7 +103,7 @@ int main(int argc, char** argv) {
     }
 
     gameWindow = new GameWindow();
-    const bool created = gameWindow->CreateGameWindow(640, 480, 16, options.windowed, "Pikoro");
+    const bool created = gameWindow->CreateGameWindow(640, 480, 16, windowed, "Pikoro");
     gameWindow->SetTextureRectangleUse(false);
     if (!created) {
         ShowMessage("CreateGameWindow problem", "Impossible to start game");

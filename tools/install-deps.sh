@@ -11,6 +11,7 @@ packages=(
   libfluidsynth-dev fluid-soundfont-gm
   libgtest-dev
   xvfb xauth xdotool
+  gettext locales openbox x11-utils
 )
 
 missing=()

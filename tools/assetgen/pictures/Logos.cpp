@@ -88,3 +88,14 @@ void PaintSliceMenu(cairo_t* cr) {
     ArrowButton(cr, 275, 413, M_PI, Hex(0x5ac86a));
     ArrowButton(cr, 320, 413, 0, Hex(0x5ac86a));
 }
+
+void PaintLauncherLogo(cairo_t* cr) {
+    // The launcher window's banner, 380 x 140: the dog and the pig on either side of the name.
+    At(cr, 0, 18, 0.86, DrawDog);
+    At(cr, 270, 18, 0.86, DrawPig);
+    DrawTitle(cr, "Pikoro", 190, 92, 58, 0);
+    StarPath(cr, 120, 22, 10, 4.5, 0.2);
+    Paint(cr, pal::yellow, 2);
+    StarPath(cr, 262, 122, 8, 3.6, -0.2);
+    Paint(cr, Hex(0xffb3d9), 2);
+}

@@ -36,6 +36,7 @@ void PaintSliceBird(cairo_t* cr);
 void PaintSliceHippo(cairo_t* cr);
 void PaintSliceDuck(cairo_t* cr);
 void PaintSliceMenu(cairo_t* cr);
+void PaintLauncherLogo(cairo_t* cr);
 void PaintSliceArrow(cairo_t* cr);
 void PaintMusicArrow(cairo_t* cr);
 void PaintCursor(cairo_t* cr);

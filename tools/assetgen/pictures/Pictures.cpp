@@ -39,6 +39,7 @@ const std::vector<Picture>& AllPictures() {
         {"gfx/mistery.tga", 64, 64, PaintFlower},
         {"gfx/arrow.tga", 48, 48, PaintCursor},
         {"gfx/sliceg/arrow.tga", 36, 28, PaintSliceArrow},
+        {"gfx/launcherlogo.png", 380, 140, PaintLauncherLogo},
     };
     return pictures;
 }
@@ -65,7 +66,12 @@ bool GeneratePictures(const std::string& dataDir, unsigned threads) {
             std::error_code ec;
             std::filesystem::create_directories(path.parent_path(), ec);
             cairo_surface_t* s = RenderPicture(p);
-            if (!WriteTga(path.string(), s)) {
+            // The launcher window (GTK) reads PNG; the game reads TGA.
+            const bool written =
+                path.extension() == ".png"
+                    ? cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS
+                    : WriteTga(path.string(), s);
+            if (!written) {
                 std::fprintf(stderr, "assetgen: cannot write %s\n", path.string().c_str());
                 ok = false;
             }

@@ -1,0 +1,49 @@
+// The launcher's preferences record, its 8-byte big-endian file and where that file lives.
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// The preferences record, field by field as the file holds it.
+struct DlgPreferences {
+    uint8_t noMusic = 0;         // check box 555: 1 means no music
+    uint8_t gamePad = 0;         // check box 556
+    uint8_t padding[2] = {0, 0}; // never set here; written back as read
+    int32_t popupChoice = 1;     // pop-up 230: its chosen item, counting from 1
+};
+
+// The pop-up item that plays in a window; every other value plays full screen.
+constexpr int32_t kPopupInAWindow = 2;
+
+// Size of the record in the file.
+constexpr size_t kDlgPreferencesSize = 8;
+
+// The record as the launcher last read or stored it.
+extern DlgPreferences dlgPreferences;
+
+// Copy of the game-pad box after the launcher.
+extern bool isGamePad;
+
+// The record as its 8 file bytes (flags, padding, big-endian pop-up choice).
+std::array<uint8_t, kDlgPreferencesSize> EncodeDlgPreferences(const DlgPreferences& record);
+
+// Fills the fields that the first `size` bytes hold whole; the rest keep their values in record.
+void DecodeDlgPreferences(const uint8_t* bytes, size_t size, DlgPreferences* record);
+
+// Where the preferences are read from: the configuration folder's file when present, else the
+// data folder's.
+std::string PreferencesReadPath();
+
+// Where the preferences are written: the configuration folder's file when present or when the
+// data folder takes no new files, else the data folder's.
+std::string PreferencesWritePath();
+
+// Reads the file into dlgPreferences; a missing file leaves it as it is.
+void readDlgPreferences();
+
+// Writes dlgPreferences to the file; a failure leaves the old file and is not reported.
+void writeDlgPreferences();
+
+// The outputs of the launcher: isGamePad from gamePad, bMUSIC true unless noMusic is 1.
+void ApplyDlgPreferences();

@@ -1,0 +1,228 @@
+// Interface-description windows on GTK 3: GtkBuilder files, controls named by their number,
+// buttons that send commands through the window's "launcher.command" action.
+#include "platform/InterfaceWindow.h"
+
+#include "platform/Translation.h"
+
+#include <cstring>
+#include <gtk/gtk.h>
+#include <unistd.h>
+
+struct InterfaceDescription {
+    std::string path;
+};
+
+struct InterfaceWindow {
+    GtkBuilder* builder = nullptr;
+    GtkWidget* window = nullptr;
+    GSimpleActionGroup* actions = nullptr;
+    gulong deleteSignal = 0;
+    WindowClosedHandler closed = nullptr;
+    CommandHandler command = nullptr;
+};
+
+namespace {
+// The action group and action the buttons name in the description: "launcher.command".
+constexpr const char* kActionGroup = "launcher";
+constexpr const char* kCommandAction = "command";
+
+void OnCommand(GSimpleAction*, GVariant* parameter, gpointer data) {
+    auto* window = static_cast<InterfaceWindow*>(data);
+    if (window->command == nullptr) {
+        return;
+    }
+    const char* text = parameter ? g_variant_get_string(parameter, nullptr) : "";
+    if (std::strlen(text) != 4) {
+        window->command(0, false);
+        return;
+    }
+    const char code[5] = {text[0], text[1], text[2], text[3], '\0'};
+    window->command(CommandCode(code), true);
+}
+
+gboolean OnDelete(GtkWidget* widget, GdkEvent*, gpointer data) {
+    auto* window = static_cast<InterfaceWindow*>(data);
+    gtk_widget_hide(widget);
+    if (window->closed) {
+        window->closed();
+    }
+    return TRUE; // the window is destroyed by DisposeInterfaceWindow, not here
+}
+
+// Lets GTK carry out what is pending (a window vanishing, a flush) without blocking.
+void Drain() {
+    while (gtk_events_pending()) {
+        gtk_main_iteration_do(FALSE);
+    }
+    if (GdkDisplay* display = gdk_display_get_default()) {
+        gdk_display_flush(display);
+    }
+}
+// Applies the style sheet named like the description file with ".css" (when there is one).
+void UseStyleSheetBeside(const std::string& descriptionPath) {
+    const size_t dot = descriptionPath.find_last_of('.');
+    const std::string sheet = descriptionPath.substr(0, dot) + ".css";
+    GdkScreen* screen = gdk_screen_get_default();
+    if (screen == nullptr || !g_file_test(sheet.c_str(), G_FILE_TEST_IS_REGULAR)) {
+        return;
+    }
+    GtkCssProvider* provider = gtk_css_provider_new();
+    if (gtk_css_provider_load_from_path(provider, sheet.c_str(), nullptr)) {
+        gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(provider),
+                                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    }
+    g_object_unref(provider);
+}
+} // namespace
+
+InterfaceDescription* OpenInterfaceDescription(const char* path) {
+    if (path == nullptr || !g_file_test(path, G_FILE_TEST_IS_REGULAR) || access(path, R_OK) != 0) {
+        return nullptr;
+    }
+    return new InterfaceDescription{path};
+}
+
+void DisposeInterfaceDescription(InterfaceDescription* description) { delete description; }
+
+InterfaceWindow* CreateWindowFromDescription(InterfaceDescription* description, const char* name,
+                                             std::string* whyNot) {
+    if (description == nullptr) {
+        *whyNot = Translate("no interface description");
+        return nullptr;
+    }
+    // The program chooses its own locale (numbers stay in the C locale).
+    gtk_disable_setlocale();
+    if (!gtk_init_check(nullptr, nullptr)) {
+        *whyNot = Translate("no display was found");
+        return nullptr;
+    }
+    UseStyleSheetBeside(description->path);
+    GtkBuilder* builder = gtk_builder_new();
+    gtk_builder_set_translation_domain(builder, kTextDomain);
+    GError* error = nullptr;
+    if (!gtk_builder_add_from_file(builder, description->path.c_str(), &error)) {
+        *whyNot = error ? error->message : Translate("it cannot be read");
+        g_clear_error(&error);
+        g_object_unref(builder);
+        return nullptr;
+    }
+    GObject* object = gtk_builder_get_object(builder, name);
+    if (object == nullptr || !GTK_IS_WINDOW(object)) {
+        *whyNot = std::string(Translate("it holds no window named")) + " \"" + name + "\"";
+        g_object_unref(builder);
+        return nullptr;
+    }
+    auto* window = new InterfaceWindow;
+    window->builder = builder;
+    window->window = GTK_WIDGET(object);
+    window->actions = g_simple_action_group_new();
+    GSimpleAction* action = g_simple_action_new(kCommandAction, G_VARIANT_TYPE_STRING);
+    g_signal_connect(action, "activate", G_CALLBACK(OnCommand), window);
+    g_action_map_add_action(G_ACTION_MAP(window->actions), G_ACTION(action));
+    g_object_unref(action);
+    gtk_widget_insert_action_group(window->window, kActionGroup, G_ACTION_GROUP(window->actions));
+    return window;
+}
+
+InterfaceControl* FindControl(InterfaceWindow* window, int controlId) {
+    if (window == nullptr) {
+        return nullptr;
+    }
+    GObject* object = gtk_builder_get_object(window->builder, std::to_string(controlId).c_str());
+    if (object == nullptr || !GTK_IS_WIDGET(object)) {
+        return nullptr;
+    }
+    return reinterpret_cast<InterfaceControl*>(object);
+}
+
+int32_t GetControlValue(InterfaceControl* control) {
+    GObject* object = reinterpret_cast<GObject*>(control);
+    if (object == nullptr) {
+        return 0;
+    }
+    if (GTK_IS_COMBO_BOX(object)) {
+        return gtk_combo_box_get_active(GTK_COMBO_BOX(object)) + 1;
+    }
+    if (GTK_IS_TOGGLE_BUTTON(object)) {
+        return gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(object)) ? 1 : 0;
+    }
+    return 0;
+}
+
+void SetControlValue(InterfaceControl* control, int32_t value) {
+    GObject* object = reinterpret_cast<GObject*>(control);
+    if (object == nullptr) {
+        return;
+    }
+    if (GTK_IS_COMBO_BOX(object)) {
+        GtkTreeModel* model = gtk_combo_box_get_model(GTK_COMBO_BOX(object));
+        const int items = model ? gtk_tree_model_iter_n_children(model, nullptr) : 0;
+        if (items > 0) {
+            const int32_t item = value < 1 ? 1 : value > items ? items : value;
+            gtk_combo_box_set_active(GTK_COMBO_BOX(object), item - 1);
+        }
+    } else if (GTK_IS_TOGGLE_BUTTON(object)) {
+        gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(object), value != 0);
+    }
+}
+
+void InstallWindowHandlers(InterfaceWindow* window, WindowClosedHandler closed,
+                           CommandHandler command) {
+    if (window == nullptr) {
+        return;
+    }
+    window->closed = closed;
+    window->command = command;
+    window->deleteSignal =
+        g_signal_connect(window->window, "delete-event", G_CALLBACK(OnDelete), window);
+}
+
+void RemoveWindowHandlers(InterfaceWindow* window) {
+    if (window == nullptr) {
+        return;
+    }
+    if (window->deleteSignal != 0) {
+        g_signal_handler_disconnect(window->window, window->deleteSignal);
+        window->deleteSignal = 0;
+    }
+    window->closed = nullptr;
+    window->command = nullptr;
+}
+
+void ShowInterfaceWindow(InterfaceWindow* window) {
+    if (window == nullptr) {
+        return;
+    }
+    // The keyboard starts on the default button, so that Enter does what it shows.
+    if (GtkWidget* preferred = gtk_window_get_default_widget(GTK_WINDOW(window->window))) {
+        gtk_widget_grab_focus(preferred);
+    }
+    gtk_window_present(GTK_WINDOW(window->window));
+}
+
+void RunInterfaceEventLoop() { gtk_main(); }
+
+void QuitInterfaceEventLoop() {
+    if (gtk_main_level() > 0) {
+        gtk_main_quit();
+    }
+}
+
+void DisposeInterfaceWindow(InterfaceWindow* window) {
+    if (window == nullptr) {
+        return;
+    }
+    RemoveWindowHandlers(window);
+    gtk_widget_destroy(window->window);
+    g_object_unref(window->actions);
+    g_object_unref(window->builder);
+    delete window;
+    Drain();
+}
+
+void SendInterfaceCommand(InterfaceWindow* window, const char* command) {
+    if (window != nullptr) {
+        g_action_group_activate_action(G_ACTION_GROUP(window->actions), kCommandAction,
+                                       g_variant_new_string(command));
+    }
+}

@@ -1,0 +1,343 @@
+// The real launcher window under a private X server, driven with xdotool: its controls, what it
+// stores, the game window it leads to, help, closing, and a missing or broken description.
+#include "LauncherDriver.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+using launcher::ProgramCopy;
+using launcher::Window;
+using Bytes = std::vector<uint8_t>;
+
+constexpr const char* kEnglishTitle = "Pikoro: ready to play?";
+constexpr const char* kFrenchTitle = "Pikoro : prêt à jouer ?";
+// The window's border; the buttons sit in a row along its bottom, Help, Quit, Play.
+constexpr int kBorder = 24;
+
+// A run of the copy on the display and its launcher window (not Found when none came).
+struct LauncherRun {
+    replay::Started run;
+    Window dialog;
+};
+
+LauncherRun StartLauncher(const std::string& display, const ProgramCopy& copy,
+                          const std::vector<std::string>& args) {
+    LauncherRun started;
+    started.run = replay::StartProgram(copy.program, args, copy.Environment(display));
+    started.dialog = launcher::WaitForWindow(display, started.run.pid, kEnglishTitle);
+    return started;
+}
+
+// A point well inside the Play button (the right one of the bottom row).
+void ClickPlay(const std::string& display, const Window& w) {
+    launcher::ClickAt(display, w.x + w.width - kBorder - 40, w.y + w.height - kBorder - 16);
+}
+
+// A point well inside the Quit button (the middle one).
+void ClickQuit(const std::string& display, const Window& w) {
+    launcher::ClickAt(display, w.x + w.width / 2, w.y + w.height - kBorder - 16);
+}
+
+// Asks the game window to quit (Ctrl+Q) and returns how the program ended. A window that has
+// only just appeared may not take keys yet (slow sanitizer builds): the keys are sent again.
+replay::RunResult QuitTheGame(const std::string& display, const replay::Started& run,
+                              const Window& game) {
+    replay::RunResult result;
+    constexpr int kTries = 4;
+    for (int attempt = 1; attempt <= kTries; ++attempt) {
+        launcher::SendKeys(display, game, "ctrl+q");
+        if (launcher::EndsWithin(run, 5, &result, attempt == kTries)) {
+            return result;
+        }
+    }
+    ADD_FAILURE() << "Ctrl+Q did not end the game";
+    return result;
+}
+
+struct PlayCase {
+    const char* name;
+    const char* keys; // sent to the launcher before Play is clicked
+    Bytes expectedFile;
+    int gameWidth, gameHeight;
+    bool music;
+};
+
+void PrintTo(const PlayCase& c, std::ostream* out) { *out << c.name; }
+
+class LauncherPlay : public ::testing::TestWithParam<PlayCase> {};
+
+TEST_P(LauncherPlay, TheChosenControlsAreStoredAndTheGameHonoursThem) {
+    const PlayCase& c = GetParam();
+    replay::XServer x;
+    ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
+    const ProgramCopy copy = launcher::MakeProgramCopy(std::string("launcher-play-") + c.name);
+    const std::string wav = copy.dir + "/out.wav";
+    const auto [run, dialog] = StartLauncher(x.Display(), copy, {"--audio-out", wav});
+    ASSERT_TRUE(dialog.Found()) << "no launcher window";
+    if (*c.keys) {
+        launcher::SendKeys(x.Display(), dialog, c.keys);
+    }
+    ClickPlay(x.Display(), dialog);
+    const Window game = launcher::WaitForGameWindow(x.Display(), run.pid);
+    ASSERT_TRUE(game.Found()) << "no game window";
+    // The launcher has gone.
+    for (const Window& window : launcher::VisibleWindows(x.Display(), run.pid)) {
+        EXPECT_EQ(window.name, "Pikoro");
+    }
+    EXPECT_EQ(launcher::ReadBytes(copy.preferencesFile), c.expectedFile);
+    EXPECT_EQ(game.width, c.gameWidth);
+    EXPECT_EQ(game.height, c.gameHeight);
+    usleep(2500000); // the menu runs for a while
+    const replay::RunResult result = QuitTheGame(x.Display(), run, game);
+    EXPECT_EQ(result.status, 0) << result.errorOutput;
+    const replay::Wav sound = replay::LoadWav(wav);
+    ASSERT_GT(sound.Frames(), 44100u) << "the menu did not run for a second";
+    if (c.music) {
+        EXPECT_GT(sound.PeakIn(0, sound.Frames()), 1000);
+    } else {
+        EXPECT_EQ(sound.PeakIn(0, sound.Frames()), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Launcher, LauncherPlay,
+    ::testing::Values(
+        // Box 555 by its key, the pop-up's second item by its key and an arrow.
+        PlayCase{"NoMusicInAWindow", "alt+m alt+s Down", {1, 0, 0, 0, 0, 0, 0, 2}, 640, 480, false},
+        // Nothing touched: the built-in values, full screen, music.
+        PlayCase{"AsItComes", "", {0, 0, 0, 0, 0, 0, 0, 1}, 1024, 768, true}),
+    [](const ::testing::TestParamInfo<PlayCase>& info) { return std::string(info.param.name); });
+
+TEST(LauncherWindow, EnterPlaysAndTheStoredChoicesComeBackNextTime) {
+    replay::XServer x;
+    ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
+    const ProgramCopy copy = launcher::MakeProgramCopy("launcher-enter");
+    launcher::WriteBytes(copy.preferencesFile, {1, 1, 0xAB, 0xCD, 0, 0, 0, 2});
+    const auto [run, dialog] = StartLauncher(x.Display(), copy, {});
+    ASSERT_TRUE(dialog.Found()) << "no launcher window";
+    // The boxes come back checked: the music key clears one; Enter plays.
+    launcher::SendKeys(x.Display(), dialog, "alt+m Return");
+    const Window game = launcher::WaitForGameWindow(x.Display(), run.pid);
+    ASSERT_TRUE(game.Found()) << "Enter did not play";
+    EXPECT_EQ(game.width, 640); // the stored pop-up item
+    EXPECT_EQ(launcher::ReadBytes(copy.preferencesFile), (Bytes{0, 1, 0xAB, 0xCD, 0, 0, 0, 2}));
+    QuitTheGame(x.Display(), run, game);
+}
+
+// Values no launcher wrote: a box holding 2 shows checked, a pop-up value past its last item
+// shows the last item, one before the first shows the first; Play stores what was shown.
+TEST(LauncherWindow, StoredValuesOutsideTheControlsShowAsTheNearestState) {
+    replay::XServer x;
+    ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
+    const struct {
+        Bytes stored, afterPlay;
+        int gameWidth;
+    } cases[] = {{{2, 7, 0, 0, 0, 0, 0, 99}, {1, 1, 0, 0, 0, 0, 0, 2}, 640},
+                 {{0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}, {0, 0, 0, 0, 0, 0, 0, 1}, 1024}};
+    for (const auto& c : cases) {
+        const ProgramCopy copy = launcher::MakeProgramCopy("launcher-odd-values");
+        launcher::WriteBytes(copy.preferencesFile, c.stored);
+        const auto [run, dialog] = StartLauncher(x.Display(), copy, {});
+        ASSERT_TRUE(dialog.Found()) << "no launcher window";
+        launcher::SendKeys(x.Display(), dialog, "Return");
+        const Window game = launcher::WaitForGameWindow(x.Display(), run.pid);
+        ASSERT_TRUE(game.Found()) << "Enter did not play";
+        EXPECT_EQ(launcher::ReadBytes(copy.preferencesFile), c.afterPlay);
+        EXPECT_EQ(game.width, c.gameWidth);
+        QuitTheGame(x.Display(), run, game);
+    }
+}
+
+TEST(LauncherWindow, WindowOnTheCommandLineWinsOverFullScreen) {
+    replay::XServer x;
+    ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
+    const ProgramCopy copy = launcher::MakeProgramCopy("launcher-window-option");
+    const auto [run, dialog] = StartLauncher(x.Display(), copy, {"--window"});
+    ASSERT_TRUE(dialog.Found()) << "no launcher window";
+    ClickPlay(x.Display(), dialog);
+    const Window game = launcher::WaitForGameWindow(x.Display(), run.pid);
+    ASSERT_TRUE(game.Found());
+    EXPECT_EQ(launcher::ReadBytes(copy.preferencesFile), (Bytes{0, 0, 0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(game.width, 640);
+    EXPECT_EQ(game.height, 480);
+    QuitTheGame(x.Display(), run, game);
+}
+
+TEST(LauncherWindow, QuitStoresTheControlsAndPlaysNothing) {
+    replay::XServer x;
+    ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
+    const ProgramCopy copy = launcher::MakeProgramCopy("launcher-quit");
+    const std::string wav = copy.dir + "/out.wav";
+    const auto [run, dialog] = StartLauncher(x.Display(), copy, {"--audio-out", wav});
+    ASSERT_TRUE(dialog.Found()) << "no launcher window";
+    launcher::SendKeys(x.Display(), dialog, "alt+g");
+    ClickQuit(x.Display(), dialog);
+    replay::RunResult result;
+    ASSERT_TRUE(launcher::EndsWithin(run, 10, &result)) << "Quit did not end the program";
+    EXPECT_EQ(result.status, 0) << result.errorOutput;
+    EXPECT_EQ(launcher::ReadBytes(copy.preferencesFile), (Bytes{0, 1, 0, 0, 0, 0, 0, 1}));
+    EXPECT_FALSE(std::filesystem::exists(wav)) << "the game started";
+}
+
+TEST(LauncherWindow, ClosingTheWindowPlaysNothingAndLeavesTheFileAsItWas) {
+    replay::XServer x;
+    ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
+    launcher::WindowManager manager(x.Display());
+    ASSERT_TRUE(manager.Running()) << "openbox did not start";
+    const ProgramCopy copy = launcher::MakeProgramCopy("launcher-close");
+    const Bytes stored{1, 0, 0x12, 0x34, 0, 0, 0, 2};
+    launcher::WriteBytes(copy.preferencesFile, stored);
+    const std::string wav = copy.dir + "/out.wav";
+    const auto [run, dialog] = StartLauncher(x.Display(), copy, {"--audio-out", wav});
+    ASSERT_TRUE(dialog.Found()) << "no launcher window";
+    // The boxes change, then the window manager closes the window (its close box, Alt+F4).
+    launcher::SendKeys(x.Display(), dialog, "alt+m alt+g alt+F4");
+    replay::RunResult result;
+    ASSERT_TRUE(launcher::EndsWithin(run, 10, &result)) << "closing did not end the program";
+    EXPECT_EQ(result.status, 0) << result.errorOutput;
+    EXPECT_EQ(launcher::ReadBytes(copy.preferencesFile), stored);
+    EXPECT_FALSE(std::filesystem::exists(wav)) << "the game started";
+}
+
+struct HelpCase {
+    const char* name;
+    std::map<std::string, std::string> language; // added to the run's environment
+    const char* title;
+    const char* page; // under the data folder
+};
+
+void PrintTo(const HelpCase& c, std::ostream* out) { *out << c.name; }
+
+class LauncherHelp : public ::testing::TestWithParam<HelpCase> {};
+
+TEST_P(LauncherHelp, HelpOpensThePageOfTheDesktopsLanguageAndTheWindowStays) {
+    const HelpCase& c = GetParam();
+    replay::XServer x;
+    ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
+    const ProgramCopy copy = launcher::MakeProgramCopy(std::string("launcher-help-") + c.name);
+    auto environment = copy.Environment(x.Display());
+    if (c.language.count("LOCPATH")) {
+        // A French locale of the test's own, made from the distribution's sources.
+        const std::string locales = copy.dir + "/locales";
+        ASSERT_EQ(replay::Output("mkdir -p " + locales + " && localedef -i fr_FR -f UTF-8 " +
+                                 locales + "/fr_FR.UTF-8 >/dev/null 2>&1; echo $?"),
+                  "0\n");
+        environment["LOCPATH"] = locales;
+    }
+    for (const auto& [name, value] : c.language) {
+        if (name != "LOCPATH") {
+            environment[name] = value;
+        }
+    }
+    const replay::Started run = replay::StartProgram(copy.program, {}, environment);
+    const Window dialog = launcher::WaitForWindow(x.Display(), run.pid, c.title);
+    ASSERT_TRUE(dialog.Found()) << "no launcher window titled " << c.title;
+    launcher::SendKeys(x.Display(), dialog, c.language.empty() ? "alt+h" : "alt+a");
+    for (int attempt = 0; attempt < 50 && launcher::ReadBytes(copy.openedPagesFile).empty();
+         ++attempt) {
+        usleep(100000);
+    }
+    const Bytes opened = launcher::ReadBytes(copy.openedPagesFile);
+    EXPECT_EQ(std::string(opened.begin(), opened.end()), copy.dataDir + "/" + c.page + "\n");
+    EXPECT_TRUE(launcher::WaitForWindow(x.Display(), run.pid, c.title, 1).Found())
+        << "the launcher went away";
+    // Ctrl+Q is the Quit command while the launcher is in front.
+    launcher::SendKeys(x.Display(), dialog, "ctrl+q");
+    replay::RunResult result;
+    ASSERT_TRUE(launcher::EndsWithin(run, 10, &result)) << "Ctrl+Q did not end the program";
+    EXPECT_EQ(result.status, 0) << result.errorOutput;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Launcher, LauncherHelp,
+    ::testing::Values(HelpCase{"English", {}, kEnglishTitle, "help/index.html"},
+                      HelpCase{"French",
+                               {{"LOCPATH", ""}, {"LC_ALL", "fr_FR.UTF-8"}},
+                               kFrenchTitle,
+                               "help/fr/index.html"}),
+    [](const ::testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.name); });
+
+// Without its window the launcher would wait for a Quit command that cannot come: it says what
+// is missing and the program ends at once with status 1.
+TEST(LauncherWindow, WithoutItsDescriptionTheProgramSaysSoAndExits1) {
+    const ProgramCopy copy = launcher::MakeProgramCopy("launcher-no-description", false);
+    auto environment = copy.Environment("");
+    environment["SDL_VIDEODRIVER"] = "offscreen"; // no box can show: the message goes to stderr
+    const replay::Started run = replay::StartProgram(copy.program, {}, environment);
+    replay::RunResult result;
+    ASSERT_TRUE(launcher::EndsWithin(run, 10, &result)) << "the program hangs";
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(
+        result.errorOutput.find("its description is missing: " + copy.dataDir + "/launcher.ui"),
+        std::string::npos)
+        << result.errorOutput;
+    // The record is written back as always, here with the built-in values.
+    EXPECT_EQ(launcher::ReadBytes(copy.preferencesFile), (Bytes{0, 0, 0, 0, 0, 0, 0, 1}));
+}
+
+TEST(LauncherWindow, ADescriptionWithoutTheWindowShowsAMessageBoxAndExits1) {
+    replay::XServer x;
+    ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
+    const ProgramCopy copy = launcher::MakeProgramCopy("launcher-no-dialog", false);
+    replay::WriteFile(copy.dataDir + "/launcher.ui",
+                      "<interface><object class=\"GtkWindow\" id=\"Other\"/></interface>\n");
+    const replay::Started run =
+        replay::StartProgram(copy.program, {}, copy.Environment(x.Display()));
+    // The message box names no process: it is found by its title.
+    const Window box = launcher::WaitForWindow(x.Display(), 0, "Pikoro cannot start");
+    ASSERT_TRUE(box.Found()) << "no message box";
+    launcher::SendKeys(x.Display(), box, "Return");
+    replay::RunResult result;
+    ASSERT_TRUE(launcher::EndsWithin(run, 10, &result)) << "the box did not end the program";
+    EXPECT_EQ(result.status, 1);
+}
+
+TEST(LauncherWindow, WithoutADisplayTheLauncherSaysSoAndExits1) {
+    const ProgramCopy copy = launcher::MakeProgramCopy("launcher-no-display");
+    auto environment = copy.Environment("");
+    environment["SDL_VIDEODRIVER"] = "offscreen";
+    environment["WAYLAND_DISPLAY"] = "";
+    const replay::Started run = replay::StartProgram(copy.program, {}, environment);
+    replay::RunResult result;
+    ASSERT_TRUE(launcher::EndsWithin(run, 10, &result)) << "the program hangs";
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.errorOutput.find("no display was found"), std::string::npos)
+        << result.errorOutput;
+}
+
+// --no-launcher plays with what the launcher stored; a scripted run never opens the launcher and
+// plays with the built-in values whatever is stored.
+TEST(LauncherWindow, NoLauncherPlaysWithTheStoredChoicesAndScriptedRunsWithTheBuiltInOnes) {
+    replay::XServer x;
+    ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
+    const ProgramCopy copy = launcher::MakeProgramCopy("launcher-skipped");
+    const Bytes stored{1, 0, 0, 0, 0, 0, 0, 2};
+    launcher::WriteBytes(copy.preferencesFile, stored);
+
+    const std::string quietWav = copy.dir + "/stored.wav";
+    const replay::Started run = replay::StartProgram(
+        copy.program, {"--no-launcher", "--audio-out", quietWav}, copy.Environment(x.Display()));
+    const Window game = launcher::WaitForGameWindow(x.Display(), run.pid);
+    ASSERT_TRUE(game.Found()) << "no game window";
+    EXPECT_EQ(game.width, 640);
+    usleep(2000000);
+    EXPECT_EQ(QuitTheGame(x.Display(), run, game).status, 0);
+    const replay::Wav quiet = replay::LoadWav(quietWav);
+    ASSERT_GT(quiet.Frames(), 44100u);
+    EXPECT_EQ(quiet.PeakIn(0, quiet.Frames()), 0);
+
+    const std::string scriptedWav = copy.dir + "/scripted.wav";
+    replay::WriteFile(copy.dir + "/script.txt", "at 120 quit\n");
+    const replay::Started scripted =
+        replay::StartProgram(copy.program,
+                             {"--window", "--deterministic", "--script", copy.dir + "/script.txt",
+                              "--audio-out", scriptedWav},
+                             copy.Environment(x.Display()));
+    replay::RunResult result;
+    ASSERT_TRUE(launcher::EndsWithin(scripted, 60, &result)) << "the scripted run waited";
+    EXPECT_EQ(result.status, 0) << result.errorOutput;
+    EXPECT_GT(replay::LoadWav(scriptedWav).PeakIn(0, 121 * replay::kFramesPerTurn), 1000);
+    EXPECT_EQ(launcher::ReadBytes(copy.preferencesFile), stored);
+}
+} // namespace
