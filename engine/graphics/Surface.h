@@ -65,6 +65,10 @@ void ResetView();
 // Sets the colour the view clears to.
 void SetClearColor(float red, float green, float blue, float alpha);
 
+// Sets the current drawing colour, which modulates every blit that follows until it is set back
+// to opaque white.
+void SetDrawColor(float red, float green, float blue, float alpha);
+
 // Fills a screen rectangle with a flat colour, opaque when alpha is exactly 1.
 void FillRect(float left, float top, float right, float bottom, float red, float green, float blue,
               float alpha);

@@ -34,6 +34,10 @@ void SetClearColor(float red, float green, float blue, float alpha) {
     glClearColor(red, green, blue, alpha);
 }
 
+void SetDrawColor(float red, float green, float blue, float alpha) {
+    glColor4f(red, green, blue, alpha);
+}
+
 void FillRect(float left, float top, float right, float bottom, float red, float green, float blue,
               float alpha) {
     const float y1 = GetScreenHeight() - top;

@@ -306,6 +306,19 @@ TEST(Draw, BlitModulatedByTheCurrentColour) {
     EXPECT_TRUE(Near(Frame().At(16, 16), Rgba{255, 0, 255, 255}));
 }
 
+TEST(Draw, SetDrawColorFadesTheBlitsThatFollowUntilSetBack) {
+    auto s = Picture(32, 32, [](int, int) { return Rgba{255, 255, 255, 255}; });
+    StartFrame();
+    SetDrawColor(1, 1, 1, 0.5f);
+    EXPECT_EQ(CurrentColour(), (std::array<float, 4>{1, 1, 1, 0.5f}));
+    s->Blit(0, 0, 32, 32, 0, 0);
+    SetDrawColor(1, 1, 1, 1);
+    s->Blit(0, 0, 32, 32, 40, 0);
+    EXPECT_TRUE(Near(Frame().At(16, 16), Rgba{128, 128, 128, 255}, 2));
+    EXPECT_TRUE(Near(Frame().At(56, 16), Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(CurrentColour(), kWhite);
+}
+
 TEST(Draw, ViewOffsetTurnAndClearing) {
     StartFrame();
     FillRect(0, 0, 10, 10, 1, 1, 1, 1);
