@@ -10,12 +10,32 @@
 
 #include <cmath>
 
-Surface* NewPicture(const char* resourcePath, bool repeat) {
+namespace {
+
+// Loads the picture into a new surface; loaded tells whether the load succeeded.
+Surface* LoadPicture(const char* resourcePath, bool repeat, bool& loaded) {
     Surface* surface = new Surface();
     if (repeat) {
         surface->SetRepeat(true);
     }
-    surface->Load(GetResourcePath(resourcePath), true, false);
+    loaded = surface->Load(GetResourcePath(resourcePath), true, false);
+    return surface;
+}
+
+} // namespace
+
+Surface* NewPicture(const char* resourcePath, bool repeat) {
+    bool loaded = false;
+    return LoadPicture(resourcePath, repeat, loaded);
+}
+
+Surface* NewRequiredPicture(const char* resourcePath, bool repeat) {
+    bool loaded = false;
+    Surface* surface = LoadPicture(resourcePath, repeat, loaded);
+    if (!loaded) {
+        delete surface;
+        return nullptr;
+    }
     return surface;
 }
 

@@ -10,6 +10,10 @@ class Sound;
 // games' load flags; repeat is switched on first when asked. A failed load leaves it empty.
 Surface* NewPicture(const char* resourcePath, bool repeat = false);
 
+// A picture a game cannot do without: a new surface as NewPicture makes it, or null (nothing
+// left allocated) when the load fails.
+Surface* NewRequiredPicture(const char* resourcePath, bool repeat = false);
+
 // A new effect loaded from a resource path; a failed load leaves it silent.
 Sound* NewEffect(const char* resourcePath, int32_t volume = 70, bool loop = false,
                  int16_t voices = 1);
