@@ -5,6 +5,7 @@
 #include "app/Menu.h"
 #include "app/MenuState.h"
 #include "app/Shell.h"
+#include "games/Memory.h"
 #include "games/Morpion.h"
 #include "platform/GameWindow.h"
 
@@ -21,7 +22,7 @@ struct MenuGame {
 MenuGame menuGames[MENU_PICTURE_COUNT] = {
     {nullptr, nullptr},                                 // SliceGame
     {nullptr, nullptr},                                 // Musical
-    {nullptr, nullptr},                                 // Memory
+    {[] { return Memory_Init() != 0; }, Memory_Free},   // Memory
     {nullptr, nullptr},                                 // BlocGame
     {nullptr, nullptr},                                 // quit, handled by Menu_Press itself
     {nullptr, nullptr},                                 // Taquin

@@ -4,6 +4,7 @@
 #include "app/MouseCursor.h"
 #include "app/Options.h"
 #include "app/Shell.h"
+#include "games/Memory.h"
 #include "graphics/Surface.h"
 #include "platform/GameWindow.h"
 #include "platform/InputSource.h"
@@ -115,6 +116,9 @@ int main(int argc, char** argv) {
     Menu_Init();
 
     RunMainLoop();
+
+    // The games that use the shared music slot release it, whether or not they were played.
+    Memory_Free();
 
     gameWindow->ShowSystemCursor();
     FreeMouseCursor();
