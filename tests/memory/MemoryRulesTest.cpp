@@ -28,8 +28,8 @@ class MemoryRules : public ::testing::Test {
         // One file per process: ctest runs the tests of this suite side by side.
         soundPath = ::testing::TempDir() + "memory_test_sound_" + std::to_string(getpid()) + ".wav";
         using namespace fixtures;
-        fixtures::WriteBytes(soundPath,
-                             WavBytes(1, 44100, 16, LittleEndianBytes(Tone(1000, 1, 44100, 441, 8000))));
+        fixtures::WriteBytes(
+            soundPath, WavBytes(1, 44100, 16, LittleEndianBytes(Tone(1000, 1, 44100, 441, 8000))));
         SetDeterministic(true);
         BeginMainLoop();
     }
@@ -66,7 +66,9 @@ class MemoryRules : public ::testing::Test {
         }
         return -1;
     }
-    static bool AnyWinSounding() { return snd_mgagne[0]->IsPlaying() || snd_mgagne[1]->IsPlaying(); }
+    static bool AnyWinSounding() {
+        return snd_mgagne[0]->IsPlaying() || snd_mgagne[1]->IsPlaying();
+    }
     static void StopAll() {
         for (Sound* sound : {snd_mClick[0], snd_mClick[1], snd_mgagne[0], snd_mgagne[1]}) {
             sound->Stop();
@@ -268,11 +270,11 @@ TEST_F(MemoryRules, ThePiecesAndTheCardsAreLaidOutInPlace) {
         int shape;
         MemoryPoint piece, anchor;
     } table[16] = {
-        {2, {20, 40}, {20, 40}},    {1, {137, 21}, {137, 40}},  {0, {214, 40}, {214, 40}},
-        {3, {333, 21}, {331, 40}},  {1, {37, 119}, {37, 138}},  {0, {114, 138}, {114, 138}},
+        {2, {20, 40}, {20, 40}},     {1, {137, 21}, {137, 40}},   {0, {214, 40}, {214, 40}},
+        {3, {333, 21}, {331, 40}},   {1, {37, 119}, {37, 138}},   {0, {114, 138}, {114, 138}},
         {3, {233, 119}, {231, 138}}, {2, {313, 138}, {311, 138}}, {0, {16, 236}, {20, 236}},
         {1, {135, 217}, {137, 236}}, {2, {216, 236}, {214, 236}}, {3, {333, 217}, {331, 236}},
-        {3, {37, 315}, {37, 334}},  {2, {117, 334}, {117, 334}}, {1, {234, 315}, {234, 334}},
+        {3, {37, 315}, {37, 334}},   {2, {117, 334}, {117, 334}}, {1, {234, 315}, {234, 334}},
         {0, {311, 334}, {311, 334}},
     };
     for (int i = 0; i < 16; ++i) {
