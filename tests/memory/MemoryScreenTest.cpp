@@ -29,9 +29,8 @@ using memory_test::BackY;
 using screen::SetInput;
 
 std::vector<const void*> Resources() {
-    return {surf_fondMemory, surf_cartes,   surf_logoMemory, surf_blocsMemory,
-            surf_misterflower, snd_mClick[0], snd_mClick[1],  snd_mgagne[0],
-            snd_mgagne[1],   snd_Music};
+    return {surf_fondMemory, surf_cartes,   surf_logoMemory, surf_blocsMemory, surf_misterflower,
+            snd_mClick[0],   snd_mClick[1], snd_mgagne[0],   snd_mgagne[1],    snd_Music};
 }
 
 // The board as one letter per card: 'd' face down, 'u' face up, 'm' matched.
@@ -112,11 +111,11 @@ TEST_F(MemoryScreen, BadFilesEitherStopTheStartOrLeaveAPictureOrASoundOut) {
         const char* file;
         bool required;
     } files[] = {
-        {"data/gfx/memory/back.tga", true},       {"data/gfx/musicgame/puzzles.tga", true},
-        {"data/gfx/memory/cartes.tga", false},    {"data/gfx/memory/logo.tga", false},
-        {"data/gfx/mistery.tga", false},          {"data/audio/click1.ogg", false},
-        {"data/audio/click2.ogg", false},         {"data/audio/bon.ogg", false},
-        {"data/audio/bonslide.ogg", false},       {"data/audio/ingame03.ogg", false},
+        {"data/gfx/memory/back.tga", true},    {"data/gfx/musicgame/puzzles.tga", true},
+        {"data/gfx/memory/cartes.tga", false}, {"data/gfx/memory/logo.tga", false},
+        {"data/gfx/mistery.tga", false},       {"data/audio/click1.ogg", false},
+        {"data/audio/click2.ogg", false},      {"data/audio/bon.ogg", false},
+        {"data/audio/bonslide.ogg", false},    {"data/audio/ingame03.ogg", false},
     };
     Memory_Free();
     const bool music = bMUSIC;
