@@ -5,6 +5,7 @@
 #include "app/Options.h"
 #include "app/Shell.h"
 #include "games/Memory.h"
+#include "games/Musical.h"
 #include "graphics/Surface.h"
 #include "platform/GameWindow.h"
 #include "platform/InputSource.h"
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
 
     // The games that use the shared music slot release it, whether or not they were played.
     Memory_Free();
+    Musical_Free();
 
     gameWindow->ShowSystemCursor();
     FreeMouseCursor();

@@ -28,13 +28,6 @@ constexpr float kFadeStep = 0.02f;
 constexpr float kPulseStep = 0.1f;
 constexpr float kFullTurn = 6.28f;
 
-// An effect loaded at full volume, then set to the game's effect volume.
-Sound* NewGameEffect(const char* resourcePath) {
-    Sound* sound = NewEffect(resourcePath, 100);
-    sound->SetVolume(70);
-    return sound;
-}
-
 // The jigsaw, piece by piece; a matched card's piece fades out a little more every frame.
 void DrawPieces() {
     for (int i = 0; i < MEMORY_CARD_COUNT; ++i) {
@@ -111,10 +104,11 @@ int Memory_Init() {
     surf_cartes = NewPicture("data\\gfx\\memory\\cartes.tga");
     surf_logoMemory = NewPicture("data\\gfx\\memory\\logo.tga");
     surf_misterflower = NewPicture("data\\gfx\\mistery.tga");
-    snd_mClick[0] = NewGameEffect("data\\audio\\click1.ogg");
-    snd_mClick[1] = NewGameEffect("data\\audio\\click2.ogg");
-    snd_mgagne[0] = NewGameEffect("data\\audio\\bon.ogg");
-    snd_mgagne[1] = NewGameEffect("data\\audio\\bonslide.ogg");
+    // Effects at volume 70, the same as loading them at 100 and setting 70.
+    snd_mClick[0] = NewEffect("data\\audio\\click1.ogg");
+    snd_mClick[1] = NewEffect("data\\audio\\click2.ogg");
+    snd_mgagne[0] = NewEffect("data\\audio\\bon.ogg");
+    snd_mgagne[1] = NewEffect("data\\audio\\bonslide.ogg");
     StartSlotMusic("data\\audio\\ingame03.ogg", 60);
     Memory_InitCards();
     gameIdleFunc = Memory_Go;

@@ -72,12 +72,9 @@ TEST(MemoryReplay, AWholeBoardIsSolvedDownToTheFlowerAndANewDeal) {
     const struct {
         const char* name;
         int turn;
-    } shots[] = {{"wrong-pair", 25},
-                 {"third-card", 32},
-                 {"pair-fading", 60},
-                 {"half-solved", lastPair - 300},
-                 {"flower", flowerStart + 60},
-                 {"new-deal", flowerStart + 205}};
+    } shots[] = {{"wrong-pair", 25},           {"third-card", 32},
+                 {"pair-fading", 60},          {"half-solved", lastPair - 300},
+                 {"flower", flowerStart + 60}, {"new-deal", flowerStart + 205}};
     const std::string dir = replay::MakeWorkDir("memory-whole-board");
     for (const auto& shot : shots) {
         script << "at " << shot.turn << " capture " << dir << "/" << shot.name << ".png\n";

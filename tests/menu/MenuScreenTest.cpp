@@ -395,8 +395,8 @@ TEST_F(MenuScreen, AGameThatCannotStartLeavesTheChildInAWorkingMenu) {
 }
 
 TEST_F(MenuScreen, APictureWithoutItsGameShakesAndTheMenuStaysAsItIs) {
-    // SliceGame pressed and held, then, still held, onto Musical: neither is in the program.
-    Start("at 0 mouse 375 80\nat 2 button down\nat 10 mouse 500 80\n");
+    // SliceGame pressed and held, then, still held, onto BlocGame: neither is in the program.
+    Start("at 0 mouse 375 80\nat 2 button down\nat 10 mouse 530 215\n");
     const Surface* stars = surf_superStars;
     const Surface* pictures = surf_pikoroMain;
     const Sound* music = snd_Music;
@@ -411,7 +411,7 @@ TEST_F(MenuScreen, APictureWithoutItsGameShakesAndTheMenuStaysAsItIs) {
             EXPECT_EQ(menuShakeFrames, MENU_SHAKE_FRAMES - 1 - (turn - 2)) << turn;
         }
         if (turn == 10) {
-            EXPECT_EQ(menuShakePicture, 1);
+            EXPECT_EQ(menuShakePicture, 3);
             EXPECT_EQ(menuShakeFrames, MENU_SHAKE_FRAMES - 1);
         }
     }
