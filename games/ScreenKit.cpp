@@ -45,6 +45,14 @@ Sound* NewEffect(const char* resourcePath, int32_t volume, bool loop, int16_t vo
     return sound;
 }
 
+void PlayEffect(Sound* sound) {
+    if (sound) {
+        sound->Play();
+    }
+}
+
+bool IsSounding(const Sound* sound) { return sound && sound->IsPlaying(); }
+
 void StartSlotMusic(const char* resourcePath, int32_t volume) {
     // A slot left filled would keep its music playing under the new one.
     Release(snd_Music);

@@ -18,6 +18,12 @@ Surface* NewRequiredPicture(const char* resourcePath, bool repeat = false);
 Sound* NewEffect(const char* resourcePath, int32_t volume = 70, bool loop = false,
                  int16_t voices = 1);
 
+// Plays an effect if there is one (a missing or silent effect plays nothing).
+void PlayEffect(Sound* sound);
+
+// True while the effect is there and sounding.
+bool IsSounding(const Sound* sound);
+
 // Deletes a surface or a sound if present and nulls the pointer, so a Free may run twice.
 template <class T> void Release(T*& resource) {
     if (resource) {
