@@ -4,6 +4,7 @@
 #include "games/MemoryState.h"
 
 #include "games/PuzzlePieces.h"
+#include "games/ScreenKit.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "sound/Sound.h"
@@ -27,14 +28,8 @@ constexpr int kSwapsPerPosition = 16;
 constexpr int32_t kPairPauseFrames = 100;
 constexpr float kWinStep = 0.005f;
 
-void PlaySound(Sound* sound) {
-    if (sound) {
-        sound->Play();
-    }
-}
-
 // One of the two sounds, chosen at random.
-void PlayEither(Sound* const (&sounds)[2]) { PlaySound(sounds[pikoro::rand() % 2]); }
+void PlayEither(Sound* const (&sounds)[2]) { PlayEffect(sounds[pikoro::rand() % 2]); }
 
 // The walk from (20, 40) along the board, piece by piece. The pieces and the cards walk alike
 // except for a few pixels of fitting that only the pieces get.
@@ -148,7 +143,7 @@ void Memory_StepStatus() {
         break;
     case MEMORY_FINAL_EFFECT:
         if (memory::winProgress == 0) {
-            PlaySound(snd_mgagne[0]);
+            PlayEffect(snd_mgagne[0]);
         }
         memory::winProgress += kWinStep;
         if (memory::winProgress >= 1) {

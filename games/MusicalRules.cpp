@@ -4,6 +4,7 @@
 #include "games/MusicalState.h"
 
 #include "games/PuzzlePieces.h"
+#include "games/ScreenKit.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
@@ -45,14 +46,6 @@ constexpr float kSpinStep = 0.04f;
 constexpr float kSpinEnd = 1080; // three turns
 constexpr int16_t kScrollEven = 49;
 constexpr int16_t kScrollOdd = 47;
-
-bool IsSounding(const Sound* sound) { return sound && sound->IsPlaying(); }
-
-void PlaySound(Sound* sound) {
-    if (sound) {
-        sound->Play();
-    }
-}
 
 bool AnyCallSounding() {
     for (const AniNote& animal : aniNote) {
@@ -104,7 +97,7 @@ void MoveLineOn() {
 // spin is over and the line is back at its start.
 bool SpinAndRollBack(Sound* firstSound) {
     if (musical::spinAngle == 0) {
-        PlaySound(firstSound);
+        PlayEffect(firstSound);
         musical::scrollSpeed = 0.1f;
         curPuzzleScroll = 0;
     }
@@ -133,7 +126,7 @@ void EndSpin() {
 // The finale after the longest dictation: a whizz, the animals spin and fade out.
 void RunFinale() {
     if (musical::spinAngle == 0) {
-        PlaySound(snd_Whizz);
+        PlayEffect(snd_Whizz);
     }
     musical::animalsAlpha -= 0.005f;
     if (musical::animalsAlpha < 0) {
@@ -189,7 +182,7 @@ void Musical_PlaySingleNote(short note) {
     if (note < 0 || note >= ANIMAL_COUNT) {
         return;
     }
-    PlaySound(aniNote[note].sound);
+    PlayEffect(aniNote[note].sound);
     aniNote[note].scaleSpeed = kBounceSpeed;
 }
 
@@ -234,7 +227,7 @@ void Musical_DetectUserClick() {
         dicteeState = DICTEE_LINE_MOVES;
         return;
     }
-    PlaySound(snd_mauvais);
+    PlayEffect(snd_mauvais);
     for (AniNote& animal : aniNote) {
         if (IsSounding(animal.sound)) {
             animal.sound->Stop();
@@ -249,7 +242,7 @@ void Musical_RunState() {
         Musical_IncrementDictee();
         break;
     case DICTEE_OVER:
-        PlaySound(snd_bon);
+        PlayEffect(snd_bon);
         dicteeState = DICTEE_ANSWERING;
         break;
     case DICTEE_ANSWERING:
@@ -303,8 +296,8 @@ void Musical_LayOutLine(short scroll, AnswerLine& line) {
     for (int j = n - 1; j >= 0 && line.behindCount < AnswerLine::kMaxPieces; --j) {
         k = (k + 3) % 4;
         q -= puzzlePieces[k].advance;
-        line.behind[line.behindCount++] = {static_cast<int16_t>(k), static_cast<int16_t>(q + scroll),
-                                           static_cast<int16_t>(j)};
+        line.behind[line.behindCount++] = {
+            static_cast<int16_t>(k), static_cast<int16_t>(q + scroll), static_cast<int16_t>(j)};
         if (q < -136) {
             break;
         }
