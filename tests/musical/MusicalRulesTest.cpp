@@ -169,9 +169,9 @@ TEST_F(MusicalTest, AnswersAreTakenOnlyInSilenceWithTheButtonHeld) {
     EXPECT_EQ(dicteeState, DICTEE_ANSWERING) << "the button is up";
     const struct {
         int x, y, hit;
-    } cases[] = {{9, 220, 0},    {8, 220, -1},  {135, 220, 0},  {136, 220, 1},  {261, 220, 1},
-                 {262, 220, 2},  {387, 220, 2}, {388, 220, 3},  {513, 220, 3},  {514, 220, 4},
-                 {639, 220, 4},  {300, 155, -1}, {300, 156, 2}, {300, 282, 2},  {300, 283, -1}};
+    } cases[] = {{9, 220, 0},   {8, 220, -1},   {135, 220, 0}, {136, 220, 1}, {261, 220, 1},
+                 {262, 220, 2}, {387, 220, 2},  {388, 220, 3}, {513, 220, 3}, {514, 220, 4},
+                 {639, 220, 4}, {300, 155, -1}, {300, 156, 2}, {300, 282, 2}, {300, 283, -1}};
     // The boxes are 128 wide, 126 apart: where two overlap, the left animal is taken.
     for (const auto& c : cases) {
         SetDictation({2});
@@ -394,8 +394,8 @@ TEST_F(MusicalTest, TheAnswerLineIsLaidOutAboutTheCurrentPlace) {
                 EXPECT_EQ(piece.x, x);
             }
             const bool allAnswered = line.behindCount == n;
-            const bool offScreen = line.behindCount > 0 &&
-                                   line.behind[line.behindCount - 1].x - s < -136;
+            const bool offScreen =
+                line.behindCount > 0 && line.behind[line.behindCount - 1].x - s < -136;
             EXPECT_TRUE(allAnswered || offScreen) << n << ", " << s;
         }
     }
