@@ -25,10 +25,9 @@ namespace {
 using screen::SetInput;
 
 std::vector<const void*> Resources() {
-    std::vector<const void*> all = {surf_musicalFond, surf_animusic, surf_puzzles,
-                                    surf_musicfleche, surf_musiclogo, surf_flower,
-                                    snd_bon,          snd_mauvais,   snd_Whizz,
-                                    snd_Music};
+    std::vector<const void*> all = {surf_musicalFond, surf_animusic, surf_puzzles, surf_musicfleche,
+                                    surf_musiclogo,   surf_flower,   snd_bon,      snd_mauvais,
+                                    snd_Whizz,        snd_Music};
     for (const AniNote& animal : aniNote) {
         all.push_back(animal.sound);
     }
@@ -103,13 +102,20 @@ TEST(MusicalScreenFirst, FreeBeforeAnyInitDoesNothingAndInitLoadsEverything) {
 // or sound, and plays its dictation.
 TEST_F(MusicalScreen, BadFilesLeaveAPictureOrASoundOut) {
     const char* files[] = {
-        "data/gfx/musicgame/bkzik.tga",   "data/gfx/musicgame/animals.tga",
-        "data/gfx/musicgame/puzzles.tga", "data/gfx/musicgame/musicfleche.tga",
-        "data/gfx/musicgame/musiclogo.tga", "data/gfx/mistery.tga",
-        "data/audio/dog.ogg",             "data/audio/pig.ogg",
-        "data/audio/frog.ogg",            "data/audio/cow.ogg",
-        "data/audio/sheep.ogg",           "data/audio/click1.ogg",
-        "data/audio/mauvais.ogg",         "data/audio/bon.ogg",
+        "data/gfx/musicgame/bkzik.tga",
+        "data/gfx/musicgame/animals.tga",
+        "data/gfx/musicgame/puzzles.tga",
+        "data/gfx/musicgame/musicfleche.tga",
+        "data/gfx/musicgame/musiclogo.tga",
+        "data/gfx/mistery.tga",
+        "data/audio/dog.ogg",
+        "data/audio/pig.ogg",
+        "data/audio/frog.ogg",
+        "data/audio/cow.ogg",
+        "data/audio/sheep.ogg",
+        "data/audio/click1.ogg",
+        "data/audio/mauvais.ogg",
+        "data/audio/bon.ogg",
         "data/audio/ingame01.ogg",
     };
     Musical_Free();
