@@ -49,3 +49,30 @@ for program in "$build"/bench_* "$build"/*_bench; do
   echo "--- $(basename "$program")"
   "$program"
 done
+
+# The menu and each game's paced loop for 400 frames in a real X window (a private Xvfb) when
+# there is one, else offscreen: the processor share of the whole process, every thread included.
+# A game is entered from its menu picture at turn 3.
+if command -v Xvfb >/dev/null; then
+  exec 4< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
+  games_xvfb=$!
+  read -r games_display <&4
+  export DISPLAY=":$games_display" SDL_VIDEODRIVER=x11
+  where="in an X window"
+else
+  where="offscreen"
+fi
+share() {
+  local name=$1 script=$2
+  read -r real user sys < <({ time "$pikoro" --no-launcher --window --script "$script" \
+    2>/dev/null; } 2>&1)
+  awk -v n="$name" -v w="$where" -v r="$real" -v u="$user" -v s="$sys" 'BEGIN {
+    printf "%s paced loop %s: %.0f frames per second, processor time %.1f %% of one core\n", n, w, 401 / r, 100 * (u + s) / r }'
+}
+printf 'at 0 mouse 60 350\nat 400 quit\n' >"$work/menu-x.txt"
+share "menu" "$work/menu-x.txt"
+printf 'at 0 mouse 312 221\nat 3 button down\nat 4 button up\nat 400 quit\n' >"$work/memory.txt"
+share "Memory" "$work/memory.txt"
+printf 'at 0 mouse 528 80\nat 3 button down\nat 4 button up\nat 400 quit\n' >"$work/musical.txt"
+share "Musical" "$work/musical.txt"
+if [ -n "${games_xvfb:-}" ]; then kill "$games_xvfb"; fi
