@@ -287,3 +287,12 @@ TEST_F(MemoryRules, ThePiecesAndTheCardsAreLaidOutInPlace) {
         EXPECT_EQ(anchor.y, table[i].anchor.y) << "card " << i;
     }
 }
+
+// Card numbers outside the board are refused: nothing outside the 16 cards is ever written.
+TEST_F(MemoryRules, CardsOffTheBoardAreRefused) {
+    Memory_ShowCard(2);
+    for (const short n : {-1, 16, 200, -32768}) {
+        Memory_ShowCard(n);
+        EXPECT_EQ(States(), "dduddddddddddddd") << n;
+    }
+}

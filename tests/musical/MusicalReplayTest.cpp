@@ -183,8 +183,7 @@ Player WrongPlayer() {
     player.watch = [](int turn, Play& play) {
         MarkCommon(play, turn);
         MarkOnce(play, "wrong-answer", turn, dicteeState == DICTEE_WRONG);
-        MarkOnce(play, "wrong-spin", turn,
-                 dicteeState == DICTEE_WRONG && musical::spinAngle > 540);
+        MarkOnce(play, "wrong-spin", turn, dicteeState == DICTEE_WRONG && musical::spinAngle > 540);
         MarkOnce(play, "sung-again", turn,
                  play.marks.count("wrong-spin") && dicteeState == DICTEE_PLAYING && curnote == 1);
         return play.marks.count("sung-again") && turn >= play.marks["sung-again"] + 10;
@@ -199,7 +198,7 @@ struct ProgramRun {
 };
 
 ProgramRun RunProgram(const std::string& name, const std::string& script,
-               const std::map<std::string, int>& captures, int quitTurn) {
+                      const std::map<std::string, int>& captures, int quitTurn) {
     const std::string dir = replay::MakeWorkDir("musical-" + name);
     std::ostringstream text;
     text << script;
@@ -214,10 +213,9 @@ ProgramRun RunProgram(const std::string& name, const std::string& script,
     for (const auto& [shot, turn] : captures) {
         run.frames[shot] = replay::LoadPng(dir + "/" + shot + ".png");
         EXPECT_EQ(run.frames[shot].width, 640) << name << " " << shot;
-        EXPECT_EQ(replay::CompareWithExpected(dir + "/" + shot + ".png",
-                                              std::string(PIKORO_TESTS_DIR) +
-                                                  "/musical/expected/" + shot + ".png",
-                                              2, 20),
+        EXPECT_EQ(replay::CompareWithExpected(
+                      dir + "/" + shot + ".png",
+                      std::string(PIKORO_TESTS_DIR) + "/musical/expected/" + shot + ".png", 2, 20),
                   "")
             << name << " " << shot;
     }

@@ -400,3 +400,18 @@ TEST_F(MusicalTest, TheAnswerLineIsLaidOutAboutTheCurrentPlace) {
         }
     }
 }
+
+// Places outside the dictation and notes outside the five animals play nothing.
+TEST_F(MusicalTest, PlacesAndNotesOutOfRangePlayNothing) {
+    SetDictation({1, 2});
+    for (const short place : {-1, 300, 1000}) {
+        EXPECT_FALSE(Musical_Play(place)) << place;
+    }
+    for (const short note : {-1, 5, 99}) {
+        Musical_PlaySingleNote(note);
+    }
+    EXPECT_FALSE(AnyCall());
+    for (const AniNote& animal : aniNote) {
+        EXPECT_EQ(animal.scaleSpeed, 0);
+    }
+}
