@@ -138,7 +138,10 @@ TEST_F(MemoryRules, AWrongPairStaysUpUntilAThirdCardHidesIt) {
 // A matching pair is marked, starts the pause and plays one of the two pair sounds.
 TEST_F(MemoryRules, AMatchingPairIsMarkedAndStartsThePause) {
     for (unsigned seed = 0; seed < 8; ++seed) {
-        SetUp();
+        if (seed > 0) {
+            TearDown();
+            SetUp();
+        }
         StopAll();
         const short a = CardOf(3);
         const short b = CardOf(3, a);
@@ -153,9 +156,7 @@ TEST_F(MemoryRules, AMatchingPairIsMarkedAndStartsThePause) {
         EXPECT_EQ(gMemoryStatus, MEMORY_PAIR_PAUSE);
         EXPECT_EQ(snd_mgagne[1]->IsPlaying(), second) << "seed " << seed;
         EXPECT_EQ(snd_mgagne[0]->IsPlaying(), !second) << "seed " << seed;
-        TearDown();
     }
-    SetUp();
 }
 
 // Only the first two face-up cards in board order are compared: a pair behind a third card
