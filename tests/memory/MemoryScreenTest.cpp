@@ -8,10 +8,12 @@
 
 #include "games/PuzzlePieces.h"
 #include "games/Screen.h"
+#include "games/ScreenKit.h"
 #include "graphics/Surface.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/RunMode.h"
+#include "platform/VoiceLayer.h"
 #include "sound/Sound.h"
 #include "support/DataCopy.h"
 #include "support/ScreenHarness.h"
@@ -321,4 +323,48 @@ TEST_F(MemoryScreen, TheFaceUnderTheMousePulses) {
     }
     EXPECT_GT(inside, 100) << "the face grows by about 10 %";
     EXPECT_EQ(outside, 0);
+}
+
+// The music is its track streamed at volume 60 when music is on, each effect its own file at its
+// volume: each mixes to exactly what a sound loaded that way mixes to.
+TEST_F(MemoryScreen, EachSoundIsItsFileAtItsVolume) {
+    Memory_Free();
+    const bool music = bMUSIC;
+    bMUSIC = true;
+    ASSERT_EQ(Memory_Init(), 1);
+    bMUSIC = music;
+    StopSounds();
+    const std::vector<int16_t> played = screen::MixOut(4 * kVoiceFramesPerTurn);
+    ASSERT_GT(screen::Peak(played), 100);
+    Release(snd_Music);
+    const auto streamed = [](int volume) {
+        Sound reference;
+        reference.OpenStream(GetResourcePath("data\\audio\\ingame03.ogg"));
+        reference.PlayStream(true);
+        reference.SetVolume(volume);
+        return screen::MixOut(4 * kVoiceFramesPerTurn);
+    };
+    EXPECT_EQ(played, streamed(60));
+    EXPECT_NE(played, streamed(70));
+    const struct {
+        Sound* sound;
+        const char* file;
+        int volume;
+    } effects[] = {{snd_mClick[0], "data\\audio\\click1.ogg", 70},
+                   {snd_mClick[1], "data\\audio\\click2.ogg", 70},
+                   {snd_mgagne[0], "data\\audio\\bon.ogg", 70},
+                   {snd_mgagne[1], "data\\audio\\bonslide.ogg", 70}};
+    for (const auto& e : effects) {
+        e.sound->Play();
+        const std::vector<int16_t> mixed = screen::MixOut(2 * kVoiceFramesPerTurn);
+        e.sound->Stop();
+        ASSERT_GT(screen::Peak(mixed), 100) << e.file;
+        for (const int volume : {70, 100}) {
+            Sound reference;
+            ASSERT_TRUE(reference.LoadSample(GetResourcePath(e.file), volume, false, 1));
+            reference.Play();
+            EXPECT_EQ(mixed == screen::MixOut(2 * kVoiceFramesPerTurn), volume == e.volume)
+                << e.file << " against volume " << volume;
+        }
+    }
 }
