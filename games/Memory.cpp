@@ -35,14 +35,14 @@ void DrawPieces() {
         const MemoryPoint at = Memory_PieceAt(i);
         MemoryCard& c = card[i];
         if (c.state != CARD_MATCHED) {
-            surf_blocsMemory->Blit(piece.x1, piece.y1, piece.x2, piece.y2, at.x, at.y);
+            DrawPuzzlePiece(surf_blocsMemory, piece, at.x, at.y);
             continue;
         }
         // Not clamped: the alpha goes on falling below 0 while the piece stays hidden.
         c.alpha -= kFadeStep;
         if (c.alpha > 0) {
             SetDrawColor(1, 1, 1, c.alpha);
-            surf_blocsMemory->Blit(piece.x1, piece.y1, piece.x2, piece.y2, at.x, at.y);
+            DrawPuzzlePiece(surf_blocsMemory, piece, at.x, at.y);
             SetDrawColor(1, 1, 1, 1);
         }
     }
@@ -58,8 +58,8 @@ struct CardPlace {
 CardPlace PlaceOf(int i, float backWidth, float backHeight) {
     const PuzzlePiece& piece = puzzlePieces[cardFrame[i]];
     const MemoryPoint anchor = Memory_CardAnchor(i);
-    const int pw = piece.x2 - piece.x1;
-    const int ph = piece.y2 - piece.y1;
+    const int pw = PieceWidth(piece);
+    const int ph = PieceHeight(piece);
     CardPlace place;
     place.fx = anchor.x + (pw - kCardSide) / 2;
     place.fy = anchor.y + (ph - kCardSide) / 2;

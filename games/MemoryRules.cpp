@@ -56,7 +56,7 @@ MemoryPoint Walk(int target, bool pieces) {
             y += 2 * piece.dy + 136;
         } else if (next == 8) {
             x = pieces ? 16 : 20;
-            y += piece.y2 - piece.y1;
+            y += PieceHeight(piece);
         }
     }
 }

@@ -34,13 +34,10 @@ void BlitWhole(Surface* surface, int16_t x, int16_t y) {
 
 void DrawPiece(const LinePiece& piece) {
     const PuzzlePiece& shape = puzzlePieces[piece.shape];
-    surf_puzzles->Blit(shape.x1, shape.y1, shape.x2, shape.y2, piece.x,
-                       static_cast<int16_t>(kLineTop + shape.dy));
+    DrawPuzzlePiece(surf_puzzles, shape, piece.x, static_cast<int16_t>(kLineTop + shape.dy));
 }
 
-int PieceWidth(const LinePiece& piece) {
-    return puzzlePieces[piece.shape].x2 - puzzlePieces[piece.shape].x1;
-}
+int WidthOf(const LinePiece& piece) { return PieceWidth(puzzlePieces[piece.shape]); }
 
 // Animal `note`'s picture, top-left corner at (x, y).
 void DrawAnimal(int note, int16_t x, int16_t y, float angle, float scale, float alpha) {
@@ -133,7 +130,7 @@ void Musical_AffichePuzzleLine(short scroll) {
     for (int i = 0; i < line.aheadCount; ++i) {
         const LinePiece& piece = line.ahead[i];
         DrawPiece(piece);
-        const auto x = static_cast<int16_t>(piece.x + 3 + PieceWidth(piece) / 2 - halfFlower);
+        const auto x = static_cast<int16_t>(piece.x + 3 + WidthOf(piece) / 2 - halfFlower);
         if (i == 0) {
             surf_flower->DrawSprite(0, 0, surf_flower->width, surf_flower->height, x, 360, 0,
                                     1 + 0.1f * std::cos(musical::linePhase), 1);
@@ -146,8 +143,8 @@ void Musical_AffichePuzzleLine(short scroll) {
         DrawPiece(piece);
         const int note = dictee[piece.place];
         if (note != NO_NOTE) {
-            DrawAnimal(note, static_cast<int16_t>(piece.x + PieceWidth(piece) / 2 - 64), 335, 0,
-                       0.7f, 1);
+            DrawAnimal(note, static_cast<int16_t>(piece.x + WidthOf(piece) / 2 - 64), 335, 0, 0.7f,
+                       1);
         }
     }
 }

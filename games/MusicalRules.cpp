@@ -277,7 +277,7 @@ void Musical_RunState() {
 
 void Musical_LayOutLine(short scroll, AnswerLine& line) {
     const int n = curnoteFromUser;
-    const auto width = [](int shape) { return puzzlePieces[shape].x2 - puzzlePieces[shape].x1; };
+    const auto width = [](int shape) { return PieceWidth(puzzlePieces[shape]); };
     const int start = 320 - width(n % 4) / 2 + scroll;
     line.aheadCount = 0;
     int k = n % 4;
