@@ -18,17 +18,23 @@ struct MenuGame {
     void (*free)();
 };
 
+// Musical's Init has no result: it always starts.
+bool StartMusical() {
+    Musical_Init();
+    return true;
+}
+
 // In picture order. A game reports a failed start by returning false (0) from its Init without
 // installing its per-frame function.
 MenuGame menuGames[MENU_PICTURE_COUNT] = {
-    {nullptr, nullptr},                                  // SliceGame
-    {[] { return Musical_Init(), true; }, Musical_Free}, // Musical
-    {[] { return Memory_Init() != 0; }, Memory_Free},    // Memory
-    {nullptr, nullptr},                                  // BlocGame
-    {nullptr, nullptr},                                  // quit, handled by Menu_Press itself
-    {nullptr, nullptr},                                  // Taquin
-    {[] { return Morpion_Init() != 0; }, Morpion_Free},  // Morpion
-    {nullptr, nullptr},                                  // Matching
+    {nullptr, nullptr},                                 // SliceGame
+    {StartMusical, Musical_Free},                       // Musical
+    {[] { return Memory_Init() != 0; }, Memory_Free},   // Memory
+    {nullptr, nullptr},                                 // BlocGame
+    {nullptr, nullptr},                                 // quit, handled by Menu_Press itself
+    {nullptr, nullptr},                                 // Taquin
+    {[] { return Morpion_Init() != 0; }, Morpion_Free}, // Morpion
+    {nullptr, nullptr},                                 // Matching
 };
 
 // The picture shakes, and the held button does nothing until released or moved off it.
