@@ -2,11 +2,13 @@
 // solved pair by pair, down to the final flower and the new deal, compared with expected frames.
 #include "MemoryBoard.h"
 
+#include "support/DataCopy.h"
 #include "support/Replay.h"
 #include "support/ReplayFrames.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -93,4 +95,40 @@ TEST(MemoryReplay, AWholeBoardIsSolvedDownToTheFlowerAndANewDeal) {
     const replay::Wav wav = replay::LoadWav(dir + "/sound.wav");
     EXPECT_GE(wav.Frames(), replay::FRAMES_PER_TURN * quit);
     EXPECT_GT(wav.PeakIn(0, wav.Frames()), 1000) << "the game music and its effects are heard";
+}
+
+// Without its background the game does not start: the press leaves the child in the menu, only
+// Memory's picture shakes, and 36 turns later the menu is as it was without the press.
+TEST(MemoryReplay, WithoutItsBackgroundMemoryDoesNotStartAndItsPictureShakes) {
+    const std::string root =
+        datacopy::MakeDamagedCopy("memory-no-background", "data/gfx/memory/back.tga",
+                                  datacopy::Damage::Missing);
+    const std::string program = root + "/pikoro";
+    std::filesystem::copy_file(std::string(PIKORO_BUILD_DIR) + "/pikoro", program,
+                               std::filesystem::copy_options::overwrite_existing);
+    const auto run = [&](const std::string& name, const std::string& input, bool press) {
+        const std::string dir = replay::MakeWorkDir(name);
+        replay::WriteFile(dir + "/script.txt", input + "at 10 capture " + dir +
+                                                   "/10.png\nat 40 capture " + dir +
+                                                   "/40.png\nat 41 quit\n");
+        const replay::RunResult result = replay::RunProgram(
+            program, {"--no-launcher", "--window", "--deterministic", "--script",
+                      dir + "/script.txt"});
+        EXPECT_EQ(result.status, 0) << result.errorOutput;
+        EXPECT_EQ(result.errorOutput.find("back.tga") != std::string::npos, press)
+            << "the missing picture is named when the game tries to start";
+        return std::make_pair(replay::LoadPng(dir + "/10.png"), replay::LoadPng(dir + "/40.png"));
+    };
+    const auto pressed = run("memory-no-background-pressed", kEnterMemory, true);
+    const auto still = run("memory-no-background-still", "at 0 mouse 312 221\n", false);
+    ASSERT_EQ(pressed.first.width, 640);
+    const frames::Box shaken = frames::DifferenceBounds(pressed.first, still.first, {});
+    EXPECT_GT(shaken.right, 0) << "the picture shakes";
+    const frames::Box memory = frames::Box{205, 142, 420, 300}.Grown(30);
+    EXPECT_GE(shaken.left, memory.left);
+    EXPECT_LE(shaken.right, memory.right);
+    EXPECT_GE(shaken.top, memory.top);
+    EXPECT_LE(shaken.bottom, memory.bottom);
+    EXPECT_EQ(frames::CountDifferences(pressed.second, still.second), 0)
+        << "the shake is over and the menu is as before";
 }
