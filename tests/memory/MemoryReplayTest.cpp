@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -100,9 +101,8 @@ TEST(MemoryReplay, AWholeBoardIsSolvedDownToTheFlowerAndANewDeal) {
 // Without its background the game does not start: the press leaves the child in the menu, only
 // Memory's picture shakes, and 36 turns later the menu is as it was without the press.
 TEST(MemoryReplay, WithoutItsBackgroundMemoryDoesNotStartAndItsPictureShakes) {
-    const std::string root =
-        datacopy::MakeDamagedCopy("memory-no-background", "data/gfx/memory/back.tga",
-                                  datacopy::Damage::Missing);
+    const std::string root = datacopy::MakeDamagedCopy(
+        "memory-no-background", "data/gfx/memory/back.tga", datacopy::Damage::Missing);
     const std::string program = root + "/pikoro";
     std::filesystem::copy_file(std::string(PIKORO_BUILD_DIR) + "/pikoro", program,
                                std::filesystem::copy_options::overwrite_existing);
@@ -111,9 +111,9 @@ TEST(MemoryReplay, WithoutItsBackgroundMemoryDoesNotStartAndItsPictureShakes) {
         replay::WriteFile(dir + "/script.txt", input + "at 10 capture " + dir +
                                                    "/10.png\nat 40 capture " + dir +
                                                    "/40.png\nat 41 quit\n");
-        const replay::RunResult result = replay::RunProgram(
-            program, {"--no-launcher", "--window", "--deterministic", "--script",
-                      dir + "/script.txt"});
+        const replay::RunResult result =
+            replay::RunProgram(program, {"--no-launcher", "--window", "--deterministic", "--script",
+                                         dir + "/script.txt"});
         EXPECT_EQ(result.status, 0) << result.errorOutput;
         EXPECT_EQ(result.errorOutput.find("back.tga") != std::string::npos, press)
             << "the missing picture is named when the game tries to start";
@@ -131,4 +131,36 @@ TEST(MemoryReplay, WithoutItsBackgroundMemoryDoesNotStartAndItsPictureShakes) {
     EXPECT_LE(shaken.bottom, memory.bottom);
     EXPECT_EQ(frames::CountDifferences(pressed.second, still.second), 0)
         << "the shake is over and the menu is as before";
+}
+
+// Escape leaves for the menu and a second press starts a fresh board: after the card turned in
+// the first visit, the frames are those of a run in which no card was turned.
+TEST(MemoryReplay, EscapeGoesBackToTheMenuAndASecondVisitDealsAnew) {
+    const std::string path = kEnterMemory +
+                             MouseLine(10, memory_test::BackX(5), memory_test::BackY(5)) +
+                             "at 30 key escape down\nat 31 key escape up\n" +
+                             MouseLine(33, 312, 221) + ButtonLine(40, true) + ButtonLine(41, false);
+    const auto run = [&](const std::string& name, const std::string& clicks) {
+        const std::string dir = replay::MakeWorkDir(name);
+        std::ostringstream script;
+        script << path << clicks;
+        for (int turn : {29, 35, 50}) {
+            script << "at " << turn << " capture " << dir << "/" << turn << ".png\n";
+        }
+        script << "at 51 quit\n";
+        EXPECT_EQ(replay::RunScript(dir, script.str()).status, 0);
+        std::map<int, replay::Image> shots;
+        for (int turn : {29, 35, 50}) {
+            shots[turn] = replay::LoadPng(dir + "/" + std::to_string(turn) + ".png");
+        }
+        return shots;
+    };
+    auto played = run("memory-visit-played", ButtonLine(11, true) + ButtonLine(12, false));
+    auto idle = run("memory-visit-idle", "");
+    ASSERT_EQ(played[29].width, 640);
+    EXPECT_GT(frames::CountDifferences(played[29], idle[29]), 1000) << "a card was turned";
+    EXPECT_GT(frames::CountDifferences(played[35], played[29]), 100000) << "the menu is back";
+    EXPECT_EQ(frames::CountDifferences(played[35], idle[35]), 0);
+    EXPECT_EQ(frames::CountDifferences(played[50], idle[50]), 0) << "the second visit";
+    EXPECT_GT(frames::CountDifferences(played[50], played[35]), 100000) << "Memory again";
 }
