@@ -155,6 +155,35 @@ TEST_F(MemoryScreen, BadFilesEitherStopTheStartOrLeaveAPictureOrASoundOut) {
     bMUSIC = music;
 }
 
+// Free before any Init releases nothing and leaves nothing to release.
+TEST(MemoryScreenFirst, FreeBeforeAnyInitDoesNothing) {
+    Memory_Free();
+    Memory_Free();
+    for (const void* resource : Resources()) {
+        EXPECT_EQ(resource, nullptr);
+    }
+}
+
+// With a back large enough that the backs of cards 0 and 1 overlap, a press on both is taken by
+// card 0, the first in order: face down it turns, face up it uses the press up and nothing turns.
+TEST_F(MemoryScreen, APressUsedUpByAFaceUpCardTurnsNoOther) {
+    delete surf_misterflower;
+    surf_misterflower = NewPicture("data\\gfx\\memory\\cartes.tga");
+    ASSERT_EQ(surf_misterflower->width, 240);
+    for (const bool firstFaceUp : {false, true}) {
+        Memory_InitCards();
+        if (firstFaceUp) {
+            Memory_ShowCard(0);
+        }
+        SetInput(100, 100, false);
+        Frame();
+        SetInput(100, 100, true);
+        Frame();
+        EXPECT_EQ(card[0].state, CARD_FACE_UP);
+        EXPECT_EQ(card[1].state, CARD_FACE_DOWN) << (firstFaceUp ? "face up" : "face down");
+    }
+}
+
 // A held button turns one card only; the next card needs a new press, in any status.
 TEST_F(MemoryScreen, AHeldButtonTurnsOneCard) {
     StopSounds();
