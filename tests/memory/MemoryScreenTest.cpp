@@ -21,7 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -125,8 +124,7 @@ TEST_F(MemoryScreen, BadFilesEitherStopTheStartOrLeaveAPictureOrASoundOut) {
     for (const auto& f : files) {
         for (const datacopy::Damage damage : datacopy::AllDamages()) {
             const std::string what = std::string(f.file) + " " + datacopy::DamageName(damage);
-            const std::string name = "memory-" + std::to_string(getpid()) + "-" +
-                                     std::to_string(&f - files) + "-" +
+            const std::string name = "memory-" + std::to_string(&f - files) + "-" +
                                      std::to_string(static_cast<int>(damage));
             SetResourceBase(datacopy::MakeDamagedCopy(name, f.file, damage).c_str());
             gameIdleFunc = OtherFrame;

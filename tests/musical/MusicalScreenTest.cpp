@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -126,8 +125,7 @@ TEST_F(MusicalScreen, BadFilesLeaveAPictureOrASoundOut) {
     for (const char* file : files) {
         for (const datacopy::Damage damage : datacopy::AllDamages()) {
             const std::string what = std::string(file) + " " + datacopy::DamageName(damage);
-            const std::string name = "musical-" + std::to_string(getpid()) + "-" +
-                                     std::to_string(&file - files) + "-" +
+            const std::string name = "musical-" + std::to_string(&file - files) + "-" +
                                      std::to_string(static_cast<int>(damage));
             SetResourceBase(datacopy::MakeDamagedCopy(name, file, damage).c_str());
             gameIdleFunc = OtherFrame;
