@@ -30,11 +30,11 @@ constexpr float kFullTurn = 6.28f;
 
 // The jigsaw, piece by piece; a matched card's piece fades out a little more every frame.
 void DrawPieces() {
-    for (int i = 0; i < MEMORY_CARD_COUNT; ++i) {
+    for (int i = 0; i < kMemoryCardCount; ++i) {
         const PuzzlePiece& piece = puzzlePieces[cardFrame[i]];
         const MemoryPoint at = Memory_PieceAt(i);
         MemoryCard& c = card[i];
-        if (c.state != CARD_MATCHED) {
+        if (c.state != kCardMatched) {
             DrawPuzzlePiece(surf_blocsMemory, piece, at.x, at.y);
             continue;
         }
@@ -152,23 +152,23 @@ void Memory_AfficheFlowers() {
     const float pulse = 1 + 0.1f * std::cos(memory::pulsePhase);
     const float w = surf_misterflower->width;
     const float h = surf_misterflower->height;
-    for (int i = 0; i < MEMORY_CARD_COUNT; ++i) {
+    for (int i = 0; i < kMemoryCardCount; ++i) {
         const CardPlace place = PlaceOf(i, w, h);
         const int backTop = place.by + place.dy;
         const bool overBack =
             mx > place.bx && mx < place.bx + w && my > backTop && my < backTop + h;
         // One click per press: the first card under a fresh press uses it up, turned or not.
-        if (card[i].state != CARD_MATCHED && overBack && button && !memory::wasButtonDown) {
+        if (card[i].state != kCardMatched && overBack && button && !memory::wasButtonDown) {
             memory::wasButtonDown = true;
-            if (card[i].state == CARD_FACE_DOWN) {
+            if (card[i].state == kCardFaceDown) {
                 Memory_PlayTurnClick();
                 Memory_ShowCard(static_cast<short>(i));
             }
         }
         const MemoryCard& c = card[i];
-        if (c.state == CARD_FACE_UP || c.state == CARD_MATCHED) {
+        if (c.state == kCardFaceUp || c.state == kCardMatched) {
             DrawFace(c, place, mx, my, pulse);
-        } else if (c.state == CARD_FACE_DOWN) {
+        } else if (c.state == kCardFaceDown) {
             const auto x = static_cast<int16_t>(place.bx + 2);
             const auto y = static_cast<int16_t>(backTop);
             // The hover area of a back ends 2 pixels above its click area.

@@ -9,9 +9,9 @@
 #include "platform/Random.h"
 #include "sound/Sound.h"
 
-MemoryCard card[MEMORY_CARD_COUNT] = {};
-const int8_t cardFrame[MEMORY_CARD_COUNT] = {2, 1, 0, 3, 1, 0, 3, 2, 0, 1, 2, 3, 3, 2, 1, 0};
-int16_t gMemoryStatus = MEMORY_PLAY;
+MemoryCard card[kMemoryCardCount] = {};
+const int8_t cardFrame[kMemoryCardCount] = {2, 1, 0, 3, 1, 0, 3, 2, 0, 1, 2, 3, 3, 2, 1, 0};
+int16_t gMemoryStatus = kMemoryPlay;
 
 namespace memory {
 int32_t pairPause = 0;
@@ -68,15 +68,15 @@ MemoryPoint Memory_PieceAt(int i) { return Walk(i, true); }
 MemoryPoint Memory_CardAnchor(int i) { return Walk(i, false); }
 
 void Memory_InitCards() {
-    for (int i = 0; i < MEMORY_CARD_COUNT / 2; ++i) {
-        card[i] = {i, CARD_FACE_DOWN, 1};
-        card[i + MEMORY_CARD_COUNT / 2] = {i, CARD_FACE_DOWN, 1};
+    for (int i = 0; i < kMemoryCardCount / 2; ++i) {
+        card[i] = {i, kCardFaceDown, 1};
+        card[i + kMemoryCardCount / 2] = {i, kCardFaceDown, 1};
     }
     pikoro::srand(GetTicks());
     for (int pass = 0; pass < kShufflePasses; ++pass) {
-        for (int j = 0; j < MEMORY_CARD_COUNT; ++j) {
+        for (int j = 0; j < kMemoryCardCount; ++j) {
             for (int k = 0; k < kSwapsPerPosition; ++k) {
-                const int other = pikoro::rand() % MEMORY_CARD_COUNT;
+                const int other = pikoro::rand() % kMemoryCardCount;
                 const int32_t value = card[j].value;
                 card[j].value = card[other].value;
                 card[other].value = value;
@@ -86,27 +86,27 @@ void Memory_InitCards() {
 }
 
 void Memory_ShowCard(short n) {
-    if (n < 0 || n >= MEMORY_CARD_COUNT) {
+    if (n < 0 || n >= kMemoryCardCount) {
         return;
     }
     int faceUp = 0;
     for (const MemoryCard& c : card) {
-        faceUp += c.state == CARD_FACE_UP;
+        faceUp += c.state == kCardFaceUp;
     }
     if (faceUp >= 2) {
         for (MemoryCard& c : card) {
-            if (c.state == CARD_FACE_UP) {
-                c.state = CARD_FACE_DOWN;
+            if (c.state == kCardFaceUp) {
+                c.state = kCardFaceDown;
             }
         }
     }
-    card[n].state = CARD_FACE_UP;
+    card[n].state = kCardFaceUp;
 }
 
 void Memory_DetectPairs() {
     int first = -1;
-    for (int i = 0; i < MEMORY_CARD_COUNT; ++i) {
-        if (card[i].state != CARD_FACE_UP) {
+    for (int i = 0; i < kMemoryCardCount; ++i) {
+        if (card[i].state != kCardFaceUp) {
             continue;
         }
         if (first < 0) {
@@ -114,34 +114,34 @@ void Memory_DetectPairs() {
             continue;
         }
         if (card[first].value == card[i].value) {
-            card[first].state = CARD_MATCHED;
-            card[i].state = CARD_MATCHED;
-            gMemoryStatus = MEMORY_PAIR_PAUSE;
+            card[first].state = kCardMatched;
+            card[i].state = kCardMatched;
+            gMemoryStatus = kMemoryPairPause;
             PlayEither(snd_mgagne);
         }
         break;
     }
     int gone = 0;
     for (const MemoryCard& c : card) {
-        gone += c.state == CARD_MATCHED && c.alpha <= 0;
+        gone += c.state == kCardMatched && c.alpha <= 0;
     }
-    if (gone == MEMORY_CARD_COUNT) {
-        gMemoryStatus = MEMORY_FINAL_EFFECT;
+    if (gone == kMemoryCardCount) {
+        gMemoryStatus = kMemoryFinalEffect;
     }
 }
 
 void Memory_StepStatus() {
     switch (gMemoryStatus) {
-    case MEMORY_PLAY:
+    case kMemoryPlay:
         Memory_DetectPairs();
         break;
-    case MEMORY_PAIR_PAUSE:
+    case kMemoryPairPause:
         if (++memory::pairPause >= kPairPauseFrames) {
             memory::pairPause = 0;
-            gMemoryStatus = MEMORY_PLAY;
+            gMemoryStatus = kMemoryPlay;
         }
         break;
-    case MEMORY_FINAL_EFFECT:
+    case kMemoryFinalEffect:
         if (memory::winProgress == 0) {
             PlayEffect(snd_mgagne[0]);
         }
@@ -149,7 +149,7 @@ void Memory_StepStatus() {
         if (memory::winProgress >= 1) {
             memory::winProgress = 0;
             Memory_InitCards();
-            gMemoryStatus = MEMORY_PLAY;
+            gMemoryStatus = kMemoryPlay;
         }
         break;
     default:

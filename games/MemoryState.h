@@ -13,24 +13,24 @@ struct MemoryCard {
     float alpha;   // 1 until matched, then falls by 0.02 a frame, below 0 too
 };
 
-constexpr int MEMORY_CARD_COUNT = 16;
+constexpr int kMemoryCardCount = 16;
 
 // Cards numbered row by row, four to a row, from the top left.
-extern MemoryCard card[MEMORY_CARD_COUNT];
+extern MemoryCard card[kMemoryCardCount];
 
 // The jigsaw shape of each card position.
-extern const int8_t cardFrame[MEMORY_CARD_COUNT];
+extern const int8_t cardFrame[kMemoryCardCount];
 
 // 0 play, 1 pause after a found pair, 2 final effect.
 extern int16_t gMemoryStatus;
 
-constexpr int16_t MEMORY_PLAY = 0;
-constexpr int16_t MEMORY_PAIR_PAUSE = 1;
-constexpr int16_t MEMORY_FINAL_EFFECT = 2;
+constexpr int16_t kMemoryPlay = 0;
+constexpr int16_t kMemoryPairPause = 1;
+constexpr int16_t kMemoryFinalEffect = 2;
 
-constexpr int8_t CARD_FACE_UP = 0;
-constexpr int8_t CARD_FACE_DOWN = 1;
-constexpr int8_t CARD_MATCHED = 2;
+constexpr int8_t kCardFaceUp = 0;
+constexpr int8_t kCardFaceDown = 1;
+constexpr int8_t kCardMatched = 2;
 
 extern Surface* surf_fondMemory;
 extern Surface* surf_cartes;

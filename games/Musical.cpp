@@ -47,7 +47,7 @@ void DrawAnimal(int note, int16_t x, int16_t y, float angle, float scale, float 
 
 // The five animals: rocking gently, or spinning (in alternate directions after a wrong answer).
 void DrawAnimals() {
-    for (int n = 0; n < ANIMAL_COUNT; ++n) {
+    for (int n = 0; n < kAnimalCount; ++n) {
         AniNote& animal = aniNote[n];
         float angle = musical::spinAngle;
         float alpha = musical::animalsAlpha;
@@ -58,7 +58,7 @@ void DrawAnimals() {
             }
             angle = 16 * std::sin(animal.phase);
             alpha = 1;
-        } else if (dicteeState == DICTEE_WRONG && n % 2 == 0) {
+        } else if (dicteeState == kDicteeWrong && n % 2 == 0) {
             angle = -musical::spinAngle;
         }
         DrawAnimal(n, static_cast<int16_t>(126 * n), 155, angle, animal.scale, alpha);
@@ -83,7 +83,7 @@ void Musical_Init() {
     snd_Whizz = NewEffect("data\\audio\\bon.ogg");
     StartSlotMusic("data\\audio\\ingame01.ogg", 60);
     Musical_ResetDictee();
-    dicteeState = DICTEE_NEW_NOTE;
+    dicteeState = kDicteeNewNote;
     gameIdleFunc = Musical_Go;
 }
 
@@ -111,7 +111,7 @@ void Musical_Go() {
     DrawTurningBackground(surf_musicalFond, musical::fondAngle);
     BlitWhole(surf_musiclogo, 0, 0);
     Musical_AffichePuzzleLine(curPuzzleScroll);
-    for (short n = 0; n < ANIMAL_COUNT; ++n) {
+    for (short n = 0; n < kAnimalCount; ++n) {
         Musical_AnimateAnimal(n);
     }
     DrawAnimals();
@@ -142,7 +142,7 @@ void Musical_AffichePuzzleLine(short scroll) {
         const LinePiece& piece = line.behind[i];
         DrawPiece(piece);
         const int note = dictee[piece.place];
-        if (note != NO_NOTE) {
+        if (note != kNoNote) {
             DrawAnimal(note, static_cast<int16_t>(piece.x + WidthOf(piece) / 2 - 64), 335, 0, 0.7f,
                        1);
         }

@@ -12,17 +12,17 @@
 
 #include <cstring>
 
-AniNote aniNote[ANIMAL_COUNT] = {
+AniNote aniNote[kAnimalCount] = {
     {0, 1, 0, 0, "data\\audio\\dog.ogg", nullptr},   {1, 1, 0, 0, "data\\audio\\pig.ogg", nullptr},
     {2, 1, 0, 0, "data\\audio\\frog.ogg", nullptr},  {3, 1, 0, 0, "data\\audio\\cow.ogg", nullptr},
     {4, 1, 0, 0, "data\\audio\\sheep.ogg", nullptr},
 };
 
-int8_t dictee[DICTEE_LENGTH] = {};
-int8_t dicteeFromUser[DICTEE_LENGTH] = {};
+int8_t dictee[kDicteeLength] = {};
+int8_t dicteeFromUser[kDicteeLength] = {};
 int16_t curnote = 0;
 int16_t curnoteFromUser = 0;
-int8_t dicteeState = DICTEE_NEW_NOTE;
+int8_t dicteeState = kDicteeNewNote;
 int16_t curPuzzleScroll = 0;
 
 namespace musical {
@@ -69,14 +69,14 @@ void PlayDictation() {
         --musical::noteDelay;
         return;
     }
-    if (dictee[curnote] == NO_NOTE) {
-        dicteeState = DICTEE_OVER;
+    if (dictee[curnote] == kNoNote) {
+        dicteeState = kDicteeOver;
         return;
     }
     ++curnote;
     if (curnote >= kLongestDictation) {
         Musical_ResetDictee();
-        dicteeState = DICTEE_FINALE;
+        dicteeState = kDicteeFinale;
         return;
     }
     if (!Musical_Play(static_cast<short>(curnote - 1))) {
@@ -89,7 +89,7 @@ void MoveLineOn() {
     --curPuzzleScroll;
     if (curPuzzleScroll <= 0) {
         curPuzzleScroll = 0;
-        dicteeState = dictee[curnoteFromUser] == NO_NOTE ? DICTEE_SUCCESS : DICTEE_ANSWERING;
+        dicteeState = dictee[curnoteFromUser] == kNoNote ? kDicteeSuccess : kDicteeAnswering;
     }
 }
 
@@ -138,7 +138,7 @@ void RunFinale() {
         EndSpin();
         Musical_IncrementDictee();
         musical::animalsAlpha = 1;
-        dicteeState = DICTEE_PLAYING;
+        dicteeState = kDicteePlaying;
     }
 }
 
@@ -150,8 +150,8 @@ void Musical_ResetDictee() {
         animal.scale = 1;
         animal.phase = static_cast<float>(pikoro::rand() % 100) / 30;
     }
-    std::memset(dictee, NO_NOTE, sizeof dictee);
-    dicteeState = DICTEE_NEW_NOTE;
+    std::memset(dictee, kNoNote, sizeof dictee);
+    dicteeState = kDicteeNewNote;
     curnote = 0;
     curnoteFromUser = 0;
 }
@@ -159,19 +159,19 @@ void Musical_ResetDictee() {
 void Musical_IncrementDictee() {
     pikoro::srand(GetTicks());
     for (int8_t& note : dictee) {
-        if (note == NO_NOTE) {
-            note = static_cast<int8_t>(pikoro::rand() % ANIMAL_COUNT);
+        if (note == kNoNote) {
+            note = static_cast<int8_t>(pikoro::rand() % kAnimalCount);
             break;
         }
     }
-    std::memset(dicteeFromUser, NO_NOTE, sizeof dicteeFromUser);
+    std::memset(dicteeFromUser, kNoNote, sizeof dicteeFromUser);
     curnote = 0;
     curnoteFromUser = 0;
-    dicteeState = DICTEE_PLAYING;
+    dicteeState = kDicteePlaying;
 }
 
 bool Musical_Play(short place) {
-    if (place < 0 || place >= DICTEE_LENGTH || dictee[place] == NO_NOTE) {
+    if (place < 0 || place >= kDicteeLength || dictee[place] == kNoNote) {
         return false;
     }
     Musical_PlaySingleNote(dictee[place]);
@@ -179,7 +179,7 @@ bool Musical_Play(short place) {
 }
 
 void Musical_PlaySingleNote(short note) {
-    if (note < 0 || note >= ANIMAL_COUNT) {
+    if (note < 0 || note >= kAnimalCount) {
         return;
     }
     PlayEffect(aniNote[note].sound);
@@ -208,7 +208,7 @@ void Musical_DetectUserClick() {
     const int x = GetMouseX();
     const int y = GetMouseY();
     short hit = -1;
-    for (short n = 0; n < ANIMAL_COUNT && hit < 0; ++n) {
+    for (short n = 0; n < kAnimalCount && hit < 0; ++n) {
         if (126 * n + 8 < x && x < 126 * n + 136 && 155 < y && y < 283) {
             hit = n;
         }
@@ -224,7 +224,7 @@ void Musical_DetectUserClick() {
     if (hit == dictee[curnoteFromUser]) {
         curPuzzleScroll = ScrollFor(curnoteFromUser);
         ++curnoteFromUser;
-        dicteeState = DICTEE_LINE_MOVES;
+        dicteeState = kDicteeLineMoves;
         return;
     }
     PlayEffect(snd_mauvais);
@@ -233,40 +233,40 @@ void Musical_DetectUserClick() {
             animal.sound->Stop();
         }
     }
-    dicteeState = DICTEE_WRONG;
+    dicteeState = kDicteeWrong;
 }
 
 void Musical_RunState() {
     switch (dicteeState) {
-    case DICTEE_NEW_NOTE:
+    case kDicteeNewNote:
         Musical_IncrementDictee();
         break;
-    case DICTEE_OVER:
+    case kDicteeOver:
         PlayEffect(snd_bon);
-        dicteeState = DICTEE_ANSWERING;
+        dicteeState = kDicteeAnswering;
         break;
-    case DICTEE_ANSWERING:
+    case kDicteeAnswering:
         Musical_DetectUserClick();
         break;
-    case DICTEE_LINE_MOVES:
+    case kDicteeLineMoves:
         MoveLineOn();
         break;
-    case DICTEE_SUCCESS:
+    case kDicteeSuccess:
         if (SpinAndRollBack(snd_Whizz)) {
             EndSpin();
             Musical_IncrementDictee();
-            dicteeState = DICTEE_PLAYING;
+            dicteeState = kDicteePlaying;
         }
         break;
-    case DICTEE_WRONG:
+    case kDicteeWrong:
         // The wrong-answer sound starts again on this first frame: it is heard twice in a row.
         if (SpinAndRollBack(snd_mauvais)) {
             EndSpin();
             curnote = 0;
-            dicteeState = DICTEE_PLAYING;
+            dicteeState = kDicteePlaying;
         }
         break;
-    case DICTEE_FINALE:
+    case kDicteeFinale:
         RunFinale();
         break;
     default:

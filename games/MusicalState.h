@@ -16,18 +16,18 @@ struct AniNote {
     Sound* sound; // null until Musical_Init
 };
 
-constexpr int ANIMAL_COUNT = 5;
-constexpr int DICTEE_LENGTH = 300;
+constexpr int kAnimalCount = 5;
+constexpr int kDicteeLength = 300;
 // A place of the dictation or the answer without a note.
-constexpr int8_t NO_NOTE = 99;
+constexpr int8_t kNoNote = 99;
 
 // Dog, pig, frog, cow, sheep: the note is both the entry and the picture.
-extern AniNote aniNote[ANIMAL_COUNT];
+extern AniNote aniNote[kAnimalCount];
 
-// The dictation: its notes from the start, then NO_NOTE in every remaining place.
-extern int8_t dictee[DICTEE_LENGTH];
-// The child's answer at each place, NO_NOTE where none.
-extern int8_t dicteeFromUser[DICTEE_LENGTH];
+// The dictation: its notes from the start, then kNoNote in every remaining place.
+extern int8_t dictee[kDicteeLength];
+// The child's answer at each place, kNoNote where none.
+extern int8_t dicteeFromUser[kDicteeLength];
 // While the dictation plays: the place of the next note to play.
 extern int16_t curnote;
 // While the child answers: the place of the next note to answer (the notes answered right).
@@ -39,14 +39,14 @@ extern int16_t curPuzzleScroll;
 
 // The states: a new note is due, the dictation plays (also every unlisted value), the dictation
 // is over, the child answers, success, wrong answer, the finale, the line moves on.
-constexpr int8_t DICTEE_NEW_NOTE = 0;
-constexpr int8_t DICTEE_PLAYING = 1;
-constexpr int8_t DICTEE_OVER = 2;
-constexpr int8_t DICTEE_ANSWERING = 5;
-constexpr int8_t DICTEE_SUCCESS = 6;
-constexpr int8_t DICTEE_WRONG = 7;
-constexpr int8_t DICTEE_FINALE = 8;
-constexpr int8_t DICTEE_LINE_MOVES = 9;
+constexpr int8_t kDicteeNewNote = 0;
+constexpr int8_t kDicteePlaying = 1;
+constexpr int8_t kDicteeOver = 2;
+constexpr int8_t kDicteeAnswering = 5;
+constexpr int8_t kDicteeSuccess = 6;
+constexpr int8_t kDicteeWrong = 7;
+constexpr int8_t kDicteeFinale = 8;
+constexpr int8_t kDicteeLineMoves = 9;
 
 extern Surface* surf_musicalFond;
 extern Surface* surf_animusic;

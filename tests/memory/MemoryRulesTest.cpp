@@ -39,7 +39,7 @@ class MemoryRules : public ::testing::Test {
             *sound = new Sound();
             ASSERT_TRUE((*sound)->LoadSample(soundPath.c_str(), 70, false, 1));
         }
-        gMemoryStatus = MEMORY_PLAY;
+        gMemoryStatus = kMemoryPlay;
         memory::pairPause = 0;
         memory::winProgress = 0;
         Memory_InitCards();
@@ -53,13 +53,13 @@ class MemoryRules : public ::testing::Test {
     static std::string States() {
         std::string states;
         for (const MemoryCard& c : card) {
-            states += c.state == CARD_FACE_DOWN ? 'd' : c.state == CARD_FACE_UP ? 'u' : 'm';
+            states += c.state == kCardFaceDown ? 'd' : c.state == kCardFaceUp ? 'u' : 'm';
         }
         return states;
     }
     // The first card other than `other` holding value v.
     static short CardOf(int32_t v, int other = -1) {
-        for (short i = 0; i < MEMORY_CARD_COUNT; ++i) {
+        for (short i = 0; i < kMemoryCardCount; ++i) {
             if (card[i].value == v && i != other) {
                 return i;
             }
@@ -88,14 +88,14 @@ TEST_F(MemoryRules, EveryDealHoldsEachValueTwiceShuffledFromTheTickCount) {
             ASSERT_GE(c.value, 0);
             ASSERT_LT(c.value, 8);
             ++count[c.value];
-            EXPECT_EQ(c.state, CARD_FACE_DOWN);
+            EXPECT_EQ(c.state, kCardFaceDown);
             EXPECT_EQ(c.alpha, 1);
         }
         for (int v = 0; v < 8; ++v) {
             EXPECT_EQ(count[v], 2) << "value " << v << " at turn " << turn;
         }
         const auto expected = memory_test::DealFor(GetTicks());
-        for (int i = 0; i < MEMORY_CARD_COUNT; ++i) {
+        for (int i = 0; i < kMemoryCardCount; ++i) {
             EXPECT_EQ(card[i].value, expected[i]) << "card " << i << " at turn " << turn;
         }
         AdvanceTurn();
@@ -104,11 +104,11 @@ TEST_F(MemoryRules, EveryDealHoldsEachValueTwiceShuffledFromTheTickCount) {
 
 // Dealing leaves the status, the pause and the final effect as they were.
 TEST_F(MemoryRules, DealingKeepsTheStatusThePauseAndTheEffect) {
-    gMemoryStatus = MEMORY_FINAL_EFFECT;
+    gMemoryStatus = kMemoryFinalEffect;
     memory::pairPause = 42;
     memory::winProgress = 0.25f;
     Memory_InitCards();
-    EXPECT_EQ(gMemoryStatus, MEMORY_FINAL_EFFECT);
+    EXPECT_EQ(gMemoryStatus, kMemoryFinalEffect);
     EXPECT_EQ(memory::pairPause, 42);
     EXPECT_EQ(memory::winProgress, 0.25f);
 }
@@ -126,7 +126,7 @@ TEST_F(MemoryRules, AWrongPairStaysUpUntilAThirdCardHidesIt) {
     std::string states(16, 'd');
     states[a] = states[wrong] = 'u';
     EXPECT_EQ(States(), states);
-    EXPECT_EQ(gMemoryStatus, MEMORY_PLAY);
+    EXPECT_EQ(gMemoryStatus, kMemoryPlay);
     EXPECT_FALSE(AnyWinSounding());
     const short third = b == a || b == wrong ? 15 : b;
     Memory_ShowCard(third);
@@ -151,9 +151,9 @@ TEST_F(MemoryRules, AMatchingPairIsMarkedAndStartsThePause) {
         const bool second = pikoro::rand() % 2 == 1;
         pikoro::srand(seed);
         Memory_DetectPairs();
-        EXPECT_EQ(card[a].state, CARD_MATCHED);
-        EXPECT_EQ(card[b].state, CARD_MATCHED);
-        EXPECT_EQ(gMemoryStatus, MEMORY_PAIR_PAUSE);
+        EXPECT_EQ(card[a].state, kCardMatched);
+        EXPECT_EQ(card[b].state, kCardMatched);
+        EXPECT_EQ(gMemoryStatus, kMemoryPairPause);
         EXPECT_EQ(snd_mgagne[1]->IsPlaying(), second) << "seed " << seed;
         EXPECT_EQ(snd_mgagne[0]->IsPlaying(), !second) << "seed " << seed;
     }
@@ -166,14 +166,14 @@ TEST_F(MemoryRules, OnlyTheFirstTwoFaceUpCardsAreCompared) {
     card[6].value = 5;
     card[9].value = 5;
     for (short i : {3, 6, 9}) {
-        card[i].state = CARD_FACE_UP;
+        card[i].state = kCardFaceUp;
     }
     Memory_DetectPairs();
-    EXPECT_EQ(gMemoryStatus, MEMORY_PLAY);
+    EXPECT_EQ(gMemoryStatus, kMemoryPlay);
     EXPECT_EQ(States(), "dddudduddudddddd");
     card[3].value = 5;
     Memory_DetectPairs();
-    EXPECT_EQ(gMemoryStatus, MEMORY_PAIR_PAUSE);
+    EXPECT_EQ(gMemoryStatus, kMemoryPairPause);
     EXPECT_EQ(States(), "dddmddmddudddddd");
 }
 
@@ -184,22 +184,22 @@ TEST_F(MemoryRules, APairMadeDuringThePauseIsComparedAfterIt) {
     Memory_ShowCard(a);
     Memory_ShowCard(b);
     Memory_StepStatus();
-    ASSERT_EQ(gMemoryStatus, MEMORY_PAIR_PAUSE);
+    ASSERT_EQ(gMemoryStatus, kMemoryPairPause);
     Memory_ShowCard(c);
     Memory_ShowCard(d);
     for (int frame = 1; frame < 100; ++frame) {
         Memory_StepStatus();
-        ASSERT_EQ(gMemoryStatus, MEMORY_PAIR_PAUSE) << "frame " << frame;
-        ASSERT_EQ(card[c].state, CARD_FACE_UP);
+        ASSERT_EQ(gMemoryStatus, kMemoryPairPause) << "frame " << frame;
+        ASSERT_EQ(card[c].state, kCardFaceUp);
     }
     Memory_StepStatus();
-    EXPECT_EQ(gMemoryStatus, MEMORY_PLAY) << "the pause has lasted 100 frames";
+    EXPECT_EQ(gMemoryStatus, kMemoryPlay) << "the pause has lasted 100 frames";
     EXPECT_EQ(memory::pairPause, 0);
-    EXPECT_EQ(card[c].state, CARD_FACE_UP) << "the pause's last frame compares nothing";
+    EXPECT_EQ(card[c].state, kCardFaceUp) << "the pause's last frame compares nothing";
     Memory_StepStatus();
-    EXPECT_EQ(card[c].state, CARD_MATCHED);
-    EXPECT_EQ(card[d].state, CARD_MATCHED);
-    EXPECT_EQ(gMemoryStatus, MEMORY_PAIR_PAUSE);
+    EXPECT_EQ(card[c].state, kCardMatched);
+    EXPECT_EQ(card[d].state, kCardMatched);
+    EXPECT_EQ(gMemoryStatus, kMemoryPairPause);
 }
 
 // A third card turned during the pause hides the pair made in it, matching or not.
@@ -215,25 +215,25 @@ TEST_F(MemoryRules, AThirdCardDuringThePauseHidesThePairMadeInIt) {
     for (int frame = 0; frame < 101; ++frame) {
         Memory_StepStatus();
     }
-    EXPECT_EQ(card[c].state, CARD_FACE_DOWN);
-    EXPECT_EQ(card[d].state, CARD_FACE_DOWN);
-    EXPECT_EQ(card[e].state, CARD_FACE_UP);
-    EXPECT_EQ(card[a].state, CARD_MATCHED) << "a matched pair stays matched";
+    EXPECT_EQ(card[c].state, kCardFaceDown);
+    EXPECT_EQ(card[d].state, kCardFaceDown);
+    EXPECT_EQ(card[e].state, kCardFaceUp);
+    EXPECT_EQ(card[a].state, kCardMatched) << "a matched pair stays matched";
 }
 
 // All 16 cards matched and faded out: the final effect starts, plays the pair sound once and
 // lasts 200 frames, then a new board is dealt in play.
 TEST_F(MemoryRules, TheFinalEffectPlaysOnceAndDealsAnewAtItsEnd) {
     for (MemoryCard& c : card) {
-        c.state = CARD_MATCHED;
+        c.state = kCardMatched;
         c.alpha = -0.3f;
     }
     card[7].alpha = 0.01f;
     Memory_DetectPairs();
-    EXPECT_EQ(gMemoryStatus, MEMORY_PLAY) << "one card still shows";
+    EXPECT_EQ(gMemoryStatus, kMemoryPlay) << "one card still shows";
     card[7].alpha = 0;
     Memory_DetectPairs();
-    ASSERT_EQ(gMemoryStatus, MEMORY_FINAL_EFFECT);
+    ASSERT_EQ(gMemoryStatus, kMemoryFinalEffect);
     for (MemoryCard& c : card) {
         c.alpha = -0.5f;
     }
@@ -242,11 +242,11 @@ TEST_F(MemoryRules, TheFinalEffectPlaysOnceAndDealsAnewAtItsEnd) {
     EXPECT_TRUE(snd_mgagne[0]->IsPlaying());
     EXPECT_FALSE(snd_mgagne[1]->IsPlaying());
     int frames = 1;
-    while (gMemoryStatus == MEMORY_FINAL_EFFECT && frames < 400) {
+    while (gMemoryStatus == kMemoryFinalEffect && frames < 400) {
         snd_mgagne[0]->Stop();
         Memory_StepStatus();
         ++frames;
-        if (gMemoryStatus == MEMORY_FINAL_EFFECT) {
+        if (gMemoryStatus == kMemoryFinalEffect) {
             ASSERT_FALSE(snd_mgagne[0]->IsPlaying()) << "played again at frame " << frames;
         }
     }

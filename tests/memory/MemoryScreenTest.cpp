@@ -38,7 +38,7 @@ std::vector<const void*> Resources() {
 std::string States() {
     std::string states;
     for (const MemoryCard& c : card) {
-        states += c.state == CARD_FACE_DOWN ? 'd' : c.state == CARD_FACE_UP ? 'u' : 'm';
+        states += c.state == kCardFaceDown ? 'd' : c.state == kCardFaceUp ? 'u' : 'm';
     }
     return states;
 }
@@ -54,7 +54,7 @@ void StopSounds() {
 class MemoryScreen : public ::testing::Test {
   protected:
     void SetUp() override {
-        gMemoryStatus = MEMORY_PLAY;
+        gMemoryStatus = kMemoryPlay;
         memory::pairPause = 0;
         memory::winProgress = 0;
         memory::wasButtonDown = false;
@@ -177,8 +177,8 @@ TEST_F(MemoryScreen, APressUsedUpByAFaceUpCardTurnsNoOther) {
         Frame();
         SetInput(100, 100, true);
         Frame();
-        EXPECT_EQ(card[0].state, CARD_FACE_UP);
-        EXPECT_EQ(card[1].state, CARD_FACE_DOWN) << (firstFaceUp ? "face up" : "face down");
+        EXPECT_EQ(card[0].state, kCardFaceUp);
+        EXPECT_EQ(card[1].state, kCardFaceDown) << (firstFaceUp ? "face up" : "face down");
     }
 }
 
@@ -195,12 +195,12 @@ TEST_F(MemoryScreen, AHeldButtonTurnsOneCard) {
         Frame();
     }
     EXPECT_EQ(States(), "dddddudddddddddd");
-    gMemoryStatus = MEMORY_PAIR_PAUSE;
+    gMemoryStatus = kMemoryPairPause;
     SetInput(BackX(0), BackY(0), false);
     Frame();
     SetInput(BackX(0), BackY(0), true);
     Frame();
-    EXPECT_EQ(card[0].state, CARD_FACE_UP) << "a fresh press during the pause";
+    EXPECT_EQ(card[0].state, kCardFaceUp) << "a fresh press during the pause";
 }
 
 // A press on a face-up card turns nothing and plays nothing.
@@ -230,12 +230,12 @@ TEST_F(MemoryScreen, OnlyPointsStrictlyInsideABackTurnIt) {
                  {bx + static_cast<int>(w), by + 10, false},
                  {bx + 10, by + static_cast<int>(h), false}};
     for (const auto& c : cases) {
-        card[0].state = CARD_FACE_DOWN;
+        card[0].state = kCardFaceDown;
         SetInput(c.x, c.y, false);
         Frame();
         SetInput(c.x, c.y, true);
         Frame();
-        EXPECT_EQ(card[0].state == CARD_FACE_UP, c.turns) << c.x << ", " << c.y;
+        EXPECT_EQ(card[0].state == kCardFaceUp, c.turns) << c.x << ", " << c.y;
     }
 }
 
@@ -243,17 +243,17 @@ TEST_F(MemoryScreen, OnlyPointsStrictlyInsideABackTurnIt) {
 // next frame starts the final effect, whose first frame plays the pair sound once.
 TEST_F(MemoryScreen, TheFinalEffectStartsOnlyAfterThePauseAndTheFading) {
     for (MemoryCard& c : card) {
-        c.state = CARD_MATCHED;
+        c.state = kCardMatched;
         c.alpha = -1;
     }
     const short a = 2, b = 11;
-    card[a] = {4, CARD_FACE_UP, 1};
-    card[b] = {4, CARD_FACE_UP, 1};
+    card[a] = {4, kCardFaceUp, 1};
+    card[b] = {4, kCardFaceUp, 1};
     StopSounds();
     Frame();
-    ASSERT_EQ(gMemoryStatus, MEMORY_PAIR_PAUSE);
+    ASSERT_EQ(gMemoryStatus, kMemoryPairPause);
     int frames = 1;
-    while (gMemoryStatus != MEMORY_FINAL_EFFECT && frames < 300) {
+    while (gMemoryStatus != kMemoryFinalEffect && frames < 300) {
         StopSounds();
         Frame();
         ++frames;
@@ -268,7 +268,7 @@ TEST_F(MemoryScreen, TheFinalEffectStartsOnlyAfterThePauseAndTheFading) {
 
 // Escape releases everything and hands over to the menu; the status outlasts the visit.
 TEST_F(MemoryScreen, EscapeGoesBackToTheMenuAndTheStatusOutlastsTheVisit) {
-    gMemoryStatus = MEMORY_PAIR_PAUSE;
+    gMemoryStatus = kMemoryPairPause;
     memory::pairPause = 40;
     SetInput(BackX(0), BackY(0), true, {24});
     const int entries = screen::MenuEntries();
@@ -277,17 +277,17 @@ TEST_F(MemoryScreen, EscapeGoesBackToTheMenuAndTheStatusOutlastsTheVisit) {
     for (const void* resource : Resources()) {
         EXPECT_EQ(resource, nullptr);
     }
-    EXPECT_EQ(card[0].state, CARD_FACE_DOWN) << "no click in the frame that leaves";
+    EXPECT_EQ(card[0].state, kCardFaceDown) << "no click in the frame that leaves";
     SetInput(0, 0, false);
     ASSERT_EQ(Memory_Init(), 1);
-    EXPECT_EQ(gMemoryStatus, MEMORY_PAIR_PAUSE);
+    EXPECT_EQ(gMemoryStatus, kMemoryPairPause);
     EXPECT_EQ(memory::pairPause, 40);
 }
 
 // A held F4 deals anew every frame from that frame's tick count and draws nothing; the final
 // effect runs on and deals once more at its end.
 TEST_F(MemoryScreen, AHeldF4DealsEveryFrameAndDrawsNothing) {
-    gMemoryStatus = MEMORY_FINAL_EFFECT;
+    gMemoryStatus = kMemoryFinalEffect;
     memory::winProgress = 0.5f;
     Memory_ShowCard(4);
     SetInput(BackX(1), BackY(1), true, {13});
@@ -307,11 +307,11 @@ TEST_F(MemoryScreen, AHeldF4DealsEveryFrameAndDrawsNothing) {
         }
         EXPECT_EQ(lit, 0) << "drawn while F4 is held";
     }
-    EXPECT_EQ(gMemoryStatus, MEMORY_FINAL_EFFECT);
+    EXPECT_EQ(gMemoryStatus, kMemoryFinalEffect);
     EXPECT_EQ(memory::winProgress, 0.5f);
     SetInput(0, 0, false);
     int frames = 0;
-    while (gMemoryStatus == MEMORY_FINAL_EFFECT && frames < 200) {
+    while (gMemoryStatus == kMemoryFinalEffect && frames < 200) {
         Frame();
         ++frames;
     }

@@ -74,7 +74,7 @@ void MusicalTest::TearDown() {
 }
 
 void MusicalTest::Turn() {
-    for (short n = 0; n < ANIMAL_COUNT; ++n) {
+    for (short n = 0; n < kAnimalCount; ++n) {
         Musical_AnimateAnimal(n);
     }
     Musical_RunState();
@@ -92,14 +92,14 @@ int MusicalTest::TurnsUntil(int8_t state, int limit) {
 }
 
 void MusicalTest::SetDictation(const std::vector<int8_t>& notes) {
-    for (int i = 0; i < DICTEE_LENGTH; ++i) {
-        dictee[i] = i < static_cast<int>(notes.size()) ? notes[i] : NO_NOTE;
+    for (int i = 0; i < kDicteeLength; ++i) {
+        dictee[i] = i < static_cast<int>(notes.size()) ? notes[i] : kNoNote;
     }
 }
 
 std::vector<int8_t> MusicalTest::Dictation() {
     std::vector<int8_t> notes;
-    for (int i = 0; i < DICTEE_LENGTH && dictee[i] != NO_NOTE; ++i) {
+    for (int i = 0; i < kDicteeLength && dictee[i] != kNoNote; ++i) {
         notes.push_back(dictee[i]);
     }
     return notes;

@@ -61,7 +61,7 @@ bool Silent() {
 
 int Notes() {
     int n = 0;
-    while (n < DICTEE_LENGTH && dictee[n] != NO_NOTE) {
+    while (n < kDicteeLength && dictee[n] != kNoNote) {
         ++n;
     }
     return n;
@@ -109,7 +109,7 @@ Play PlayInProcess(const Player& player) {
         if (down) {
             down = false;
             lines << "at " << turn << " button up\n";
-        } else if (dicteeState == DICTEE_ANSWERING && Silent()) {
+        } else if (dicteeState == kDicteeAnswering && Silent()) {
             const int n = player.answer(Notes(), curnoteFromUser);
             play.mouseX = AnimalX(n);
             play.mouseY = kAnimalY;
@@ -153,7 +153,7 @@ void MarkOnce(Play& play, const std::string& name, int turn, bool condition) {
 // The marks every play of three dictations shares: the third dictation sung.
 void MarkCommon(Play& play, int turn) {
     MarkOnce(play, "three-notes-sung", turn,
-             Notes() == 3 && dicteeState == DICTEE_PLAYING && curnote == 3);
+             Notes() == 3 && dicteeState == kDicteePlaying && curnote == 3);
 }
 
 // The right play: every answer right, through the three-note dictation and into the next one.
@@ -163,11 +163,11 @@ Player RightPlayer() {
     player.watch = [](int turn, Play& play) {
         MarkCommon(play, turn);
         MarkOnce(play, "line-slides", turn,
-                 Notes() == 3 && dicteeState == DICTEE_LINE_MOVES && curnoteFromUser == 2 &&
+                 Notes() == 3 && dicteeState == kDicteeLineMoves && curnoteFromUser == 2 &&
                      curPuzzleScroll == 24);
         MarkOnce(play, "success-spin", turn,
-                 Notes() == 3 && dicteeState == DICTEE_SUCCESS && musical::spinAngle > 540);
-        MarkOnce(play, "four-notes", turn, Notes() == 4 && dicteeState == DICTEE_PLAYING);
+                 Notes() == 3 && dicteeState == kDicteeSuccess && musical::spinAngle > 540);
+        MarkOnce(play, "four-notes", turn, Notes() == 4 && dicteeState == kDicteePlaying);
         return play.marks.count("four-notes") && turn >= play.marks["four-notes"] + 20;
     };
     return player;
@@ -178,14 +178,14 @@ Player RightPlayer() {
 Player WrongPlayer() {
     Player player;
     player.answer = [](int length, int place) {
-        return length == 3 && place == 1 ? (dictee[place] + 1) % ANIMAL_COUNT : dictee[place];
+        return length == 3 && place == 1 ? (dictee[place] + 1) % kAnimalCount : dictee[place];
     };
     player.watch = [](int turn, Play& play) {
         MarkCommon(play, turn);
-        MarkOnce(play, "wrong-answer", turn, dicteeState == DICTEE_WRONG);
-        MarkOnce(play, "wrong-spin", turn, dicteeState == DICTEE_WRONG && musical::spinAngle > 540);
+        MarkOnce(play, "wrong-answer", turn, dicteeState == kDicteeWrong);
+        MarkOnce(play, "wrong-spin", turn, dicteeState == kDicteeWrong && musical::spinAngle > 540);
         MarkOnce(play, "sung-again", turn,
-                 play.marks.count("wrong-spin") && dicteeState == DICTEE_PLAYING && curnote == 1);
+                 play.marks.count("wrong-spin") && dicteeState == kDicteePlaying && curnote == 1);
         return play.marks.count("sung-again") && turn >= play.marks["sung-again"] + 10;
     };
     return player;

@@ -30,15 +30,15 @@ int SpinFrames() {
 
 // An empty dictation, the animals at rest rocking out of step, drawn from the tick count.
 TEST_F(MusicalTest, AResetEmptiesTheDictation) {
-    dicteeState = DICTEE_SUCCESS;
+    dicteeState = kDicteeSuccess;
     curnote = 4;
     curnoteFromUser = 3;
     aniNote[2].scale = 1.3f;
     const uint32_t tick = GetTicks();
     Musical_ResetDictee();
     EXPECT_TRUE(Dictation().empty());
-    EXPECT_EQ(dictee[DICTEE_LENGTH - 1], NO_NOTE);
-    EXPECT_EQ(dicteeState, DICTEE_NEW_NOTE);
+    EXPECT_EQ(dictee[kDicteeLength - 1], kNoNote);
+    EXPECT_EQ(dicteeState, kDicteeNewNote);
     EXPECT_EQ(curnote, 0);
     EXPECT_EQ(curnoteFromUser, 0);
     pikoro::srand(tick);
@@ -58,19 +58,19 @@ TEST_F(MusicalTest, EachDictationIsThePreviousOnePlusOneRandomNote) {
         dicteeFromUser[0] = 3;
         Musical_IncrementDictee();
         EXPECT_EQ(Dictation(), expected);
-        EXPECT_EQ(dicteeState, DICTEE_PLAYING);
+        EXPECT_EQ(dicteeState, kDicteePlaying);
         EXPECT_EQ(curnote, 0);
         EXPECT_EQ(curnoteFromUser, 0);
-        EXPECT_EQ(dicteeFromUser[0], NO_NOTE);
+        EXPECT_EQ(dicteeFromUser[0], kNoNote);
         AdvanceTurn();
     }
 }
 
 // A full dictation gets nothing more.
 TEST_F(MusicalTest, AFullDictationGetsNoMoreNotes) {
-    SetDictation(std::vector<int8_t>(DICTEE_LENGTH, 2));
+    SetDictation(std::vector<int8_t>(kDicteeLength, 2));
     Musical_IncrementDictee();
-    EXPECT_EQ(Dictation().size(), static_cast<size_t>(DICTEE_LENGTH));
+    EXPECT_EQ(Dictation().size(), static_cast<size_t>(kDicteeLength));
 }
 
 // A call swells its animal to 1.5 in 10 frames and lets it shrink back to 1 in 50.
@@ -100,12 +100,12 @@ TEST_F(MusicalTest, ACallMakesItsAnimalBounce) {
 // its end the child's turn is announced.
 TEST_F(MusicalTest, EachNoteStarts50FramesAfterTheLastCallEnded) {
     SetDictation({4, 1, 1});
-    dicteeState = DICTEE_PLAYING;
+    dicteeState = kDicteePlaying;
     std::vector<int> starts, ends;
     std::vector<int> order;
     bool sounding = false;
     int turn = 0;
-    for (; turn < 400 && dicteeState == DICTEE_PLAYING; ++turn) {
+    for (; turn < 400 && dicteeState == kDicteePlaying; ++turn) {
         const int before = curnote;
         Turn();
         if (curnote != before) {
@@ -126,10 +126,10 @@ TEST_F(MusicalTest, EachNoteStarts50FramesAfterTheLastCallEnded) {
     }
     EXPECT_EQ(starts[1], ends[0] + 1 + 50);
     EXPECT_EQ(starts[2], ends[1] + 1 + 50);
-    EXPECT_EQ(dicteeState, DICTEE_OVER);
+    EXPECT_EQ(dicteeState, kDicteeOver);
     EXPECT_EQ(turn, ends[2] + 1 + 50 + 1) << "the end is seen 50 frames after the last call";
     Turn();
-    EXPECT_EQ(dicteeState, DICTEE_ANSWERING);
+    EXPECT_EQ(dicteeState, kDicteeAnswering);
     EXPECT_TRUE(snd_bon->IsPlaying());
 }
 
@@ -140,33 +140,33 @@ TEST_F(MusicalTest, AMissingCallTakesNoTime) {
         animal.sound = new Sound();
     }
     SetDictation({0, 2, 3});
-    dicteeState = DICTEE_PLAYING;
+    dicteeState = kDicteePlaying;
     for (int k = 1; k <= 3; ++k) {
         Turn();
         EXPECT_EQ(curnote, k);
     }
     Turn();
-    EXPECT_EQ(dicteeState, DICTEE_OVER);
+    EXPECT_EQ(dicteeState, kDicteeOver);
 }
 
 // The child answers only in silence and with the button held; the hit boxes sit 8 pixels right
 // of the pictures, strictly inside.
 TEST_F(MusicalTest, AnswersAreTakenOnlyInSilenceWithTheButtonHeld) {
     SetDictation({2});
-    dicteeState = DICTEE_ANSWERING;
-    dicteeFromUser[0] = NO_NOTE;
+    dicteeState = kDicteeAnswering;
+    dicteeFromUser[0] = kNoNote;
     for (Sound* sounding : {snd_bon, snd_mauvais, aniNote[0].sound, aniNote[4].sound}) {
         Silence();
         sounding->Play();
         Point(2, true);
         Musical_DetectUserClick();
-        EXPECT_EQ(dicteeState, DICTEE_ANSWERING);
-        EXPECT_EQ(dicteeFromUser[0], NO_NOTE);
+        EXPECT_EQ(dicteeState, kDicteeAnswering);
+        EXPECT_EQ(dicteeFromUser[0], kNoNote);
     }
     Silence();
     Point(2, false);
     Musical_DetectUserClick();
-    EXPECT_EQ(dicteeState, DICTEE_ANSWERING) << "the button is up";
+    EXPECT_EQ(dicteeState, kDicteeAnswering) << "the button is up";
     const struct {
         int x, y, hit;
     } cases[] = {{9, 220, 0},   {8, 220, -1},   {135, 220, 0}, {136, 220, 1}, {261, 220, 1},
@@ -175,16 +175,16 @@ TEST_F(MusicalTest, AnswersAreTakenOnlyInSilenceWithTheButtonHeld) {
     // The boxes are 128 wide, 126 apart: where two overlap, the left animal is taken.
     for (const auto& c : cases) {
         SetDictation({2});
-        dicteeState = DICTEE_ANSWERING;
+        dicteeState = kDicteeAnswering;
         curnoteFromUser = 0;
-        dicteeFromUser[0] = NO_NOTE;
+        dicteeFromUser[0] = kNoNote;
         Silence();
         PointAt(c.x, c.y, true);
         Musical_DetectUserClick();
-        EXPECT_EQ(dicteeFromUser[0], c.hit < 0 ? NO_NOTE : c.hit) << c.x << ", " << c.y;
-        EXPECT_EQ(dicteeState, c.hit < 0    ? DICTEE_ANSWERING
-                               : c.hit == 2 ? DICTEE_LINE_MOVES
-                                            : DICTEE_WRONG)
+        EXPECT_EQ(dicteeFromUser[0], c.hit < 0 ? kNoNote : c.hit) << c.x << ", " << c.y;
+        EXPECT_EQ(dicteeState, c.hit < 0    ? kDicteeAnswering
+                               : c.hit == 2 ? kDicteeLineMoves
+                                            : kDicteeWrong)
             << c.x << ", " << c.y;
     }
     Point(-1, false);
@@ -194,7 +194,7 @@ TEST_F(MusicalTest, AnswersAreTakenOnlyInSilenceWithTheButtonHeld) {
 // even place and 47 after an odd one; the line then slides back a unit a frame.
 TEST_F(MusicalTest, ARightAnswerMovesTheLineOnePlace) {
     SetDictation({1, 3, 0});
-    dicteeState = DICTEE_ANSWERING;
+    dicteeState = kDicteeAnswering;
     const int offsets[] = {49, 47};
     for (int place = 0; place < 2; ++place) {
         Silence();
@@ -202,11 +202,11 @@ TEST_F(MusicalTest, ARightAnswerMovesTheLineOnePlace) {
         Turn();
         EXPECT_EQ(curnoteFromUser, place + 1);
         EXPECT_EQ(curPuzzleScroll, offsets[place]);
-        EXPECT_EQ(dicteeState, DICTEE_LINE_MOVES);
+        EXPECT_EQ(dicteeState, kDicteeLineMoves);
         EXPECT_EQ(dicteeFromUser[place], dictee[place]);
         EXPECT_EQ(aniNote[dictee[place]].scaleSpeed, 0.05f);
         Point(-1, false);
-        const int turns = TurnsUntil(DICTEE_ANSWERING);
+        const int turns = TurnsUntil(kDicteeAnswering);
         EXPECT_EQ(turns, offsets[place]);
         EXPECT_EQ(curPuzzleScroll, 0);
     }
@@ -216,7 +216,7 @@ TEST_F(MusicalTest, ARightAnswerMovesTheLineOnePlace) {
 // the line has moved on.
 TEST_F(MusicalTest, AHeldButtonAnswersAgainOnceTheCallHasEnded) {
     SetDictation({4, 4});
-    dicteeState = DICTEE_ANSWERING;
+    dicteeState = kDicteeAnswering;
     Silence();
     Point(4, true);
     Turn();
@@ -234,11 +234,11 @@ TEST_F(MusicalTest, AHeldButtonAnswersAgainOnceTheCallHasEnded) {
 // the next frame, from its start.
 TEST_F(MusicalTest, AWrongAnswerSoundsTwiceAndSilencesTheCalls) {
     SetDictation({1});
-    dicteeState = DICTEE_ANSWERING;
+    dicteeState = kDicteeAnswering;
     Silence();
     Point(3, true);
     Musical_DetectUserClick();
-    EXPECT_EQ(dicteeState, DICTEE_WRONG);
+    EXPECT_EQ(dicteeState, kDicteeWrong);
     EXPECT_FALSE(AnyCall());
     EXPECT_TRUE(snd_mauvais->IsPlaying());
     EXPECT_EQ(aniNote[3].scaleSpeed, 0.05f) << "the animal still bounces";
@@ -254,13 +254,13 @@ TEST_F(MusicalTest, AWrongAnswerSoundsTwiceAndSilencesTheCalls) {
 // the same dictation plays again from its first note.
 TEST_F(MusicalTest, AWrongAnswerPlaysTheSameDictationAgain) {
     SetDictation({1, 2});
-    dicteeState = DICTEE_ANSWERING;
+    dicteeState = kDicteeAnswering;
     Silence();
     Point(0, true);
     Turn();
     Point(-1, false);
-    ASSERT_EQ(dicteeState, DICTEE_WRONG);
-    const int turns = TurnsUntil(DICTEE_PLAYING);
+    ASSERT_EQ(dicteeState, kDicteeWrong);
+    const int turns = TurnsUntil(kDicteePlaying);
     EXPECT_EQ(turns, SpinFrames());
     EXPECT_NEAR(turns, 232, 1);
     EXPECT_EQ(curnote, 0);
@@ -272,7 +272,7 @@ TEST_F(MusicalTest, AWrongAnswerPlaysTheSameDictationAgain) {
 // A wrong answer after right ones rolls the line back place by place, at a growing speed, until
 // it is back at its start; only then is the spin allowed to end.
 TEST_F(MusicalTest, TheLineRollsBackPlaceByPlace) {
-    for (const int8_t wrongState : {DICTEE_WRONG, DICTEE_SUCCESS}) {
+    for (const int8_t wrongState : {kDicteeWrong, kDicteeSuccess}) {
         SetDictation(std::vector<int8_t>(41, 2));
         dicteeState = wrongState;
         curnoteFromUser = 40;
@@ -300,8 +300,8 @@ TEST_F(MusicalTest, TheLineRollsBackPlaceByPlace) {
         }
         EXPECT_EQ(musical::scrollSpeed, 8) << "at most 8 units a frame";
         EXPECT_EQ(curnoteFromUser, 0);
-        EXPECT_EQ(dicteeState, DICTEE_PLAYING);
-        if (wrongState == DICTEE_SUCCESS) {
+        EXPECT_EQ(dicteeState, kDicteePlaying);
+        if (wrongState == kDicteeSuccess) {
             EXPECT_EQ(Dictation().size(), 42u) << "one note longer";
         } else {
             EXPECT_EQ(Dictation().size(), 41u);
@@ -313,16 +313,16 @@ TEST_F(MusicalTest, TheLineRollsBackPlaceByPlace) {
 // one new note at its end.
 TEST_F(MusicalTest, ACompleteAnswerLeadsToADictationOneNoteLonger) {
     SetDictation({3});
-    dicteeState = DICTEE_ANSWERING;
+    dicteeState = kDicteeAnswering;
     Silence();
     Point(3, true);
     Turn();
     Point(-1, false);
-    ASSERT_EQ(TurnsUntil(DICTEE_SUCCESS), 49);
+    ASSERT_EQ(TurnsUntil(kDicteeSuccess), 49);
     Silence();
     Turn();
     EXPECT_TRUE(snd_Whizz->IsPlaying());
-    EXPECT_EQ(TurnsUntil(DICTEE_PLAYING), SpinFrames() - 1);
+    EXPECT_EQ(TurnsUntil(kDicteePlaying), SpinFrames() - 1);
     ASSERT_EQ(Dictation().size(), 2u);
     EXPECT_EQ(Dictation()[0], 3);
 }
@@ -345,17 +345,17 @@ TEST_F(MusicalTest, UnlistedStatesPlayTheDictation) {
 // animals fade out, then a new one-note dictation.
 TEST_F(MusicalTest, TheFinaleFollowsTheLongestDictation) {
     SetDictation(std::vector<int8_t>(299, 1));
-    dicteeState = DICTEE_PLAYING;
+    dicteeState = kDicteePlaying;
     curnote = 298;
     Silence();
     Turn();
-    EXPECT_EQ(dicteeState, DICTEE_FINALE);
+    EXPECT_EQ(dicteeState, kDicteeFinale);
     EXPECT_TRUE(Dictation().empty());
     EXPECT_FALSE(AnyCall()) << "the 299th note is not played";
     Turn();
     EXPECT_TRUE(snd_Whizz->IsPlaying());
     EXPECT_FLOAT_EQ(musical::animalsAlpha, 0.995f);
-    const int turns = 1 + TurnsUntil(DICTEE_PLAYING);
+    const int turns = 1 + TurnsUntil(kDicteePlaying);
     EXPECT_EQ(turns, SpinFrames());
     EXPECT_EQ(musical::animalsAlpha, 1);
     EXPECT_EQ(Dictation().size(), 1u);

@@ -68,7 +68,7 @@ TEST(MusicalScreenFirst, FreeBeforeAnyInitDoesNothingAndInitLoadsEverything) {
         EXPECT_EQ(resource, nullptr);
     }
     ASSERT_FALSE(bMUSIC);
-    dicteeState = DICTEE_ANSWERING;
+    dicteeState = kDicteeAnswering;
     SetInput(600, 20, false);
     Musical_Init();
     for (const void* resource : Resources()) {
@@ -81,14 +81,14 @@ TEST(MusicalScreenFirst, FreeBeforeAnyInitDoesNothingAndInitLoadsEverything) {
     EXPECT_TRUE(surf_musicalFond->repeat);
     EXPECT_FALSE(snd_Music->IsPlaying());
     EXPECT_EQ(gameIdleFunc, &Musical_Go);
-    EXPECT_EQ(dicteeState, DICTEE_NEW_NOTE);
-    EXPECT_EQ(dictee[0], NO_NOTE);
+    EXPECT_EQ(dicteeState, kDicteeNewNote);
+    EXPECT_EQ(dictee[0], kNoNote);
     // The first frame adds the first note and the next one plays it.
     const uint32_t tick = GetTicks();
     Frame();
     pikoro::srand(tick);
     EXPECT_EQ(dictee[0], pikoro::rand() % 5);
-    EXPECT_EQ(dictee[1], NO_NOTE);
+    EXPECT_EQ(dictee[1], kNoNote);
     Frame();
     EXPECT_TRUE(aniNote[dictee[0]].sound->IsPlaying());
     Musical_Free();
@@ -131,10 +131,10 @@ TEST_F(MusicalScreen, BadFilesLeaveAPictureOrASoundOut) {
             gameIdleFunc = OtherFrame;
             Musical_Init();
             EXPECT_EQ(gameIdleFunc, &Musical_Go) << what;
-            for (int k = 0; k < 300 && dicteeState != DICTEE_ANSWERING; ++k) {
+            for (int k = 0; k < 300 && dicteeState != kDicteeAnswering; ++k) {
                 Frame();
             }
-            EXPECT_EQ(dicteeState, DICTEE_ANSWERING) << what << ": the dictation never ended";
+            EXPECT_EQ(dicteeState, kDicteeAnswering) << what << ": the dictation never ended";
             Musical_Free();
         }
     }
@@ -168,7 +168,7 @@ TEST_F(MusicalScreen, EscapeResetsTheSpinAndTheLineAndLeaves) {
 TEST_F(MusicalScreen, AHeldF4EmptiesTheDictationAndKeepsTheLine) {
     dictee[0] = 1;
     dictee[1] = 2;
-    dicteeState = DICTEE_WRONG;
+    dicteeState = kDicteeWrong;
     curnoteFromUser = 1;
     musical::spinAngle = 300;
     musical::spinSpeed = 3;
@@ -179,8 +179,8 @@ TEST_F(MusicalScreen, AHeldF4EmptiesTheDictationAndKeepsTheLine) {
     for (int k = 0; k < 3; ++k) {
         screen::ClearFrame();
         Frame();
-        EXPECT_EQ(dictee[0], NO_NOTE);
-        EXPECT_EQ(dicteeState, DICTEE_NEW_NOTE);
+        EXPECT_EQ(dictee[0], kNoNote);
+        EXPECT_EQ(dicteeState, kDicteeNewNote);
         EXPECT_EQ(curnoteFromUser, 0);
         const std::vector<uint8_t> frame = screen::ReadFrame();
         int lit = 0;
@@ -252,8 +252,8 @@ TEST_F(MusicalScreen, AfterAWrongAnswerTheAnimalsSpinInAlternateDirections) {
         Frame();
         return screen::ReadFrame();
     };
-    const std::vector<uint8_t> wrong = draw(DICTEE_WRONG);
-    const std::vector<uint8_t> right = draw(DICTEE_SUCCESS);
+    const std::vector<uint8_t> wrong = draw(kDicteeWrong);
+    const std::vector<uint8_t> right = draw(kDicteeSuccess);
     int changed[5] = {};
     for (int y = 160; y < 280; ++y) {
         for (int n = 0; n < 5; ++n) {
