@@ -8,12 +8,12 @@ class Sound;
 
 // One of the five singing animals.
 struct AniNote {
-    int32_t index;    // column of its picture in "animals.tga"
-    float scale;      // 1 at rest, up to 1.5 while bouncing
-    float phase;      // rocking phase in radians
-    float scaleSpeed; // change of scale per frame
-    const char* soundPath;
-    Sound* sound; // null until Musical_Init
+    int32_t index;         // column of its picture in "animals.tga"
+    float scale;           // 1 at rest, up to 1.5 while bouncing
+    float phase;           // rocking phase in radians
+    float scaleSpeed;      // change of scale per frame
+    const char* soundPath; // path of the call
+    Sound* sound;          // null until Musical_Init
 };
 
 constexpr int kAnimalCount = 5;
