@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -96,6 +97,28 @@ TEST(MemoryReplay, AWholeBoardIsSolvedDownToTheFlowerAndANewDeal) {
     const replay::Wav wav = replay::LoadWav(dir + "/sound.wav");
     EXPECT_GE(wav.Frames(), replay::FRAMES_PER_TURN * quit);
     EXPECT_GT(wav.PeakIn(0, wav.Frames()), 1000) << "the game music and its effects are heard";
+    // The same run without the button: the sound parts at the first click, in its turn.
+    std::string unclicked;
+    std::istringstream lines(script.str());
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("button") == std::string::npos || line.rfind("at 3 ", 0) == 0 ||
+            line.rfind("at 4 ", 0) == 0) {
+            unclicked += line + "\n";
+        }
+    }
+    const std::string idleDir = replay::MakeWorkDir("memory-whole-board-idle");
+    ASSERT_EQ(replay::RunScript(idleDir, unclicked, {"--audio-out", idleDir + "/sound.wav"}).status,
+              0);
+    const replay::Wav idle = replay::LoadWav(idleDir + "/sound.wav");
+    size_t parting = 0;
+    while (parting < std::min(wav.Frames(), idle.Frames()) &&
+           wav.samples[2 * parting] == idle.samples[2 * parting] &&
+           wav.samples[2 * parting + 1] == idle.samples[2 * parting + 1]) {
+        ++parting;
+    }
+    EXPECT_GE(parting, 11 * replay::FRAMES_PER_TURN) << "the parting click is pressed at turn 11";
+    EXPECT_LT(parting, 11 * replay::FRAMES_PER_TURN + 100)
+        << "onset at turn " << parting / replay::FRAMES_PER_TURN;
 }
 
 // Without its background the game does not start: the press leaves the child in the menu, only
