@@ -7,7 +7,9 @@
 #include "app/Shell.h"
 #include "games/BlocGame.h"
 #include "games/Matching.h"
+#include "games/Memory.h"
 #include "games/Morpion.h"
+#include "games/Musical.h"
 #include "games/SliceGame.h"
 #include "games/Taquin.h"
 #include "platform/GameWindow.h"
@@ -20,12 +22,18 @@ struct MenuGame {
     void (*free)();
 };
 
+// Musical's Init has no result: it always starts.
+bool StartMusical() {
+    Musical_Init();
+    return true;
+}
+
 // In picture order. A game reports a failed start by returning false (0) from its Init without
 // installing its per-frame function.
 MenuGame menuGames[kMenuPictureCount] = {
     {SliceGame_Init, SliceGame_FreeGame},               // SliceGame
-    {nullptr, nullptr},                                 // Musical
-    {nullptr, nullptr},                                 // Memory
+    {StartMusical, Musical_Free},                       // Musical
+    {[] { return Memory_Init() != 0; }, Memory_Free},   // Memory
     {BlocGame_Init, BlocGame_Free},                     // BlocGame
     {nullptr, nullptr},                                 // quit, handled by Menu_Press itself
     {Taquin_Init, Taquin_Free},                         // Taquin

@@ -7,6 +7,8 @@
 #include "app/Shell.h"
 #include "games/BlocGame.h"
 #include "games/Matching.h"
+#include "games/Memory.h"
+#include "games/Musical.h"
 #include "games/SliceGame.h"
 #include "graphics/Surface.h"
 #include "platform/GLState.h"
@@ -126,9 +128,11 @@ int main(int argc, char** argv) {
 
     RunMainLoop();
 
-    // The games that share the music slot, whether or not they were played.
+    // The games that share the music slot release it, whether or not they were played.
     BlocGame_Free();
+    Memory_Free();
     SliceGame_FreeGame();
+    Musical_Free();
     Matching_Free();
     gameWindow->ShowSystemCursor();
     FreeMouseCursor();

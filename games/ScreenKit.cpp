@@ -10,6 +10,10 @@
 
 #include <cmath>
 
+bool LoadPicture(Surface* surface, const char* resourcePath) {
+    return surface->Load(GetResourcePath(resourcePath), true, false);
+}
+
 Surface* NewPicture(const char* resourcePath, bool repeat) {
     Surface* surface = new Surface();
     if (repeat) {
@@ -19,8 +23,16 @@ Surface* NewPicture(const char* resourcePath, bool repeat) {
     return surface;
 }
 
-bool LoadPicture(Surface* surface, const char* resourcePath) {
-    return surface->Load(GetResourcePath(resourcePath), true, false);
+Surface* NewRequiredPicture(const char* resourcePath, bool repeat) {
+    Surface* surface = new Surface();
+    if (repeat) {
+        surface->SetRepeat(true);
+    }
+    if (!LoadPicture(surface, resourcePath)) {
+        delete surface;
+        return nullptr;
+    }
+    return surface;
 }
 
 Sound* NewEffect(const char* resourcePath, int32_t volume, bool loop, int16_t voices) {
@@ -34,6 +46,8 @@ void PlayEffect(Sound* sound) {
         sound->Play();
     }
 }
+
+bool IsSounding(const Sound* sound) { return sound && sound->IsPlaying(); }
 
 void StartSlotMusic(const char* resourcePath, int32_t volume) {
     // A slot left filled would keep its music playing under the new one.

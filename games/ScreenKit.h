@@ -14,12 +14,19 @@ Surface* NewPicture(const char* resourcePath, bool repeat = false);
 // false when it cannot be loaded (the loader has said why).
 bool LoadPicture(Surface* surface, const char* resourcePath);
 
+// A picture a game cannot do without: a new surface as NewPicture makes it, or null (nothing
+// left allocated) when the load fails.
+Surface* NewRequiredPicture(const char* resourcePath, bool repeat = false);
+
 // A new effect loaded from a resource path; a failed load leaves it silent.
 Sound* NewEffect(const char* resourcePath, int32_t volume = 70, bool loop = false,
                  int16_t voices = 1);
 
-// Plays an effect that exists (a game's sounds may be released or never made).
+// Plays an effect if there is one (a missing or silent effect plays nothing).
 void PlayEffect(Sound* sound);
+
+// True while the effect is there and sounding.
+bool IsSounding(const Sound* sound);
 
 // Deletes a surface or a sound if present and nulls the pointer, so a Free may run twice.
 template <class T> void Release(T*& resource) {

@@ -221,32 +221,34 @@ TEST(MenuReplay, BothPicturesOfAnOverlapStayStillWhileThePointerRestsThere) {
     }
 }
 
-TEST(MenuReplay, APressWhereMemoryAndMatchingOverlapIsMemorysAndItsMissingGameShakesIt) {
-    const std::string pressed = MakeWorkDir("menu-memory-pressed");
+// A press where Memory and Matching overlap starts Memory: the game's frames are those of a press
+// in the middle of Memory's picture, the cursor aside.
+TEST(MenuReplay, APressWhereMemoryAndMatchingOverlapStartsMemory) {
+    const Box& memory = kRects[kMemory];
+    const int centreX = (memory.left + memory.right) / 2,
+              centreY = (memory.top + memory.bottom) / 2;
+    const std::string overlap = MakeWorkDir("menu-memory-overlap");
+    const std::string centre = MakeWorkDir("menu-memory-centre");
     const std::string still = MakeWorkDir("menu-memory-still");
-    const std::string moves = MouseLine(0, 230, 298);
-    ASSERT_EQ(RunScript(pressed, moves + ButtonLine(3, true) + ButtonLine(4, false) +
-                                     CaptureLines(pressed, 10, 10) + CaptureLines(pressed, 40, 40) +
-                                     "at 41 quit\n")
+    const std::string press = ButtonLine(3, true) + ButtonLine(4, false);
+    ASSERT_EQ(RunScript(overlap, MouseLine(0, 230, 298) + press + CaptureLines(overlap, 10, 10) +
+                                     "at 11 quit\n")
                   .status,
               0);
-    ASSERT_EQ(RunScript(still, moves + CaptureLines(still, 10, 10) + CaptureLines(still, 40, 40) +
-                                   "at 41 quit\n")
+    ASSERT_EQ(RunScript(centre, MouseLine(0, centreX, centreY) + press +
+                                    CaptureLines(centre, 10, 10) + "at 11 quit\n")
                   .status,
               0);
-    const Box shaken =
-        DifferenceBounds(LoadPng(CapturePath(pressed, 10)), LoadPng(CapturePath(still, 10)), {});
-    const Box memoryTurning = kRects[kMemory].Grown(30);
-    EXPECT_GT(shaken.right, 0) << "the pressed picture moves";
-    EXPECT_GE(shaken.left, memoryTurning.left);
-    EXPECT_LE(shaken.right, memoryTurning.right);
-    EXPECT_GE(shaken.top, memoryTurning.top);
-    EXPECT_LE(shaken.bottom, memoryTurning.bottom);
-    ExpectLooksAsExpected(CapturePath(pressed, 10), "memory-shaking");
-    EXPECT_EQ(frames::CountDifferences(LoadPng(CapturePath(pressed, 40)),
-                                       LoadPng(CapturePath(still, 40))),
-              0)
-        << "the shake is over and the menu is as before";
+    ASSERT_EQ(
+        RunScript(still, MouseLine(0, 230, 298) + CaptureLines(still, 10, 10) + "at 11 quit\n")
+            .status,
+        0);
+    const Image game = LoadPng(CapturePath(overlap, 10));
+    EXPECT_GT(frames::CountDifferences(game, LoadPng(CapturePath(still, 10))), 100000)
+        << "a game replaced the menu";
+    const Box bounds = DifferenceBounds(game, LoadPng(CapturePath(centre, 10)),
+                                        {CursorArea(230, 298), CursorArea(centreX, centreY)});
+    EXPECT_EQ(bounds.right, 0) << "the game is Memory";
 }
 
 TEST(MenuReplay, TheMenuMusicIsHeardAndStartsAgainOnEveryReturn) {

@@ -423,9 +423,10 @@ TEST_F(MenuScreen, AGameThatCannotStartLeavesTheChildInAWorkingMenu) {
 }
 
 TEST_F(MenuScreen, APictureWithoutItsGameShakesAndTheMenuStaysAsItIs) {
-    // SliceGame (taken out here) pressed and held, then, still held, onto Musical: neither is in
-    // the program.
+    // SliceGame and Musical (both taken out here) pressed and held, the second still held onto:
+    // neither is in the program.
     Menu_PlugGame(0, nullptr, nullptr);
+    Menu_PlugGame(1, nullptr, nullptr);
     Start("at 0 mouse 375 80\nat 2 button down\nat 10 mouse 500 80\n");
     const Surface* stars = surf_superStars;
     const Surface* pictures = surf_pikoroMain;

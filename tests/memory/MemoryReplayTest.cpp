@@ -1,0 +1,189 @@
+// Memory in the real program, run headless from a script: a wrong pair, then the whole board
+// solved pair by pair, down to the final flower and the new deal, compared with expected frames.
+#include "MemoryBoard.h"
+
+#include "support/DataCopy.h"
+#include "support/Replay.h"
+#include "support/ReplayFrames.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using frames::ButtonLine;
+using frames::MouseLine;
+
+// The menu's Memory picture is pressed at turn 3 and released at turn 4; the game deals in the
+// turn of the press, seeded with that turn's tick count.
+const std::string kEnterMemory = "at 0 mouse 312 221\nat 3 button down\nat 4 button up\n";
+constexpr unsigned kDealTurn = 3;
+constexpr int kPairTurns = 110; // longer than the 100-frame pause after a pair
+
+// A click on card i: the pointer moves there at turn t, the button goes down at t + 1 and up at
+// t + 2.
+std::string Click(int i, int t) {
+    return MouseLine(t, memory_test::BackX(i), memory_test::BackY(i)) + ButtonLine(t + 1, true) +
+           ButtonLine(t + 2, false);
+}
+
+std::string ExpectedPath(const std::string& name) {
+    return std::string(PIKORO_TESTS_DIR) + "/memory/expected/" + name + ".png";
+}
+
+} // namespace
+
+// Two different cards stay face up; the next card hides them; every pair then found fades out
+// with its piece; the empty board gives way to the flower, and a fresh board is dealt.
+TEST(MemoryReplay, AWholeBoardIsSolvedDownToTheFlowerAndANewDeal) {
+    const auto deal = memory_test::DealFor(kDealTurn);
+    int first[8], second[8];
+    for (int v = 0; v < 8; ++v) {
+        first[v] = second[v] = -1;
+    }
+    for (int i = 0; i < 16; ++i) {
+        (first[deal[i]] < 0 ? first[deal[i]] : second[deal[i]]) = i;
+    }
+    // A wrong pair: card 0 and the first card of another value.
+    const int other = first[deal[0] == 0 ? 1 : 0];
+    std::ostringstream script;
+    script << kEnterMemory << Click(0, 10) << Click(other, 14);
+    // The pairs in an order that starts with a third card outside the wrong pair.
+    std::vector<int> order;
+    for (int v = 0; v < 8; ++v) {
+        if (v != deal[0] && v != deal[other]) {
+            order.push_back(v);
+        }
+    }
+    order.push_back(deal[0]);
+    order.push_back(deal[other]);
+    int t = 30;
+    for (int v : order) {
+        script << Click(first[v], t) << Click(second[v], t + 4);
+        t += kPairTurns;
+    }
+    script << MouseLine(t, 600, 460);
+    const int lastPair = t - kPairTurns;
+    // The last pair is compared in the turn after its second card; 100 turns of pause follow, the
+    // next turn starts the flower, which lasts 200 turns.
+    const int flowerStart = lastPair + 4 + 1 + 1 + 100;
+    const struct {
+        const char* name;
+        int turn;
+    } shots[] = {{"wrong-pair", 25},           {"third-card", 32},
+                 {"pair-fading", 60},          {"half-solved", lastPair - 300},
+                 {"flower", flowerStart + 60}, {"new-deal", flowerStart + 205}};
+    const std::string dir = replay::MakeWorkDir("memory-whole-board");
+    for (const auto& shot : shots) {
+        script << "at " << shot.turn << " capture " << dir << "/" << shot.name << ".png\n";
+    }
+    const int quit = flowerStart + 206;
+    script << "at " << quit << " quit\n";
+    const replay::RunResult result =
+        replay::RunScript(dir, script.str(), {"--audio-out", dir + "/sound.wav"});
+    ASSERT_EQ(result.status, 0) << result.errorOutput;
+    for (const auto& shot : shots) {
+        EXPECT_EQ(replay::CompareWithExpected(dir + "/" + shot.name + ".png",
+                                              ExpectedPath(shot.name), 2, 20),
+                  "")
+            << shot.name;
+    }
+    const replay::Wav wav = replay::LoadWav(dir + "/sound.wav");
+    EXPECT_GE(wav.Frames(), replay::kFramesPerTurn * quit);
+    EXPECT_GT(wav.PeakIn(0, wav.Frames()), 1000) << "the game music and its effects are heard";
+    // The same run without the button: the sound parts at the first click, in its turn.
+    std::string unclicked;
+    std::istringstream lines(script.str());
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("button") == std::string::npos || line.rfind("at 3 ", 0) == 0 ||
+            line.rfind("at 4 ", 0) == 0) {
+            unclicked += line + "\n";
+        }
+    }
+    const std::string idleDir = replay::MakeWorkDir("memory-whole-board-idle");
+    ASSERT_EQ(replay::RunScript(idleDir, unclicked, {"--audio-out", idleDir + "/sound.wav"}).status,
+              0);
+    const replay::Wav idle = replay::LoadWav(idleDir + "/sound.wav");
+    size_t parting = 0;
+    while (parting < std::min(wav.Frames(), idle.Frames()) &&
+           wav.samples[2 * parting] == idle.samples[2 * parting] &&
+           wav.samples[2 * parting + 1] == idle.samples[2 * parting + 1]) {
+        ++parting;
+    }
+    EXPECT_GE(parting, 11 * replay::kFramesPerTurn) << "the parting click is pressed at turn 11";
+    EXPECT_LT(parting, 11 * replay::kFramesPerTurn + 100)
+        << "onset at turn " << parting / replay::kFramesPerTurn;
+}
+
+// Without its background the game does not start: the press leaves the child in the menu, only
+// Memory's picture shakes, and 36 turns later the menu is as it was without the press.
+TEST(MemoryReplay, WithoutItsBackgroundMemoryDoesNotStartAndItsPictureShakes) {
+    const std::string root = datacopy::MakeDamagedCopy(
+        "memory-no-background", "data/gfx/memory/back.tga", datacopy::Damage::Missing);
+    const std::string program = root + "/pikoro";
+    std::filesystem::copy_file(std::string(PIKORO_BUILD_DIR) + "/pikoro", program,
+                               std::filesystem::copy_options::overwrite_existing);
+    const auto run = [&](const std::string& name, const std::string& input, bool press) {
+        const std::string dir = replay::MakeWorkDir(name);
+        replay::WriteFile(dir + "/script.txt", input + "at 10 capture " + dir +
+                                                   "/10.png\nat 40 capture " + dir +
+                                                   "/40.png\nat 41 quit\n");
+        const replay::RunResult result =
+            replay::RunProgram(program, {"--no-launcher", "--window", "--deterministic", "--script",
+                                         dir + "/script.txt"});
+        EXPECT_EQ(result.status, 0) << result.errorOutput;
+        EXPECT_EQ(result.errorOutput.find("back.tga") != std::string::npos, press)
+            << "the missing picture is named when the game tries to start";
+        return std::make_pair(replay::LoadPng(dir + "/10.png"), replay::LoadPng(dir + "/40.png"));
+    };
+    const auto pressed = run("memory-no-background-pressed", kEnterMemory, true);
+    const auto still = run("memory-no-background-still", "at 0 mouse 312 221\n", false);
+    ASSERT_EQ(pressed.first.width, 640);
+    const frames::Box shaken = frames::DifferenceBounds(pressed.first, still.first, {});
+    EXPECT_GT(shaken.right, 0) << "the picture shakes";
+    const frames::Box memory = frames::Box{205, 142, 420, 300}.Grown(30);
+    EXPECT_GE(shaken.left, memory.left);
+    EXPECT_LE(shaken.right, memory.right);
+    EXPECT_GE(shaken.top, memory.top);
+    EXPECT_LE(shaken.bottom, memory.bottom);
+    EXPECT_EQ(frames::CountDifferences(pressed.second, still.second), 0)
+        << "the shake is over and the menu is as before";
+}
+
+// Escape leaves for the menu and a second press starts a fresh board: after the card turned in
+// the first visit, the frames are those of a run in which no card was turned.
+TEST(MemoryReplay, EscapeGoesBackToTheMenuAndASecondVisitDealsAnew) {
+    const std::string path = kEnterMemory +
+                             MouseLine(10, memory_test::BackX(5), memory_test::BackY(5)) +
+                             "at 30 key escape down\nat 31 key escape up\n" +
+                             MouseLine(33, 312, 221) + ButtonLine(40, true) + ButtonLine(41, false);
+    const auto run = [&](const std::string& name, const std::string& clicks) {
+        const std::string dir = replay::MakeWorkDir(name);
+        std::ostringstream script;
+        script << path << clicks;
+        for (int turn : {29, 35, 50}) {
+            script << "at " << turn << " capture " << dir << "/" << turn << ".png\n";
+        }
+        script << "at 51 quit\n";
+        EXPECT_EQ(replay::RunScript(dir, script.str()).status, 0);
+        std::map<int, replay::Image> shots;
+        for (int turn : {29, 35, 50}) {
+            shots[turn] = replay::LoadPng(dir + "/" + std::to_string(turn) + ".png");
+        }
+        return shots;
+    };
+    auto played = run("memory-visit-played", ButtonLine(11, true) + ButtonLine(12, false));
+    auto idle = run("memory-visit-idle", "");
+    ASSERT_EQ(played[29].width, 640);
+    EXPECT_GT(frames::CountDifferences(played[29], idle[29]), 1000) << "a card was turned";
+    EXPECT_GT(frames::CountDifferences(played[35], played[29]), 100000) << "the menu is back";
+    EXPECT_EQ(frames::CountDifferences(played[35], idle[35]), 0);
+    EXPECT_EQ(frames::CountDifferences(played[50], idle[50]), 0) << "the second visit";
+    EXPECT_GT(frames::CountDifferences(played[50], played[35]), 100000) << "Memory again";
+}

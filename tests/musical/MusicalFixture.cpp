@@ -1,0 +1,140 @@
+// The Musical test fixture: a generated WAV for every sound of the game, the state reset, input
+// through a script of one state.
+#include "MusicalFixture.h"
+
+#include "SoundFixtures.h"
+
+#include "games/Musical.h"
+#include "games/ScreenKit.h"
+#include "platform/InputSource.h"
+#include "platform/RunMode.h"
+#include "platform/Script.h"
+#include "platform/VoiceLayer.h"
+#include "sound/Sound.h"
+
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+std::string soundPath;
+std::unique_ptr<ScriptPlayer> input;
+
+Sound* NewTestSound() {
+    Sound* sound = new Sound();
+    EXPECT_TRUE(sound->LoadSample(soundPath.c_str(), 70, false, 1));
+    return sound;
+}
+
+std::vector<Sound**> GameSounds() {
+    std::vector<Sound**> sounds = {&snd_bon, &snd_mauvais, &snd_Whizz};
+    for (AniNote& animal : aniNote) {
+        sounds.push_back(&animal.sound);
+    }
+    return sounds;
+}
+
+} // namespace
+
+void MusicalTest::SetUpTestSuite() {
+    ASSERT_TRUE(VoiceLayer_OpenManual(nullptr));
+    // One file per process: ctest runs the tests of this suite side by side.
+    soundPath = ::testing::TempDir() + "musical_test_sound_" + std::to_string(getpid()) + ".wav";
+    using namespace fixtures;
+    WriteBytes(soundPath, WavBytes(1, 44100, 16,
+                                   LittleEndianBytes(Tone(kTestSoundFrames, 1, 44100, 441, 8000))));
+    SetDeterministic(true);
+    BeginMainLoop();
+}
+
+void MusicalTest::TearDownTestSuite() {
+    Input_UseScript(nullptr);
+    input.reset();
+    VoiceLayer_Close();
+}
+
+void MusicalTest::SetUp() {
+    for (Sound** sound : GameSounds()) {
+        *sound = NewTestSound();
+    }
+    Point(-1, false);
+    musical::noteDelay = 0;
+    musical::spinAngle = 0;
+    musical::spinSpeed = 0;
+    musical::scrollSpeed = 0;
+    musical::animalsAlpha = 1;
+    curPuzzleScroll = 0;
+    Musical_ResetDictee();
+}
+
+void MusicalTest::TearDown() {
+    for (Sound** sound : GameSounds()) {
+        Release(*sound);
+    }
+}
+
+void MusicalTest::Turn() {
+    for (short n = 0; n < kAnimalCount; ++n) {
+        Musical_AnimateAnimal(n);
+    }
+    Musical_RunState();
+    VoiceLayer_MixFrames(kVoiceFramesPerTurn, nullptr);
+    AdvanceTurn();
+}
+
+int MusicalTest::TurnsUntil(int8_t state, int limit) {
+    int turns = 0;
+    while (dicteeState != state && turns < limit) {
+        Turn();
+        ++turns;
+    }
+    return turns;
+}
+
+void MusicalTest::SetDictation(const std::vector<int8_t>& notes) {
+    for (int i = 0; i < kDicteeLength; ++i) {
+        dictee[i] = i < static_cast<int>(notes.size()) ? notes[i] : kNoNote;
+    }
+}
+
+std::vector<int8_t> MusicalTest::Dictation() {
+    std::vector<int8_t> notes;
+    for (int i = 0; i < kDicteeLength && dictee[i] != kNoNote; ++i) {
+        notes.push_back(dictee[i]);
+    }
+    return notes;
+}
+
+void MusicalTest::Point(int n, bool button) {
+    PointAt(n < 0 ? 600 : 126 * n + 72, n < 0 ? 20 : 220, button);
+}
+
+void MusicalTest::PointAt(int x, int y, bool button) {
+    Script script;
+    ScriptEvent mouse;
+    mouse.kind = ScriptEvent::MOUSE;
+    mouse.x = x;
+    mouse.y = y;
+    script.events.push_back(mouse);
+    ScriptEvent press;
+    press.kind = ScriptEvent::BUTTON;
+    press.down = button;
+    script.events.push_back(press);
+    input = std::make_unique<ScriptPlayer>(script);
+    Input_UseScript(input.get());
+}
+
+bool MusicalTest::AnyCall() {
+    for (const AniNote& animal : aniNote) {
+        if (animal.sound->IsPlaying()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void MusicalTest::Silence() {
+    for (Sound** sound : GameSounds()) {
+        (*sound)->Stop();
+    }
+}

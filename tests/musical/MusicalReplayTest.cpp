@@ -1,0 +1,304 @@
+// Musical in the real program, run headless from scripts. The scripts are found by playing the
+// game in this process first, turn for turn as the program runs it, answering each dictation as
+// soon as the child may: the program must then show the very frames of that play, and the
+// expected ones.
+#include "games/Musical.h"
+#include "games/MusicalState.h"
+
+#include "games/Screen.h"
+#include "graphics/Surface.h"
+#include "platform/GLState.h"
+#include "platform/RunMode.h"
+#include "platform/VoiceLayer.h"
+#include "sound/Sound.h"
+#include "support/Replay.h"
+#include "support/ReplayFrames.h"
+#include "support/ScreenHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using frames::Box;
+using replay::Image;
+using replay::Wav;
+
+constexpr size_t kTurn = replay::kFramesPerTurn;
+constexpr size_t kNone = static_cast<size_t>(-1);
+constexpr int kRestX = 620, kRestY = 20;
+
+// The menu's Musical picture is pressed at turn 3, which starts the game, and released at 4.
+const std::string kEnterMusical = "at 0 mouse 528 80\nat 3 button down\nat 4 button up\n"
+                                  "at 4 mouse 620 20\n";
+
+int AnimalX(int n) { return 126 * n + 72; }
+constexpr int kAnimalY = 220;
+
+// One play in this process: the script that repeats it, and its frames at the marked turns.
+struct Play {
+    std::string script = kEnterMusical;
+    std::map<std::string, int> marks;
+    std::map<std::string, std::vector<uint8_t>> frames;
+    std::map<std::string, std::pair<int, int>> pointers; // where the pointer was at each mark
+    int firstAnswer = -1;
+    int lastTurn = 0;
+    int mouseX = kRestX, mouseY = kRestY;
+};
+
+bool Silent() {
+    for (const AniNote& animal : aniNote) {
+        if (animal.sound && animal.sound->IsPlaying()) {
+            return false;
+        }
+    }
+    return !snd_bon->IsPlaying() && !snd_mauvais->IsPlaying();
+}
+
+int Notes() {
+    int n = 0;
+    while (n < kDicteeLength && dictee[n] != kNoNote) {
+        ++n;
+    }
+    return n;
+}
+
+// What the player does: the animal to answer (the dictation's length and the place given), and
+// after each turn whether to mark it (a name) or stop (true).
+struct Player {
+    std::function<int(int length, int place)> answer;
+    std::function<bool(int turn, Play& play)> watch;
+};
+
+// Plays Musical in this process as the program would from the menu, pressing an animal for one
+// turn whenever the child may answer.
+Play PlayInProcess(const Player& player) {
+    Play play;
+    // What a fresh program starts with: the state that outlasts a visit, at its initial values.
+    musical::noteDelay = 0;
+    musical::fondAngle = 0;
+    musical::linePhase = 0;
+    musical::spinAngle = 0;
+    musical::spinSpeed = 0;
+    musical::scrollSpeed = 0;
+    musical::animalsAlpha = 1;
+    curPuzzleScroll = 0;
+    for (AniNote& animal : aniNote) {
+        animal.scale = 1;
+        animal.phase = 0;
+        animal.scaleSpeed = 0;
+    }
+    SetTextureFiltering(true);
+    VoiceLayer_MixFrames(60 * kTurn, nullptr); // lets every sound of an earlier play end
+    BeginMainLoop();
+    screen::SetInput(528, 80, false);
+    for (int turn = 0; turn < 3; ++turn) {
+        VoiceLayer_MixFrames(kTurn, nullptr);
+        AdvanceTurn();
+    }
+    Musical_Init();
+    VoiceLayer_MixFrames(kTurn, nullptr);
+    AdvanceTurn();
+    bool down = false;
+    std::ostringstream lines;
+    for (int turn = 4; turn < 5000; ++turn) {
+        if (down) {
+            down = false;
+            lines << "at " << turn << " button up\n";
+        } else if (dicteeState == kDicteeAnswering && Silent()) {
+            const int n = player.answer(Notes(), curnoteFromUser);
+            play.mouseX = AnimalX(n);
+            play.mouseY = kAnimalY;
+            lines << "at " << turn << " mouse " << play.mouseX << " " << play.mouseY << "\n"
+                  << "at " << turn << " button down\n";
+            down = true;
+            if (play.firstAnswer < 0) {
+                play.firstAnswer = turn;
+            }
+        }
+        screen::SetInput(play.mouseX, play.mouseY, down);
+        screen::RunFrame(Musical_Go);
+        const size_t before = play.marks.size();
+        const bool stop = player.watch(turn, play);
+        if (play.marks.size() != before) {
+            for (const auto& [name, at] : play.marks) {
+                if (at == turn) {
+                    play.frames[name] = screen::ReadFrame();
+                    play.pointers[name] = {play.mouseX, play.mouseY};
+                }
+            }
+        }
+        if (stop) {
+            play.lastTurn = turn;
+            break;
+        }
+    }
+    Musical_Free();
+    screen::ClearInput();
+    play.script += lines.str();
+    return play;
+}
+
+// Marks the first turn at which the condition holds.
+void MarkOnce(Play& play, const std::string& name, int turn, bool condition) {
+    if (condition && play.marks.count(name) == 0) {
+        play.marks[name] = turn;
+    }
+}
+
+// The marks every play of three dictations shares: the third dictation sung.
+void MarkCommon(Play& play, int turn) {
+    MarkOnce(play, "three-notes-sung", turn,
+             Notes() == 3 && dicteeState == kDicteePlaying && curnote == 3);
+}
+
+// The right play: every answer right, through the three-note dictation and into the next one.
+Player RightPlayer() {
+    Player player;
+    player.answer = [](int, int place) { return dictee[place]; };
+    player.watch = [](int turn, Play& play) {
+        MarkCommon(play, turn);
+        MarkOnce(play, "line-slides", turn,
+                 Notes() == 3 && dicteeState == kDicteeLineMoves && curnoteFromUser == 2 &&
+                     curPuzzleScroll == 24);
+        MarkOnce(play, "success-spin", turn,
+                 Notes() == 3 && dicteeState == kDicteeSuccess && musical::spinAngle > 540);
+        MarkOnce(play, "four-notes", turn, Notes() == 4 && dicteeState == kDicteePlaying);
+        return play.marks.count("four-notes") && turn >= play.marks["four-notes"] + 20;
+    };
+    return player;
+}
+
+// The wrong play: as the right one, but the second note of the three-note dictation is
+// answered with the next animal; the same dictation is then played again.
+Player WrongPlayer() {
+    Player player;
+    player.answer = [](int length, int place) {
+        return length == 3 && place == 1 ? (dictee[place] + 1) % kAnimalCount : dictee[place];
+    };
+    player.watch = [](int turn, Play& play) {
+        MarkCommon(play, turn);
+        MarkOnce(play, "wrong-answer", turn, dicteeState == kDicteeWrong);
+        MarkOnce(play, "wrong-spin", turn, dicteeState == kDicteeWrong && musical::spinAngle > 540);
+        MarkOnce(play, "sung-again", turn,
+                 play.marks.count("wrong-spin") && dicteeState == kDicteePlaying && curnote == 1);
+        return play.marks.count("sung-again") && turn >= play.marks["sung-again"] + 10;
+    };
+    return player;
+}
+
+// What one run of the program left: its captures by name and its sound.
+struct ProgramRun {
+    std::map<std::string, Image> frames;
+    Wav wav;
+};
+
+ProgramRun RunProgram(const std::string& name, const std::string& script,
+                      const std::map<std::string, int>& captures, int quitTurn) {
+    const std::string dir = replay::MakeWorkDir("musical-" + name);
+    std::ostringstream text;
+    text << script;
+    for (const auto& [shot, turn] : captures) {
+        text << "at " << turn << " capture " << dir << "/" << shot << ".png\n";
+    }
+    text << "at " << quitTurn << " quit\n";
+    const replay::RunResult result =
+        replay::RunScript(dir, text.str(), {"--audio-out", dir + "/sound.wav"});
+    EXPECT_EQ(result.status, 0) << name << ": " << result.errorOutput;
+    ProgramRun run;
+    for (const auto& [shot, turn] : captures) {
+        run.frames[shot] = replay::LoadPng(dir + "/" + shot + ".png");
+        EXPECT_EQ(run.frames[shot].width, 640) << name << " " << shot;
+        EXPECT_EQ(replay::CompareWithExpected(
+                      dir + "/" + shot + ".png",
+                      std::string(PIKORO_TESTS_DIR) + "/musical/expected/" + shot + ".png", 2, 20),
+                  "")
+            << name << " " << shot;
+    }
+    run.wav = replay::LoadWav(dir + "/sound.wav");
+    return run;
+}
+
+// Pixels that differ by more than 8 in a channel between a capture and an in-process frame,
+// outside the cursor's box.
+int Differences(const Image& captured, const std::vector<uint8_t>& drawn, int mouseX, int mouseY) {
+    const Box cursor = frames::CursorBox(mouseX, mouseY, 64, 64);
+    int count = 0;
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            if (cursor.Contains(x, y)) {
+                continue;
+            }
+            const uint32_t p = captured.Rgb(x, y), q = screen::RgbAt(drawn, x, y);
+            for (int shift = 0; shift < 24; shift += 8) {
+                if (std::abs(static_cast<int>((p >> shift) & 255) -
+                             static_cast<int>((q >> shift) & 255)) > 8) {
+                    ++count;
+                    break;
+                }
+            }
+        }
+    }
+    return count;
+}
+
+// The first sample frame at or after `from` where the two sounds differ; kNone if none.
+size_t FirstDifference(const Wav& a, const Wav& b, size_t from) {
+    const size_t end = std::min(a.Frames(), b.Frames());
+    for (size_t f = from; f < end; ++f) {
+        if (a.samples[2 * f] != b.samples[2 * f] || a.samples[2 * f + 1] != b.samples[2 * f + 1]) {
+            return f;
+        }
+    }
+    return kNone;
+}
+
+void ExpectOnsetInTurn(size_t onset, int turn, const char* what) {
+    EXPECT_GE(onset, turn * kTurn) << what;
+    EXPECT_LT(onset, turn * kTurn + 100) << what << " (onset at turn " << onset / kTurn << ")";
+}
+
+} // namespace
+
+// Three dictations answered right, the third with three notes, and then the same plays with the
+// third dictation answered wrong at its second note. In the program, each play shows the frames
+// it showed in this process; the answers and the wrong sound start in the turns of their clicks.
+TEST(MusicalReplay, AThreeNoteDictationAnsweredRightAndWrong) {
+    const Play right = PlayInProcess(RightPlayer());
+    const Play wrong = PlayInProcess(WrongPlayer());
+    ASSERT_EQ(right.marks.size(), 4u) << "the right play never reached the four-note dictation";
+    ASSERT_EQ(wrong.marks.size(), 4u) << "the wrong play never sang the dictation again";
+    EXPECT_EQ(right.marks.at("three-notes-sung"), wrong.marks.at("three-notes-sung"));
+    EXPECT_EQ(right.firstAnswer, wrong.firstAnswer);
+
+    std::map<std::string, int> rightShots = right.marks;
+    std::map<std::string, int> wrongShots = {{"wrong-spin", wrong.marks.at("wrong-spin")},
+                                             {"sung-again", wrong.marks.at("sung-again")}};
+    const ProgramRun rightRun = RunProgram("right", right.script, rightShots, right.lastTurn + 1);
+    const ProgramRun wrongRun = RunProgram("wrong", wrong.script, wrongShots, wrong.lastTurn + 1);
+    for (const auto& [shot, turn] : rightShots) {
+        EXPECT_LE(Differences(rightRun.frames.at(shot), right.frames.at(shot),
+                              right.pointers.at(shot).first, right.pointers.at(shot).second),
+                  20)
+            << shot << " at turn " << turn;
+    }
+    for (const auto& [shot, turn] : wrongShots) {
+        EXPECT_LE(Differences(wrongRun.frames.at(shot), wrong.frames.at(shot),
+                              wrong.pointers.at(shot).first, wrong.pointers.at(shot).second),
+                  20)
+            << shot << " at turn " << turn;
+    }
+
+    // The same script without its answers: the sounds part at the first answer's click.
+    const ProgramRun idle = RunProgram("idle", kEnterMusical, {}, right.lastTurn + 1);
+    ExpectOnsetInTurn(FirstDifference(rightRun.wav, idle.wav, 0), right.firstAnswer,
+                      "the first answer");
+    // The right and the wrong play part at the wrong click.
+    ExpectOnsetInTurn(FirstDifference(rightRun.wav, wrongRun.wav, 0),
+                      wrong.marks.at("wrong-answer"), "the wrong answer");
+}
