@@ -10,7 +10,8 @@ packages=(
   libcairo2-dev fonts-comfortaa
   libfluidsynth-dev fluid-soundfont-gm
   libgtest-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool openbox
+  desktop-file-utils appstream man-db
 )
 
 missing=()
