@@ -308,3 +308,22 @@ void SetPacingServicesForTesting(const PacingServices* services) {
 }
 
 int32_t GetCursorHideCount() { return cursorHideCount; }
+
+// Only the window changes: the context, its 640 x 480 frame and the game's state stay, and the
+// pointer keeps being mapped through the new window size.
+void SwitchFullScreen() {
+    if (window == nullptr) {
+        return;
+    }
+    if (isFullScreen) {
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, requestedWidth, requestedHeight);
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        isFullScreen = false;
+        SDL_SetWindowTitle(window, title);
+    } else {
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        isFullScreen = true;
+    }
+}

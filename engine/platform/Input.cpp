@@ -2,6 +2,7 @@
 #include "platform/Input.h"
 
 #include "platform/GameWindow.h"
+#include "platform/GrownUpKeys.h"
 #include "platform/InputSource.h"
 #include "platform/KeyTable.h"
 #include "platform/RunMode.h"
@@ -102,6 +103,7 @@ void PumpEvents() {
     if ((IsKeyDown(8) || IsKeyDown(9)) && IsWindowFrontmost() && IsKeyDown(KEY_Q)) {
         RequestQuitFlag();
     }
+    HandleGrownUpKeys();
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
         return;
     }

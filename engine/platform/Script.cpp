@@ -12,7 +12,8 @@ struct KeyName {
 };
 constexpr KeyName KEY_NAMES[] = {{"left", 0},  {"up", 1},       {"down", 2}, {"right", 3},
                                  {"space", 4}, {"return", 7},   {"f4", 13},  {"escape", 24},
-                                 {"q", 41},    {"command", 77}, {"tab", 23}};
+                                 {"q", 41},    {"command", 77}, {"tab", 23}, {"f11", 20},
+                                 {"m", 37},    {"ctrl", 9},     {"alt", 78}};
 
 bool ParseUnsigned(const std::string& word, long max, long* value) {
     if (word.empty() || word.size() > 10 ||
