@@ -1,7 +1,10 @@
 // The program's entry: start-up, the frame loop and shutdown.
+#include "app/FirstScreen.h"
+#include "app/Kiosk.h"
 #include "app/Launcher.h"
 #include "app/Menu.h"
 #include "app/MouseCursor.h"
+#include "app/OptionTable.h"
 #include "app/Options.h"
 #include "app/Shell.h"
 #include "games/Matching.h"
@@ -21,8 +24,6 @@
 #include <sstream>
 
 namespace {
-constexpr const char* VERSION = "0.1.0";
-
 // Reads and parses the script; on failure prints why and returns null.
 std::unique_ptr<ScriptPlayer> LoadScript(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -67,9 +68,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::printf("pikoro %s\n", VERSION);
+        std::printf("pikoro %s\n", kPikoroVersion);
         return 0;
     }
+    std::string notThere;
+    if (!CanLaunch(options.launchPicture, &notThere)) {
+        std::fprintf(stderr, "pikoro: %s\n", notThere.c_str());
+        return 2;
+    }
+    SetKioskMode(options.kiosk);
     std::unique_ptr<ScriptPlayer> script;
     if (!options.scriptPath.empty()) {
         script = LoadScript(options.scriptPath);
@@ -114,7 +121,7 @@ int main(int argc, char** argv) {
     }
     ResetView();
     InstallMenuEntry();
-    Menu_Init();
+    EnterFirstScreen(options.launchPicture);
 
     RunMainLoop();
 

@@ -153,7 +153,7 @@ std::string DescribeSounds(const Fingerprint& expected, const Fingerprint& actua
 
 Fingerprint FingerprintFile(const std::string& path) {
     const std::string extension = fs::path(path).extension().string();
-    if (extension == ".tga")
+    if (extension == ".tga" || extension == ".png")
         return PictureFingerprint(path);
     if (extension == ".ogg")
         return SoundFingerprint(path);

@@ -1,0 +1,143 @@
+// The keys for grown-ups in the real program: Ctrl+M silences the output from its turn on and
+// brings it back at the second press, the game going on unchanged; F11 and Alt+Enter switch a real
+// window between full screen and 640 x 480, and the pointer is still mapped onto the same menu
+// pictures.
+#include "support/Replay.h"
+#include "support/ReplayFrames.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+using frames::CaptureLines;
+using frames::CapturePath;
+using frames::MouseLine;
+
+constexpr size_t kTurn = replay::FRAMES_PER_TURN;
+constexpr int kMuteTurn = 30, kUnmuteTurn = 90, kLastTurn = 150;
+
+std::string CtrlM(int turn) {
+    const std::string at = "at " + std::to_string(turn);
+    return at + " key ctrl down\n" + at + " key m down\nat " + std::to_string(turn + 1) +
+           " key m up\nat " + std::to_string(turn + 1) + " key ctrl up\n";
+}
+
+TEST(MuteKey, CtrlMSilencesTheOutputFromItsTurnOnAndTheSecondPressBringsItBack) {
+    const std::string muted = replay::MakeWorkDir("mute-twice");
+    const std::string plain = replay::MakeWorkDir("mute-never");
+    ASSERT_EQ(replay::RunScript(muted,
+                                MouseLine(0, 60, 350) + CaptureLines(muted, 60, 60) +
+                                    CtrlM(kMuteTurn) + CtrlM(kUnmuteTurn) + "at " +
+                                    std::to_string(kLastTurn) + " quit\n",
+                                {"--audio-out", muted + "/sound.wav"})
+                  .status,
+              0);
+    ASSERT_EQ(replay::RunScript(plain,
+                                MouseLine(0, 60, 350) + CaptureLines(plain, 60, 60) + "at " +
+                                    std::to_string(kLastTurn) + " quit\n",
+                                {"--audio-out", plain + "/sound.wav"})
+                  .status,
+              0);
+    const replay::Wav sound = replay::LoadWav(muted + "/sound.wav");
+    const replay::Wav music = replay::LoadWav(plain + "/sound.wav");
+    ASSERT_EQ(sound.Frames(), (kLastTurn + 1) * kTurn);
+    ASSERT_EQ(music.Frames(), sound.Frames());
+    ASSERT_GT(music.PeakIn(kMuteTurn * kTurn, (kUnmuteTurn - kMuteTurn) * kTurn), 1000)
+        << "the menu music should sound while muted";
+
+    // Until the first press the two runs are the same; from its turn to the second press it is
+    // silent; from then on it is the same music again, not started afresh.
+    EXPECT_EQ(frames::FirstSoundDifference(sound, music, 0, kMuteTurn * kTurn), frames::kNoFrame);
+    EXPECT_EQ(sound.PeakIn(kMuteTurn * kTurn, (kUnmuteTurn - kMuteTurn) * kTurn), 0);
+    EXPECT_GT(sound.PeakIn((kMuteTurn - 1) * kTurn, kTurn), 0) << "silent before the press";
+    EXPECT_EQ(frames::FirstSoundDifference(sound, music, kUnmuteTurn * kTurn), frames::kNoFrame);
+    // The menu went on as it would have.
+    EXPECT_EQ(frames::CountDifferences(replay::LoadPng(CapturePath(muted, 60)),
+                                       replay::LoadPng(CapturePath(plain, 60))),
+              0);
+}
+
+// Runs a shell command line on the X display and returns its output.
+std::string OnDisplay(const replay::XServer& x, const std::string& command) {
+    return replay::Output("DISPLAY=" + x.Display() + " " + command + " 2>/dev/null");
+}
+
+// The window's geometry as xdotool prints it, once it reads `size` (or the last one after the
+// given number of 50 ms waits).
+std::string WaitForGeometry(const replay::XServer& x, const std::string& size, int waits = 200) {
+    std::string geometry;
+    for (int attempt = 0; attempt < waits; ++attempt) {
+        geometry = OnDisplay(x, "xdotool search --name '^Pikoro$' getwindowgeometry");
+        if (geometry.find("Geometry: " + size) != std::string::npos) {
+            break;
+        }
+        usleep(50000);
+    }
+    return geometry;
+}
+
+// Presses the keys until the window reads `size`: a press sent while the program is still starting
+// is never seen, one sent later always is. Returns the last geometry.
+std::string PressUntil(const replay::XServer& x, const std::string& keys, const std::string& size) {
+    std::string geometry;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        OnDisplay(x, "xdotool key " + keys);
+        geometry = WaitForGeometry(x, size, 100);
+        if (geometry.find("Geometry: " + size) != std::string::npos) {
+            break;
+        }
+    }
+    return geometry;
+}
+
+// True once the program has ended (within 10 s) with status 0.
+bool EndsWell(int pid) {
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        usleep(50000);
+    }
+    return false;
+}
+
+TEST(FullScreenKey, F11AndAltEnterSwitchTheWindowAndTheDoorStillQuits) {
+    replay::XServer x;
+    ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
+    // A window manager carries out the full-screen requests.
+    const replay::Started wm = replay::StartProgram("/usr/bin/openbox", {"--sm-disable"},
+                                                    {{"DISPLAY", x.Display()}});
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (OnDisplay(x, "xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") !=
+            std::string::npos) {
+            break;
+        }
+        usleep(50000);
+    }
+    const replay::Started game = replay::StartPikoro(
+        {"--no-launcher", "--window"}, {{"DISPLAY", x.Display()}, {"SDL_VIDEODRIVER", "x11"}});
+    EXPECT_NE(WaitForGeometry(x, "640x480").find("Geometry: 640x480"), std::string::npos);
+    OnDisplay(x, "xdotool search --name '^Pikoro$' windowactivate --sync");
+
+    EXPECT_NE(PressUntil(x, "F11", "1024x768").find("Geometry: 1024x768"), std::string::npos);
+    EXPECT_NE(PressUntil(x, "alt+Return", "640x480").find("Geometry: 640x480"), std::string::npos);
+    const std::string full = PressUntil(x, "F11", "1024x768");
+    EXPECT_NE(full.find("Geometry: 1024x768"), std::string::npos) << full;
+    EXPECT_NE(full.find("Position: 0,0"), std::string::npos) << full;
+
+    // The door's middle (593, 447) of the 640 x 480 frame, shown 1.6 times larger.
+    OnDisplay(x, "xdotool mousemove 949 715 sleep 0.3 mousedown 1 sleep 0.3 mouseup 1");
+    const bool ended = EndsWell(game.pid);
+    EXPECT_TRUE(ended) << "the press on the door did not quit";
+    if (!ended) {
+        kill(game.pid, SIGKILL);
+    }
+    replay::WaitForPikoro(game, 10);
+    kill(wm.pid, SIGTERM);
+    replay::WaitForPikoro(wm, 10);
+}
+} // namespace
