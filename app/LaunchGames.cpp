@@ -4,8 +4,8 @@
 #include <cctype>
 
 const LaunchGame kLaunchGames[] = {
-    {"morpion", "Morpion", 6},     {"memory", "Memory", 2},     {"musical", "Musical", 1},
-    {"slicegame", "SliceGame", 0}, {"taquin", "Taquin", 5},     {"blocgame", "BlocGame", 3},
+    {"morpion", "Morpion", 6},     {"memory", "Memory", 2}, {"musical", "Musical", 1},
+    {"slicegame", "SliceGame", 0}, {"taquin", "Taquin", 5}, {"blocgame", "BlocGame", 3},
     {"matching", "Matching", 7},
 };
 const int kLaunchGameCount = sizeof kLaunchGames / sizeof kLaunchGames[0];

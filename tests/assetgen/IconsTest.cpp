@@ -1,8 +1,8 @@
 // The desktop icon: a PNG at each size of the hicolor theme and one SVG, the same bytes on every
 // run, the tile opaque in the middle and clear in its corners, and the pictures matching the
 // committed fingerprints (PIKORO_UPDATE_EXPECTED=1 rewrites them after a deliberate change).
-#include "Fingerprint.h"
 #include "Icons.h"
+#include "Fingerprint.h"
 
 #include <cstdlib>
 #include <filesystem>

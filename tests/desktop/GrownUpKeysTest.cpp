@@ -60,6 +60,27 @@ TEST(MuteKey, CtrlMSilencesTheOutputFromItsTurnOnAndTheSecondPressBringsItBack) 
               0);
 }
 
+// Switching to full screen and back in the middle of a game changes none of its frames: the GL
+// context, the game's pictures and its state stay as they were.
+TEST(FullScreenKey, SwitchingWhilePlayingChangesNoFrameOfTheGame) {
+    const std::string switched = replay::MakeWorkDir("switch-while-playing");
+    const std::string plain = replay::MakeWorkDir("switch-never");
+    const std::string keys = "at 5 key f11 down\nat 6 key f11 up\nat 12 key alt down\n"
+                             "at 12 key return down\nat 13 key return up\nat 13 key alt up\n";
+    for (const std::string& dir : {switched, plain}) {
+        const std::string script = MouseLine(0, 600, 450) + (dir == switched ? keys : "") +
+                                   CaptureLines(dir, 4, 4) + CaptureLines(dir, 8, 8) +
+                                   CaptureLines(dir, 20, 20) + "at 21 quit\n";
+        ASSERT_EQ(replay::RunScript(dir, script, {"--launch", "taquin"}).status, 0);
+    }
+    for (int turn : {4, 8, 20}) {
+        EXPECT_EQ(frames::CountDifferences(replay::LoadPng(CapturePath(switched, turn)),
+                                           replay::LoadPng(CapturePath(plain, turn))),
+                  0)
+            << "turn " << turn;
+    }
+}
+
 // Runs a shell command line on the X display and returns its output.
 std::string OnDisplay(const replay::XServer& x, const std::string& command) {
     return replay::Output("DISPLAY=" + x.Display() + " " + command + " 2>/dev/null");
@@ -109,8 +130,8 @@ TEST(FullScreenKey, F11AndAltEnterSwitchTheWindowAndTheDoorStillQuits) {
     replay::XServer x;
     ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
     // A window manager carries out the full-screen requests.
-    const replay::Started wm = replay::StartProgram("/usr/bin/openbox", {"--sm-disable"},
-                                                    {{"DISPLAY", x.Display()}});
+    const replay::Started wm =
+        replay::StartProgram("/usr/bin/openbox", {"--sm-disable"}, {{"DISPLAY", x.Display()}});
     for (int attempt = 0; attempt < 100; ++attempt) {
         if (OnDisplay(x, "xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") !=
             std::string::npos) {

@@ -55,10 +55,11 @@ TEST(Install, PutsEverythingInItsPlaceAndTheInstalledProgramFindsItsData) {
     }
     EXPECT_FALSE(fs::exists(root + "/bin/data")) << "the data belong in share/pikoro";
     for (const char* stray : {"share/pikoro/CMakeLists.txt", "share/pikoro/Makefile",
-                                     "share/pikoro/assetgen.stamp", "share/pikoro/CMakeFiles"}) {
+                              "share/pikoro/assetgen.stamp", "share/pikoro/CMakeFiles"}) {
         EXPECT_FALSE(fs::exists(root + "/" + std::string(stray))) << stray;
     }
-    const replay::Image icon = replay::LoadPng(root + "/" + icons + "48x48/apps/org.pikoro.Pikoro.png");
+    const replay::Image icon =
+        replay::LoadPng(root + "/" + icons + "48x48/apps/org.pikoro.Pikoro.png");
     EXPECT_EQ(icon.width, 48);
     EXPECT_EQ(icon.height, 48);
 
@@ -72,8 +73,8 @@ TEST(Install, PutsEverythingInItsPlaceAndTheInstalledProgramFindsItsData) {
     // Started from another folder, with the prefix read-only, the menu looks as it does from the
     // build folder, and nothing is written into the prefix.
     const std::string elsewhere = replay::MakeWorkDir("install-run-elsewhere");
-    replay::WriteFile(elsewhere + "/script.txt", "at 0 mouse 60 350\nat 26 capture " + elsewhere +
-                                                     "/menu.png\nat 27 quit\n");
+    replay::WriteFile(elsewhere + "/script.txt",
+                      "at 0 mouse 60 350\nat 26 capture " + elsewhere + "/menu.png\nat 27 quit\n");
     replay::Output("chmod -R a-w '" + root + "'");
     const std::string run = replay::Output(
         "cd '" + elsewhere + "' && '" + root +

@@ -27,10 +27,9 @@ constexpr int kDoorX = 593, kDoorY = 447;
 // the menu during turn 0 (the board shuffled from the same tick count), one turn later.
 TEST(Launch, TaquinShowsItsScreenAtTurn0) {
     const std::string launched = MakeWorkDir("launch-taquin");
-    const replay::RunResult run =
-        RunScript(launched, MouseLine(0, kAsideX, kAsideY) + CaptureLines(launched, 0, 0) +
-                                "at 1 quit\n",
-                  {"--launch", "TAQUIN"});
+    const replay::RunResult run = RunScript(
+        launched, MouseLine(0, kAsideX, kAsideY) + CaptureLines(launched, 0, 0) + "at 1 quit\n",
+        {"--launch", "TAQUIN"});
     ASSERT_EQ(run.status, 0) << run.errorOutput;
     const std::string pressed = MakeWorkDir("launch-taquin-from-the-menu");
     ASSERT_EQ(RunScript(pressed, MouseLine(0, 370, 370) + ButtonLine(0, true) +
@@ -81,7 +80,6 @@ TEST(Kiosk, APressOnTheDoorKeepsTheProgramRunning) {
     run = RunScript(plain, door + CaptureLines(plain, 50, 50) + "at 51 quit\n");
     EXPECT_EQ(run.status, 0) << run.errorOutput;
     EXPECT_FALSE(Exists(CapturePath(plain, 50))) << "without --kiosk the door quits";
-
 }
 
 // Ctrl+Q is read only while the window has the keyboard, which a window on a real display has.
@@ -89,13 +87,14 @@ TEST(Kiosk, CtrlQStillQuits) {
     replay::XServer x;
     ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
     const std::string dir = MakeWorkDir("kiosk-ctrl-q");
-    replay::WriteFile(dir + "/script.txt",
-                      MouseLine(0, kDoorX, kDoorY) + ButtonLine(5, true) + ButtonLine(6, false) +
-                          "at 20 key ctrl down\nat 20 key q down\n" + CaptureLines(dir, 21, 21) +
-                          "at 60 quit\n");
-    const replay::RunResult run = replay::RunPikoro(
-        {"--no-launcher", "--window", "--deterministic", "--kiosk", "--script", dir + "/script.txt"},
-        {{"DISPLAY", x.Display()}, {"SDL_VIDEODRIVER", "x11"}});
+    replay::WriteFile(dir + "/script.txt", MouseLine(0, kDoorX, kDoorY) + ButtonLine(5, true) +
+                                               ButtonLine(6, false) +
+                                               "at 20 key ctrl down\nat 20 key q down\n" +
+                                               CaptureLines(dir, 21, 21) + "at 60 quit\n");
+    const replay::RunResult run =
+        replay::RunPikoro({"--no-launcher", "--window", "--deterministic", "--kiosk", "--script",
+                           dir + "/script.txt"},
+                          {{"DISPLAY", x.Display()}, {"SDL_VIDEODRIVER", "x11"}});
     EXPECT_EQ(run.status, 0) << run.errorOutput;
     EXPECT_FALSE(Exists(CapturePath(dir, 21))) << "Ctrl+Q did not quit in kiosk mode";
 }

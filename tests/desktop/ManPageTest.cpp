@@ -28,17 +28,16 @@ std::string ShownPage() {
 // The entries of --help: each "  name  help" line with the lines that carry its help on.
 std::vector<std::pair<std::string, std::string>> HelpEntries() {
     std::vector<std::pair<std::string, std::string>> entries;
-    std::istringstream lines(replay::Output("'" + std::string(PIKORO_BUILD_DIR) +
-                                            "/pikoro' --help"));
+    std::istringstream lines(
+        replay::Output("'" + std::string(PIKORO_BUILD_DIR) + "/pikoro' --help"));
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("  ", 0) != 0) {
             continue;
         }
         if (line[2] != ' ') {
             const size_t gap = line.find("  ", 2);
-            entries.push_back({line.substr(2, gap - 2), gap == std::string::npos
-                                                            ? ""
-                                                            : line.substr(gap)});
+            entries.push_back(
+                {line.substr(2, gap - 2), gap == std::string::npos ? "" : line.substr(gap)});
         } else if (!entries.empty()) {
             entries.back().second += " " + line;
         }
@@ -61,8 +60,8 @@ TEST(ManPage, NamesEveryOptionAndKeyOfHelpWithTheSameHelp) {
         EXPECT_NE(page.find(Squeezed(name)), std::string::npos) << name;
         EXPECT_NE(page.find(Squeezed(help)), std::string::npos) << name << ": " << help;
     }
-    for (const char* must : {"--launch GAME", "--kiosk", "--fullscreen", "F11, Alt+Enter",
-                             "Ctrl+M", "Ctrl+Q"}) {
+    for (const char* must :
+         {"--launch GAME", "--kiosk", "--fullscreen", "F11, Alt+Enter", "Ctrl+M", "Ctrl+Q"}) {
         EXPECT_NE(page.find(must), std::string::npos) << must;
     }
 }

@@ -1,12 +1,12 @@
 // The command line read from the one table of options, the games --launch can name, and the quit
 // door in kiosk mode.
+#include "app/Options.h"
 #include "app/FirstScreen.h"
 #include "app/Kiosk.h"
 #include "app/LaunchGames.h"
 #include "app/MenuGames.h"
 #include "app/MenuState.h"
 #include "app/OptionTable.h"
-#include "app/Options.h"
 #include "platform/GameWindow.h"
 
 #include <gtest/gtest.h>
@@ -45,8 +45,8 @@ TEST(CommandLine, LaunchTakesEveryGameInAnyCaseByItsMenuPicture) {
     const struct {
         const char* name;
         int picture;
-    } cases[] = {{"morpion", 6},  {"MEMORY", 2}, {"Musical", 1},  {"slicegame", 0},
-                 {"TaQuIn", 5},   {"blocgame", 3}, {"matching", 7}, {"SliceGame", 0}};
+    } cases[] = {{"morpion", 6}, {"MEMORY", 2},   {"Musical", 1},  {"slicegame", 0},
+                 {"TaQuIn", 5},  {"blocgame", 3}, {"matching", 7}, {"SliceGame", 0}};
     for (const auto& c : cases) {
         Options options;
         std::string error;
