@@ -323,6 +323,14 @@ void SwitchFullScreen() {
         isFullScreen = false;
         SDL_SetWindowTitle(window, title);
     } else {
+        // As at start-up, the window is first made as large as the desktop itself, so that it
+        // covers the screen even where no window manager carries out the full-screen request.
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) == 0) {
+            SDL_SetWindowBordered(window, SDL_FALSE);
+            SDL_SetWindowPosition(window, bounds.x, bounds.y);
+            SDL_SetWindowSize(window, bounds.w, bounds.h);
+        }
         SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
         isFullScreen = true;
     }

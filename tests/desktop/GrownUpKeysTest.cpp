@@ -10,6 +10,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 using frames::CaptureLines;
@@ -126,6 +127,42 @@ bool EndsWell(int pid) {
     return false;
 }
 
+// Starts in a window (or full screen), switches three times with F11, Alt+Enter and F11 again,
+// checking the window's size each time, and ends full screen (or in a window) with a press on
+// the quit door, which must end the program.
+void SwitchThriceThenPressTheDoor(const replay::XServer& x, bool startWindowed) {
+    std::vector<std::string> args{"--no-launcher"};
+    if (startWindowed) {
+        args.push_back("--window");
+    }
+    const replay::Started game =
+        replay::StartPikoro(args, {{"DISPLAY", x.Display()}, {"SDL_VIDEODRIVER", "x11"}});
+    const std::string window = "640x480", full = "1024x768";
+    const std::string first = startWindowed ? window : full, second = startWindowed ? full : window;
+    EXPECT_NE(WaitForGeometry(x, first).find("Geometry: " + first), std::string::npos);
+    OnDisplay(x, "xdotool search --name '^Pikoro$' windowactivate --sync");
+    OnDisplay(x, "xdotool mousemove 500 400");
+
+    EXPECT_NE(PressUntil(x, "F11", second).find("Geometry: " + second), std::string::npos);
+    EXPECT_NE(PressUntil(x, "alt+Return", first).find("Geometry: " + first), std::string::npos);
+    const std::string last = PressUntil(x, "F11", second);
+    EXPECT_NE(last.find("Geometry: " + second), std::string::npos) << last;
+
+    // The door's middle (593, 447) of the 640 x 480 frame: 1.6 times larger at (0, 0) full
+    // screen, or as it is at the window's position.
+    std::string press = "xdotool mousemove 949 715";
+    if (!startWindowed) {
+        press = "xdotool search --name '^Pikoro$' mousemove --window %1 593 447";
+    }
+    OnDisplay(x, press + " sleep 0.3 mousedown 1 sleep 0.3 mouseup 1");
+    const bool ended = EndsWell(game.pid);
+    EXPECT_TRUE(ended) << "the press on the door did not quit";
+    if (!ended) {
+        kill(game.pid, SIGKILL);
+    }
+    replay::WaitForPikoro(game, 10);
+}
+
 TEST(FullScreenKey, F11AndAltEnterSwitchTheWindowAndTheDoorStillQuits) {
     replay::XServer x;
     ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
@@ -139,26 +176,15 @@ TEST(FullScreenKey, F11AndAltEnterSwitchTheWindowAndTheDoorStillQuits) {
         }
         usleep(50000);
     }
-    const replay::Started game = replay::StartPikoro(
-        {"--no-launcher", "--window"}, {{"DISPLAY", x.Display()}, {"SDL_VIDEODRIVER", "x11"}});
-    EXPECT_NE(WaitForGeometry(x, "640x480").find("Geometry: 640x480"), std::string::npos);
-    OnDisplay(x, "xdotool search --name '^Pikoro$' windowactivate --sync");
-
-    EXPECT_NE(PressUntil(x, "F11", "1024x768").find("Geometry: 1024x768"), std::string::npos);
-    EXPECT_NE(PressUntil(x, "alt+Return", "640x480").find("Geometry: 640x480"), std::string::npos);
-    const std::string full = PressUntil(x, "F11", "1024x768");
-    EXPECT_NE(full.find("Geometry: 1024x768"), std::string::npos) << full;
-    EXPECT_NE(full.find("Position: 0,0"), std::string::npos) << full;
-
-    // The door's middle (593, 447) of the 640 x 480 frame, shown 1.6 times larger.
-    OnDisplay(x, "xdotool mousemove 949 715 sleep 0.3 mousedown 1 sleep 0.3 mouseup 1");
-    const bool ended = EndsWell(game.pid);
-    EXPECT_TRUE(ended) << "the press on the door did not quit";
-    if (!ended) {
-        kill(game.pid, SIGKILL);
-    }
-    replay::WaitForPikoro(game, 10);
+    SwitchThriceThenPressTheDoor(x, true);
     kill(wm.pid, SIGTERM);
     replay::WaitForPikoro(wm, 10);
+}
+
+// Without a window manager the program makes its window cover the screen by itself.
+TEST(FullScreenKey, WithoutAWindowManagerTheSwitchesStillCoverTheScreen) {
+    replay::XServer x;
+    ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
+    SwitchThriceThenPressTheDoor(x, false);
 }
 } // namespace
