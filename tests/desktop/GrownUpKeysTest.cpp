@@ -187,4 +187,21 @@ TEST(FullScreenKey, WithoutAWindowManagerTheSwitchesStillCoverTheScreen) {
     ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
     SwitchThriceThenPressTheDoor(x, false);
 }
+// --fullscreen after --window counts: the window covers the screen.
+TEST(FullScreenOption, TheLastOfWindowAndFullscreenCounts) {
+    replay::XServer x;
+    ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
+    const replay::Started game =
+        replay::StartPikoro({"--no-launcher", "--window", "--fullscreen"},
+                            {{"DISPLAY", x.Display()}, {"SDL_VIDEODRIVER", "x11"}});
+    const std::string geometry = WaitForGeometry(x, "1024x768");
+    EXPECT_NE(geometry.find("Geometry: 1024x768"), std::string::npos) << geometry;
+    OnDisplay(x, "xdotool mousemove 949 715 sleep 0.3 mousedown 1 sleep 0.3 mouseup 1");
+    const bool ended = EndsWell(game.pid);
+    EXPECT_TRUE(ended) << "the press on the door did not quit";
+    if (!ended) {
+        kill(game.pid, SIGKILL);
+    }
+    replay::WaitForPikoro(game, 10);
+}
 } // namespace
