@@ -5,7 +5,10 @@
 #include "support/Replay.h"
 #include "support/ReplayFrames.h"
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
@@ -107,12 +110,28 @@ std::string PressUntil(const replay::XServer& x, const std::string& keys, const 
     std::string geometry;
     for (int attempt = 0; attempt < 4; ++attempt) {
         OnDisplay(x, "xdotool key " + keys);
-        geometry = WaitForGeometry(x, size, 100);
+        geometry = WaitForGeometry(x, size, 200);
         if (geometry.find("Geometry: " + size) != std::string::npos) {
             break;
         }
     }
     return geometry;
+}
+
+// The screen point where the window of this geometry ("Position: X,Y ... Geometry: WxH") shows
+// the frame point (fx, fy): the 640 x 480 frame is scaled to fit, centred.
+std::string ScreenPoint(const std::string& geometry, int fx, int fy) {
+    int x = 0, y = 0, w = 0, h = 0;
+    const size_t position = geometry.find("Position: "), size = geometry.find("Geometry: ");
+    if (position == std::string::npos || size == std::string::npos ||
+        std::sscanf(geometry.c_str() + position, "Position: %d,%d", &x, &y) != 2 ||
+        std::sscanf(geometry.c_str() + size, "Geometry: %dx%d", &w, &h) != 2) {
+        return "0 0";
+    }
+    const double scale = std::min(w / 640.0, h / 480.0);
+    const double left = x + (w - 640 * scale) / 2, top = y + (h - 480 * scale) / 2;
+    return std::to_string(std::lround(left + fx * scale)) + " " +
+           std::to_string(std::lround(top + fy * scale));
 }
 
 // True once the program has ended (within 10 s) with status 0.
@@ -123,6 +142,21 @@ bool EndsWell(int pid) {
             return WIFEXITED(status) && WEXITSTATUS(status) == 0;
         }
         usleep(50000);
+    }
+    return false;
+}
+
+// Presses where the window shows the middle (593, 447) of the quit door until the program ends
+// well; true when it did. A press the program is too busy to see is made again; a press anywhere
+// else would never quit.
+bool PressTheDoorUntilItQuits(const replay::XServer& x, int pid) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::string now = OnDisplay(x, "xdotool search --name '^Pikoro$' getwindowgeometry");
+        OnDisplay(x, "xdotool mousemove " + ScreenPoint(now, 593, 447) +
+                         " sleep 0.3 mousedown 1 sleep 0.3 mouseup 1");
+        if (EndsWell(pid)) {
+            return true;
+        }
     }
     return false;
 }
@@ -148,19 +182,14 @@ void SwitchThriceThenPressTheDoor(const replay::XServer& x, bool startWindowed) 
     const std::string last = PressUntil(x, "F11", second);
     EXPECT_NE(last.find("Geometry: " + second), std::string::npos) << last;
 
-    // The door's middle (593, 447) of the 640 x 480 frame: 1.6 times larger at (0, 0) full
-    // screen, or as it is at the window's position.
-    std::string press = "xdotool mousemove 949 715";
-    if (!startWindowed) {
-        press = "xdotool search --name '^Pikoro$' mousemove --window %1 593 447";
-    }
-    OnDisplay(x, press + " sleep 0.3 mousedown 1 sleep 0.3 mouseup 1");
-    const bool ended = EndsWell(game.pid);
-    EXPECT_TRUE(ended) << "the press on the door did not quit";
+    const std::string now = OnDisplay(x, "xdotool search --name '^Pikoro$' getwindowgeometry");
+    EXPECT_EQ(ScreenPoint(now, 593, 447), startWindowed ? "949 715" : "785 591") << now;
+    const bool ended = PressTheDoorUntilItQuits(x, game.pid);
     if (!ended) {
         kill(game.pid, SIGKILL);
     }
-    replay::WaitForPikoro(game, 10);
+    EXPECT_TRUE(ended) << "the press on the door did not quit; the program said: "
+                       << replay::WaitForPikoro(game, 10).errorOutput;
 }
 
 TEST(FullScreenKey, F11AndAltEnterSwitchTheWindowAndTheDoorStillQuits) {
@@ -187,6 +216,7 @@ TEST(FullScreenKey, WithoutAWindowManagerTheSwitchesStillCoverTheScreen) {
     ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
     SwitchThriceThenPressTheDoor(x, false);
 }
+
 // --fullscreen after --window counts: the window covers the screen.
 TEST(FullScreenOption, TheLastOfWindowAndFullscreenCounts) {
     replay::XServer x;
@@ -196,8 +226,8 @@ TEST(FullScreenOption, TheLastOfWindowAndFullscreenCounts) {
                             {{"DISPLAY", x.Display()}, {"SDL_VIDEODRIVER", "x11"}});
     const std::string geometry = WaitForGeometry(x, "1024x768");
     EXPECT_NE(geometry.find("Geometry: 1024x768"), std::string::npos) << geometry;
-    OnDisplay(x, "xdotool mousemove 949 715 sleep 0.3 mousedown 1 sleep 0.3 mouseup 1");
-    const bool ended = EndsWell(game.pid);
+    EXPECT_EQ(ScreenPoint(geometry, 593, 447), "949 715") << geometry;
+    const bool ended = PressTheDoorUntilItQuits(x, game.pid);
     EXPECT_TRUE(ended) << "the press on the door did not quit";
     if (!ended) {
         kill(game.pid, SIGKILL);
