@@ -16,8 +16,8 @@ const OptionDoc kOptionTable[] = {
     {OptionId::FullScreen, "--fullscreen", nullptr, nullptr,
      "play full screen (the default; the last of --window and --fullscreen counts)"},
     {OptionId::Kiosk, "--kiosk", nullptr, nullptr,
-     "for a small child alone at the computer: the quit door in the menu does nothing, and only "
-     "Ctrl+Q (or Super+Q) quits"},
+     "for a small child alone at the computer: the quit door in the menu does nothing; a "
+     "grown-up quits with Ctrl+Q (or Super+Q)"},
     {OptionId::Launch, "--launch", nullptr, "GAME",
      "start straight in GAME (@GAMES@; any case) after the launcher; Escape then leads to the "
      "menu as usual"},
