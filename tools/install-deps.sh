@@ -11,7 +11,7 @@ packages=(
   libfluidsynth-dev fluid-soundfont-gm
   libgtest-dev
   xvfb xauth xdotool openbox
-  desktop-file-utils appstream man-db
+  desktop-file-utils appstream man-db x11-utils
 )
 
 missing=()
