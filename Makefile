@@ -6,7 +6,7 @@ TSAN_BUILD ?= build-tsan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure run test test-sanitize test-tsan bench contact-sheet format format-check clean
+.PHONY: all deps configure run install test test-sanitize test-tsan bench contact-sheet format format-check clean
 
 all: configure
 	cmake --build $(BUILD) -j$(JOBS)
@@ -22,6 +22,11 @@ configure: deps
 
 run: all
 	./$(BUILD)/pikoro
+
+# Installs the program, its data and its desktop files: `make install PREFIX=/usr/local` (the
+# build's CMAKE_INSTALL_PREFIX when PREFIX is not given), `DESTDIR=...` to stage them elsewhere.
+install: all
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) $(if $(PREFIX),--prefix "$(PREFIX)")
 
 test: all
 	cd $(BUILD) && env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \

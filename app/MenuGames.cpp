@@ -2,6 +2,7 @@
 // menu when it cannot start.
 #include "app/MenuGames.h"
 
+#include "app/Kiosk.h"
 #include "app/Menu.h"
 #include "app/MenuState.h"
 #include "app/Shell.h"
@@ -54,7 +55,13 @@ void Menu_PlugGame(int picture, bool (*init)(), void (*free)()) {
     menuGames[picture] = {init, free};
 }
 
+bool Menu_HasGame(int picture) { return menuGames[picture].init != nullptr; }
+
 bool Menu_Press(int picture) {
+    if (picture == kMenuQuitPicture && IsKioskMode()) {
+        // In kiosk mode the door is drawn as always but only Ctrl+Q quits.
+        return false;
+    }
     if (picture == kMenuQuitPicture) {
         Menu_Free();
         gameIdleFunc = nullptr;

@@ -5,5 +5,8 @@
 // Acts on a press on picture i; true when the menu has been left (a game runs, or quit).
 bool Menu_Press(int picture);
 
+// True when a game is behind picture i (the quit picture has none).
+bool Menu_HasGame(int picture);
+
 // Puts a game behind picture i (a null init takes it away); tests stand in games with it.
 void Menu_PlugGame(int picture, bool (*init)(), void (*free)());

@@ -1,49 +1,123 @@
-// Command-line parsing.
+// Command-line parsing and the usage text, both from the one table of options.
 #include "app/Options.h"
 
-#include <cstring>
+#include "app/LaunchGames.h"
+#include "app/OptionTable.h"
+
+#include <sstream>
+
+namespace {
+constexpr size_t kHelpColumn = 22;
+constexpr size_t kLineWidth = 79;
+
+// Appends text wrapped at kLineWidth, every line after the first indented to kHelpColumn.
+void AppendWrapped(std::string* out, const std::string& text, size_t column) {
+    std::istringstream words(text);
+    std::string word;
+    while (words >> word) {
+        if (column > kHelpColumn && column + 1 + word.size() > kLineWidth) {
+            *out += "\n" + std::string(kHelpColumn, ' ');
+            column = kHelpColumn;
+        } else if (column > kHelpColumn) {
+            *out += ' ';
+            ++column;
+        }
+        *out += word;
+        column += word.size();
+    }
+    *out += '\n';
+}
+
+// "  name" padded to the help column (or on a line of its own when longer), then the help.
+void AppendEntry(std::string* out, const std::string& name, const std::string& help) {
+    std::string head = "  " + name;
+    if (head.size() + 1 > kHelpColumn) {
+        head += "\n" + std::string(kHelpColumn, ' ');
+    } else {
+        head += std::string(kHelpColumn - head.size(), ' ');
+    }
+    *out += head;
+    AppendWrapped(out, help, kHelpColumn);
+}
+
+std::string MakeUsage() {
+    std::string text = "Usage: pikoro [options]\n"
+                       "Seven games for young children, played with the mouse.\n\nOptions:\n";
+    for (size_t i = 0; i < kOptionCount; ++i) {
+        const OptionDoc& option = kOptionTable[i];
+        std::string name = option.alias ? std::string(option.alias) + ", " : "";
+        name += option.name;
+        if (option.value) {
+            name += std::string(" ") + option.value;
+        }
+        AppendEntry(&text, name, OptionHelp(option));
+    }
+    text += "\nKeys:\n";
+    for (size_t i = 0; i < kKeyDocCount; ++i) {
+        AppendEntry(&text, kKeyDocTable[i].keys, kKeyDocTable[i].help);
+    }
+    return text;
+}
+} // namespace
 
 const char* UsageText() {
-    return "Usage: pikoro [options]\n"
-           "Seven games for young children, played with the mouse.\n"
-           "\n"
-           "  --help             show this help and exit\n"
-           "  --version          show the version and exit\n"
-           "  --no-launcher      skip the launcher window and play with the stored settings\n"
-           "  --window           play in a 640 x 480 window instead of full screen\n"
-           "  --deterministic    count frames instead of reading the clock (for tests)\n"
-           "  --script FILE      replay mouse and keyboard input from FILE (for tests)\n"
-           "  --audio-out FILE   also write the sound to FILE, a 44100 Hz stereo WAV file\n"
-           "\n"
-           "A run with --script or --deterministic never opens the launcher window and plays\n"
-           "with the built-in settings.\n";
+    static const std::string text = MakeUsage();
+    return text.c_str();
 }
 
 bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        const bool takesValue = arg == "--script" || arg == "--audio-out";
-        if (takesValue && i + 1 >= argc) {
-            *error = arg + " needs a file name";
-            return false;
-        }
-        if (arg == "--help" || arg == "-h") {
-            options->help = true;
-        } else if (arg == "--version") {
-            options->version = true;
-        } else if (arg == "--no-launcher") {
-            options->noLauncher = true;
-        } else if (arg == "--window") {
-            options->windowed = true;
-        } else if (arg == "--deterministic") {
-            options->deterministic = true;
-        } else if (arg == "--script") {
-            options->scriptPath = argv[++i];
-        } else if (arg == "--audio-out") {
-            options->audioOutPath = argv[++i];
-        } else {
+        const OptionDoc* option = FindOption(arg);
+        if (option == nullptr) {
             *error = "unknown option '" + arg + "'";
             return false;
+        }
+        if (option->value && i + 1 >= argc) {
+            *error = arg + (option->id == OptionId::Launch ? " needs a game: " + LaunchGameNames()
+                                                           : " needs a file name");
+            return false;
+        }
+        switch (option->id) {
+        case OptionId::Help:
+            options->help = true;
+            break;
+        case OptionId::Version:
+            options->version = true;
+            break;
+        case OptionId::NoLauncher:
+            options->noLauncher = true;
+            break;
+        case OptionId::Window:
+            options->windowed = true;
+            options->displayGiven = true;
+            break;
+        case OptionId::FullScreen:
+            options->windowed = false;
+            options->displayGiven = true;
+            break;
+        case OptionId::Kiosk:
+            options->kiosk = true;
+            break;
+        case OptionId::Launch: {
+            const std::string name = argv[++i];
+            const LaunchGame* game = FindLaunchGame(name);
+            if (game == nullptr) {
+                *error = "unknown game '" + name + "'; the games are: " + LaunchGameNames();
+                return false;
+            }
+            options->launchPicture = game->picture;
+            break;
+        }
+        case OptionId::Deterministic:
+            options->deterministic = true;
+            break;
+        case OptionId::Script:
+            options->scriptPath = argv[++i];
+            break;
+        case OptionId::AudioOut:
+            options->audioOutPath = argv[++i];
+            break;
         }
     }
     return true;

@@ -1,5 +1,5 @@
-// The command line: options for people (--window, --no-launcher) and for tests (--deterministic,
-// --script, --audio-out).
+// The command line: options for people (--window, --fullscreen, --kiosk, --launch,
+// --no-launcher) and for tests (--deterministic, --script, --audio-out).
 #pragma once
 #include <string>
 
@@ -9,6 +9,11 @@ struct Options {
     bool version = false;
     bool noLauncher = false;
     bool windowed = false;
+    // --window or --fullscreen was given: it wins over the launcher's display choice.
+    bool displayGiven = false;
+    bool kiosk = false;
+    // The menu picture of the game to start in, or -1 for the menu.
+    int launchPicture = -1;
     bool deterministic = false;
     std::string scriptPath;
     std::string audioOutPath;

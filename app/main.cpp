@@ -1,7 +1,10 @@
 // The program's entry: start-up, the frame loop and shutdown.
+#include "app/FirstScreen.h"
+#include "app/Kiosk.h"
 #include "app/Launcher.h"
 #include "app/Menu.h"
 #include "app/MouseCursor.h"
+#include "app/OptionTable.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/Shell.h"
@@ -70,9 +73,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::printf("pikoro %s\n", PIKORO_VERSION);
+        std::printf("pikoro %s\n", kPikoroVersion);
         return 0;
     }
+    std::string notThere;
+    if (!CanLaunch(options.launchPicture, &notThere)) {
+        std::fprintf(stderr, "pikoro: %s\n", notThere.c_str());
+        return 2;
+    }
+    SetKioskMode(options.kiosk);
     std::unique_ptr<ScriptPlayer> script;
     if (!options.scriptPath.empty()) {
         script = LoadScript(options.scriptPath);
@@ -97,7 +106,8 @@ int main(int argc, char** argv) {
     } else if (!ShowWelcomeDialog()) {
         return launcherWindowMissing ? 1 : 0;
     }
-    const bool windowed = options.windowed || dlgPreferences.popupChoice == kPopupInAWindow;
+    const bool windowed =
+        options.displayGiven ? options.windowed : dlgPreferences.popupChoice == kPopupInAWindow;
     if (!VoiceLayer_Open(options.audioOutPath.empty() ? nullptr : options.audioOutPath.c_str())) {
         std::fprintf(stderr, "pikoro: cannot write the sound to %s\n",
                      options.audioOutPath.c_str());
@@ -124,7 +134,7 @@ int main(int argc, char** argv) {
     }
     ResetView();
     InstallMenuEntry();
-    Menu_Init();
+    EnterFirstScreen(options.launchPicture);
 
     RunMainLoop();
 

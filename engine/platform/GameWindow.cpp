@@ -307,3 +307,30 @@ void SetPacingServicesForTesting(const PacingServices* services) {
 }
 
 int32_t GetCursorHideCount() { return cursorHideCount; }
+
+// Only the window changes: the context, its 640 x 480 frame and the game's state stay, and the
+// pointer keeps being mapped through the new window size.
+void SwitchFullScreen() {
+    if (window == nullptr) {
+        return;
+    }
+    if (isFullScreen) {
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, requestedWidth, requestedHeight);
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        isFullScreen = false;
+        SDL_SetWindowTitle(window, title);
+    } else {
+        // As at start-up, the window is first made as large as the desktop itself, so that it
+        // covers the screen even where no window manager carries out the full-screen request.
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) == 0) {
+            SDL_SetWindowBordered(window, SDL_FALSE);
+            SDL_SetWindowPosition(window, bounds.x, bounds.y);
+            SDL_SetWindowSize(window, bounds.w, bounds.h);
+        }
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        isFullScreen = true;
+    }
+}

@@ -2,6 +2,7 @@
 #include "platform/Input.h"
 
 #include "platform/GameWindow.h"
+#include "platform/GrownUpKeys.h"
 #include "platform/InputSource.h"
 #include "platform/KeyTable.h"
 #include "platform/RunMode.h"
@@ -103,6 +104,7 @@ void PumpEvents() {
         IsKeyDown(kKeyQ)) {
         RequestQuitFlag();
     }
+    HandleGrownUpKeys();
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
         return;
     }

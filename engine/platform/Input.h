@@ -13,10 +13,14 @@ enum KeyIndex {
     kKeyRightControl = 8,
     kKeyLeftControl = 9,
     kKeyF4 = 13,
+    kKeyF11 = 20,
     kKeyTab = 23,
     kKeyEscape = 24,
+    kKeyM = 37,
     kKeyQ = 41,
     kKeyCommand = 77,
+    kKeyLeftOption = 78,
+    kKeyRightOption = 79,
     kKeyCount = 93
 };
 

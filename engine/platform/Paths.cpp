@@ -1,10 +1,11 @@
-// The base folder beside the executable, asset paths resolved against it, and documents opened
-// with the desktop's default application.
+// The base folder beside the executable (or the installed data folder), asset paths resolved
+// against it, and documents opened with the desktop's default application.
 #include "platform/Paths.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,12 +14,34 @@ constexpr size_t kPathBuffer = 260;
 char executablePath[kPathBuffer] = "";
 char baseFolder[kPathBuffer] = "";
 char pathResult[kPathBuffer] = "";
+// Where names under "data" are found when the program is installed, or empty.
+char installedData[kPathBuffer] = "";
 
 // Copies text into a 260-byte buffer, cut to 259 characters.
 void CopyCut(char* buffer, const std::string& text) {
     const size_t length = text.size() < kPathBuffer - 1 ? text.size() : kPathBuffer - 1;
     std::memcpy(buffer, text.data(), length);
     buffer[length] = '\0';
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The folder above `folder`, "/" for a folder at the root.
+std::string Parent(const std::string& folder) {
+    const size_t slash = folder.find_last_of('/');
+    return slash == std::string::npos || slash == 0 ? "/" : folder.substr(0, slash);
+}
+
+// A name whose first part is "data", with what follows it ("" for "data" alone), or false.
+bool UnderData(const char* name, const char** rest) {
+    if (std::strncmp(name, "data", 4) != 0 || (name[4] != '\0' && name[4] != '/')) {
+        return false;
+    }
+    *rest = name + 4;
+    return true;
 }
 } // namespace
 
@@ -33,20 +56,46 @@ void FindResourceBase() {
         return;
     }
     found[length] = '\0';
-    CopyCut(executablePath, found);
-    std::string folder(found);
-    const size_t slash = folder.find_last_of('/');
-    folder = slash == 0 ? "/" : folder.substr(0, slash);
-    CopyCut(baseFolder, folder);
+    FindResourceBaseFrom(found);
 }
 
-void SetResourceBase(const char* folder) { CopyCut(baseFolder, folder); }
+void FindResourceBaseFrom(const char* executable) {
+    CopyCut(executablePath, executable);
+    const std::string folder = Parent(executable);
+    CopyCut(baseFolder, folder);
+    installedData[0] = '\0';
+    // The build folder's layout (data beside the program) wins; an installed program finds its
+    // data in share/pikoro beside its bin folder; with neither, names still point beside it.
+    if (IsFolder(folder + "/data")) {
+        return;
+    }
+    const std::string shared = (folder == "/" ? "" : Parent(folder)) + "/share/pikoro";
+    if (IsFolder(shared)) {
+        CopyCut(installedData, shared);
+    }
+}
+
+void SetResourceBase(const char* folder) {
+    CopyCut(baseFolder, folder);
+    installedData[0] = '\0';
+}
 
 const char* GetResourcePath(const char* relativePath) {
     if (relativePath[0] == '\\' || relativePath[0] == '/') {
         ++relativePath;
     }
-    CopyCut(pathResult, std::string(baseFolder) + "/" + relativePath);
+    std::string resolved = std::string(baseFolder) + "/" + relativePath;
+    const char* rest = nullptr;
+    if (installedData[0] != '\0') {
+        std::string name(relativePath);
+        for (char& c : name) {
+            c = c == '\\' ? '/' : c;
+        }
+        if (UnderData(name.c_str(), &rest)) {
+            resolved = std::string(installedData) + rest;
+        }
+    }
+    CopyCut(pathResult, resolved);
     for (char* c = pathResult; *c; ++c) {
         if (*c == '\\') {
             *c = '/';

@@ -1,9 +1,14 @@
-// Where the program's files are: the base folder beside the executable, asset paths resolved
-// against it, and opening a document with the desktop's default application.
+// Where the program's files are: the base folder beside the executable (or, installed, the data
+// folder in share/pikoro), asset paths resolved against it, and opening a document with the
+// desktop's default application.
 #pragma once
 
 // Finds the executable's folder the first time it is called; later calls do nothing.
 void FindResourceBase();
+
+// Takes the folder of this executable path as the base; when no "data" folder lies beside it but
+// "../share/pikoro" does, names under "data" are found in that folder instead.
+void FindResourceBaseFrom(const char* executable);
 
 // Turns a relative asset path ("data\gfx\arrow.tga") into an absolute one, in one shared buffer
 // that the next call overwrites.

@@ -12,10 +12,14 @@ struct KeyName {
     const char* name;
     int index;
 };
-constexpr KeyName kKeyNames[] = {
-    {"left", kKeyLeft},   {"up", kKeyUp},           {"down", kKeyDown}, {"right", kKeyRight},
-    {"space", kKeySpace}, {"return", kKeyReturn},   {"f4", kKeyF4},     {"escape", kKeyEscape},
-    {"q", kKeyQ},         {"command", kKeyCommand}, {"tab", kKeyTab}};
+constexpr KeyName kKeyNames[] = {{"left", kKeyLeft},     {"up", kKeyUp},
+                                 {"down", kKeyDown},     {"right", kKeyRight},
+                                 {"space", kKeySpace},   {"return", kKeyReturn},
+                                 {"f4", kKeyF4},         {"escape", kKeyEscape},
+                                 {"q", kKeyQ},           {"command", kKeyCommand},
+                                 {"tab", kKeyTab},       {"f11", kKeyF11},
+                                 {"m", kKeyM},           {"ctrl", kKeyLeftControl},
+                                 {"alt", kKeyLeftOption}};
 
 bool ParseUnsigned(const std::string& word, long max, long* value) {
     if (word.empty() || word.size() > 10 ||

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -24,10 +25,14 @@ AudioWavFile wav;
 VoiceOutputTap outputTap = nullptr;
 void* outputTapUser = nullptr;
 int16_t scratch[kVoiceDeviceFrames * 2];
+std::atomic<bool> muted{false};
 
 // Mixes into out and hands the result on; lock held.
 void MixLocked(uint32_t frames, int16_t* out) {
     Voices_Mix(frames, out);
+    if (muted.load()) {
+        std::memset(out, 0, frames * 2 * sizeof(int16_t));
+    }
     wav.Write(out, frames);
     if (outputTap != nullptr) {
         outputTap(out, frames, outputTapUser);
@@ -159,6 +164,10 @@ void VoiceLayer_MixFrames(uint32_t frames, int16_t* out) {
         frames -= n;
     }
 }
+
+void VoiceLayer_SetMuted(bool mute) { muted = mute; }
+
+bool VoiceLayer_IsMuted() { return muted.load(); }
 
 uint32_t VoiceLayer_DeviceBufferFrames() { return deviceFrames; }
 

@@ -29,6 +29,13 @@ bool VoiceLayer_OpenManual(const char* wavOutPath);
 // frames * 2 interleaved samples (out may be null), and into the WAV file when there is one.
 void VoiceLayer_MixFrames(uint32_t frames, int16_t* out);
 
+// Mutes (or brings back) everything mixed from now on, for the audio device and the WAV file alike;
+// the voices play on, unheard. Off until set.
+void VoiceLayer_SetMuted(bool muted);
+
+// True while the output is muted.
+bool VoiceLayer_IsMuted();
+
 // Frames per buffer of the open audio device; 0 when no device is open.
 uint32_t VoiceLayer_DeviceBufferFrames();
 

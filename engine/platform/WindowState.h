@@ -14,3 +14,7 @@ bool IsWindowFrontmost();
 
 // Maps a position in window pixels to the 640 x 480 frame.
 void WindowToFrame(int windowX, int windowY, int* frameX, int* frameY);
+
+// Switches the game window between full screen and a window of the requested size, keeping the
+// GL context and everything drawn with it.
+void SwitchFullScreen();

@@ -21,7 +21,7 @@ constexpr int kFingerprintGrid = 16;
 // Stretches a sound is cut into.
 constexpr int kFingerprintStretches = 16;
 
-// The fingerprint of one .tga or .ogg file.
+// The fingerprint of one .tga, .png or .ogg file.
 Fingerprint FingerprintFile(const std::string& path);
 
 // Fingerprints of every file under dataDir/gfx and dataDir/audio, by path relative to dataDir.

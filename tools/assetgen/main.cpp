@@ -2,6 +2,7 @@
 // the same on every run.
 #include "ContactSheet.h"
 #include "Fingerprint.h"
+#include "Icons.h"
 #include "pictures/Pictures.h"
 
 #include "sound/SoundAssets.h"
@@ -21,7 +22,8 @@ int Usage() {
                          "       assetgen --pictures-only DATA_DIR\n"
                          "       assetgen --update-fingerprints LIST_FILE DATA_DIR\n"
                          "       assetgen --contact-sheet OUT.png DATA_DIR\n"
-                         "       assetgen --preview PNG_DIR [ZOOM]\n");
+                         "       assetgen --preview PNG_DIR [ZOOM]\n"
+                         "       assetgen --icons DIR NAME\n");
     return 2;
 }
 
@@ -87,6 +89,8 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (argc == 4 && !std::strcmp(argv[1], "--icons"))
+        return WriteIcons(argv[2], argv[3]) ? 0 : 1;
     if ((argc == 3 || argc == 4) && !std::strcmp(argv[1], "--preview"))
         return WritePreviews(argv[2], argc == 4 ? std::atoi(argv[3]) : 1) ? 0 : 1;
     return Usage();

@@ -1,0 +1,101 @@
+// --launch and --kiosk in the real program, run headless from scripts.
+#include "support/Replay.h"
+#include "support/ReplayFrames.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+using frames::ButtonLine;
+using frames::CaptureLines;
+using frames::CapturePath;
+using frames::MouseLine;
+using replay::MakeWorkDir;
+using replay::RunScript;
+
+bool Exists(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
+
+// A pointer position below the Taquin board, and the middle of the quit door.
+constexpr int kAsideX = 600, kAsideY = 450;
+constexpr int kDoorX = 593, kDoorY = 447;
+
+// The first frame of a launched Taquin is the one the game draws when its picture is pressed in
+// the menu during turn 0 (the board shuffled from the same tick count), one turn later.
+TEST(Launch, TaquinShowsItsScreenAtTurn0) {
+    const std::string launched = MakeWorkDir("launch-taquin");
+    const replay::RunResult run = RunScript(
+        launched, MouseLine(0, kAsideX, kAsideY) + CaptureLines(launched, 0, 0) + "at 1 quit\n",
+        {"--launch", "TAQUIN"});
+    ASSERT_EQ(run.status, 0) << run.errorOutput;
+    const std::string pressed = MakeWorkDir("launch-taquin-from-the-menu");
+    ASSERT_EQ(RunScript(pressed, MouseLine(0, 370, 370) + ButtonLine(0, true) +
+                                     MouseLine(1, kAsideX, kAsideY) + ButtonLine(1, false) +
+                                     CaptureLines(pressed, 1, 1) + "at 2 quit\n")
+                  .status,
+              0);
+    EXPECT_EQ(frames::CountDifferences(replay::LoadPng(CapturePath(launched, 0)),
+                                       replay::LoadPng(CapturePath(pressed, 1))),
+              0);
+    EXPECT_EQ(replay::CompareWithExpected(CapturePath(launched, 0),
+                                          replay::ExpectedPicture("desktop", "launched-taquin")),
+              "");
+}
+
+// Escape leaves the launched game for the menu, where the quit door then ends the program.
+TEST(Launch, EscapeThenLeadsToTheMenu) {
+    const std::string dir = MakeWorkDir("launch-then-menu");
+    const replay::RunResult run = RunScript(
+        dir,
+        MouseLine(0, kAsideX, kAsideY) + "at 10 key escape down\nat 11 key escape up\n" +
+            MouseLine(20, kDoorX, kDoorY) + ButtonLine(20, true) + CaptureLines(dir, 30, 30),
+        {"--launch", "taquin"});
+    EXPECT_EQ(run.status, 0) << run.errorOutput;
+    EXPECT_FALSE(Exists(CapturePath(dir, 30))) << "the door did not quit: not in the menu";
+}
+
+TEST(Launch, AnUnknownGamePrintsTheListAndExits2) {
+    const replay::RunResult run = replay::RunPikoro({"--launch", "chess"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.errorOutput.find("unknown game 'chess'; the games are: morpion, memory, "
+                                   "musical, slicegame, taquin, blocgame, matching"),
+              std::string::npos)
+        << run.errorOutput;
+}
+
+// A press on the door quits, except in kiosk mode.
+TEST(Kiosk, APressOnTheDoorKeepsTheProgramRunning) {
+    const std::string door = MouseLine(0, kDoorX, kDoorY) + ButtonLine(5, true) +
+                             ButtonLine(6, false) + ButtonLine(10, true) + ButtonLine(40, false);
+    const std::string kiosk = MakeWorkDir("kiosk-door");
+    replay::RunResult run =
+        RunScript(kiosk, door + CaptureLines(kiosk, 50, 50) + "at 51 quit\n", {"--kiosk"});
+    EXPECT_EQ(run.status, 0) << run.errorOutput;
+    EXPECT_TRUE(Exists(CapturePath(kiosk, 50))) << "the door quit in kiosk mode";
+
+    const std::string plain = MakeWorkDir("kiosk-off-door");
+    run = RunScript(plain, door + CaptureLines(plain, 50, 50) + "at 51 quit\n");
+    EXPECT_EQ(run.status, 0) << run.errorOutput;
+    EXPECT_FALSE(Exists(CapturePath(plain, 50))) << "without --kiosk the door quits";
+}
+
+// Ctrl+Q is read only while the window has the keyboard, which a window on a real display has.
+TEST(Kiosk, CtrlQStillQuits) {
+    replay::XServer x;
+    ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
+    const std::string dir = MakeWorkDir("kiosk-ctrl-q");
+    replay::WriteFile(dir + "/script.txt", MouseLine(0, kDoorX, kDoorY) + ButtonLine(5, true) +
+                                               ButtonLine(6, false) +
+                                               "at 20 key ctrl down\nat 20 key q down\n" +
+                                               CaptureLines(dir, 21, 21) + "at 60 quit\n");
+    const replay::RunResult run =
+        replay::RunPikoro({"--no-launcher", "--window", "--deterministic", "--kiosk", "--script",
+                           dir + "/script.txt"},
+                          {{"DISPLAY", x.Display()}, {"SDL_VIDEODRIVER", "x11"}});
+    EXPECT_EQ(run.status, 0) << run.errorOutput;
+    EXPECT_FALSE(Exists(CapturePath(dir, 21))) << "Ctrl+Q did not quit in kiosk mode";
+}
+} // namespace
