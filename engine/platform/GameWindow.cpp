@@ -6,6 +6,7 @@
 #include "platform/FrameBuffer.h"
 #include "platform/FrameCapture.h"
 #include "platform/GLState.h"
+#include "platform/Gamepad.h"
 #include "platform/Input.h"
 #include "platform/InputSource.h"
 #include "platform/Message.h"
@@ -205,10 +206,10 @@ bool GameWindow::CreateGameWindow(int16_t width, int16_t height, int16_t /*depth
     requestedHeight = height;
     FindResourceBase();
     isFullScreen = false;
-    cursorHideCount = 0;
     if (!OpenWindow(windowed)) {
         return false;
     }
+    InitInput(windowed ? window : nullptr);
     if (!windowed) {
         isFullScreen = true;
         FadeToBlack();
@@ -307,3 +308,5 @@ void SetPacingServicesForTesting(const PacingServices* services) {
 }
 
 int32_t GetCursorHideCount() { return cursorHideCount; }
+
+void ResetCursorHideCount() { cursorHideCount = 0; }
