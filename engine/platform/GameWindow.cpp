@@ -7,6 +7,7 @@
 #include "platform/FrameCapture.h"
 #include "platform/GLState.h"
 #include "platform/Gamepad.h"
+#include "platform/GamepadPlayInput.h"
 #include "platform/Input.h"
 #include "platform/InputSource.h"
 #include "platform/Message.h"
@@ -265,6 +266,7 @@ void GameWindow::PresentFrame(bool waitWhileInactive) {
     if (IsMainLoopRunning()) {
         VoiceLayer_EndOfTurn();
     }
+    GamepadPlay_EndOfTurn();
     AdvanceTurn();
 }
 
