@@ -53,9 +53,11 @@ std::string DeviceTree::Add(const std::string& productName, const std::vector<ui
     return node;
 }
 
-int DeviceTree::OpenNodes() const {
+int DeviceTree::OpenNodes(const std::string& process) const {
     int count = 0;
-    for (const fs::directory_entry& fd : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code missing;
+    for (const fs::directory_entry& fd :
+         fs::directory_iterator("/proc/" + process + "/fd", missing)) {
         std::error_code error;
         const fs::path target = fs::read_symlink(fd.path(), error);
         if (!error && target.string().rfind(root + "/dev/", 0) == 0) {

@@ -22,8 +22,8 @@ class DeviceTree {
                     Fault fault = Fault::kNone);
     // The folder that stands for the machine's root.
     const std::string& Root() const { return root; }
-    // How many of this process's open files are nodes of this tree.
-    int OpenNodes() const;
+    // How many open files of a process ("self", or a process id) are nodes of this tree.
+    int OpenNodes(const std::string& process = "self") const;
 
   private:
     std::string root;
