@@ -8,6 +8,8 @@
 #include "app/MouseCursorState.h"
 #include "app/Shell.h"
 #include "games/Morpion.h"
+#include "games/SliceGame.h"
+#include "games/SliceGameState.h"
 #include "graphics/Surface.h"
 #include "platform/GameWindow.h"
 #include "platform/Input.h"
@@ -73,6 +75,7 @@ class GamepadPlay : public ::testing::Test {
         }
         Menu_Free();
         Morpion_Free();
+        SliceGame_FreeGame();
         gameIdleFunc = nullptr;
         Input_UseScript(nullptr);
     }
@@ -232,6 +235,20 @@ TEST_F(GamepadPlay, TheDPadIsTheArrowKeysAndMovesTheCursorOnlyWhereTheArrowsAreN
     Turn();
     EXPECT_TRUE(arrows[kKeyDown]);
     EXPECT_FALSE(arrows[kKeyLeft]);
+}
+
+TEST_F(GamepadPlay, TheDPadSlidesSliceGamesRowAndLeavesTheCursorWhereItIs) {
+    SetGamepadPlay(true);
+    PlugIn(true);
+    ASSERT_TRUE(SliceGame_Init());
+    Turns(3);
+    const int row = animalPlayGround.currentRow;
+    ASSERT_EQ(animalPlayGround.rowSpeed[row], 0);
+    Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    Turns(3);
+    EXPECT_GT(animalPlayGround.rowSpeed[row], 0) << "the row slides right";
+    EXPECT_EQ(mouseLastX, 320);
+    EXPECT_EQ(mouseLastY, 460);
 }
 
 TEST_F(GamepadPlay, APlainJoystickMovesWithItsFirstAxesAndHatAndPressesWithItsFirstButton) {
