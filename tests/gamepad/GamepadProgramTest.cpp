@@ -8,6 +8,15 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+namespace {
+// What the program itself wrote: a sanitizer build's leak checker adds its table of suppressions.
+std::string OwnOutput(const std::string& errorOutput) {
+    const size_t table = errorOutput.find("-----\nSuppressions used:");
+    return errorOutput.substr(0, table == std::string::npos ? table
+                                                            : errorOutput.rfind('\n', table) + 1);
+}
+} // namespace
+
 TEST(GamepadProgram, TheProgramHoldsTwoJoysticksOpenWhilePlayingAndSaysNothing) {
     DeviceTree tree("program");
     tree.Add("Keyboard", hid::Keyboard());
@@ -29,5 +38,5 @@ TEST(GamepadProgram, TheProgramHoldsTwoJoysticksOpenWhilePlayingAndSaysNothing) 
     EXPECT_EQ(open, 2) << "the first joystick and the third, which replaced the second";
     const replay::RunResult result = replay::WaitForPikoro(run);
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.errorOutput, "");
+    EXPECT_EQ(OwnOutput(result.errorOutput), "");
 }
