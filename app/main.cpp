@@ -16,6 +16,7 @@
 #include "graphics/Surface.h"
 #include "platform/GLState.h"
 #include "platform/GameWindow.h"
+#include "platform/GamepadPlay.h"
 #include "platform/InputSource.h"
 #include "platform/Message.h"
 #include "platform/Paths.h"
@@ -106,6 +107,8 @@ int main(int argc, char** argv) {
     } else if (!ShowWelcomeDialog()) {
         return launcherWindowMissing ? 1 : 0;
     }
+    // The launcher's game-pad box: a pad moves the drawn cursor and its first button clicks.
+    SetGamepadPlay(isGamePad);
     const bool windowed =
         options.displayGiven ? options.windowed : dlgPreferences.popupChoice == kPopupInAWindow;
     if (!VoiceLayer_Open(options.audioOutPath.empty() ? nullptr : options.audioOutPath.c_str())) {

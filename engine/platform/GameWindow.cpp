@@ -6,6 +6,8 @@
 #include "platform/FrameBuffer.h"
 #include "platform/FrameCapture.h"
 #include "platform/GLState.h"
+#include "platform/Gamepad.h"
+#include "platform/GamepadPlayInput.h"
 #include "platform/Input.h"
 #include "platform/InputSource.h"
 #include "platform/Message.h"
@@ -205,10 +207,10 @@ bool GameWindow::CreateGameWindow(int16_t width, int16_t height, int16_t /*depth
     requestedHeight = height;
     FindResourceBase();
     isFullScreen = false;
-    cursorHideCount = 0;
     if (!OpenWindow(windowed)) {
         return false;
     }
+    InitInput(windowed ? window : nullptr);
     if (!windowed) {
         isFullScreen = true;
         FadeToBlack();
@@ -264,6 +266,7 @@ void GameWindow::PresentFrame(bool waitWhileInactive) {
     if (IsMainLoopRunning()) {
         VoiceLayer_EndOfTurn();
     }
+    GamepadPlay_EndOfTurn();
     AdvanceTurn();
 }
 
@@ -334,3 +337,5 @@ void SwitchFullScreen() {
         isFullScreen = true;
     }
 }
+
+void ResetCursorHideCount() { cursorHideCount = 0; }

@@ -50,3 +50,6 @@ void SetPacingServicesForTesting(const PacingServices* services);
 
 // The cursor hide count: 0 when shown, negative when hidden.
 int32_t GetCursorHideCount();
+
+// Counts the cursor as shown again, as the input layer does when the window is created.
+void ResetCursorHideCount();

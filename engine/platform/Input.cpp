@@ -2,6 +2,8 @@
 #include "platform/Input.h"
 
 #include "platform/GameWindow.h"
+#include "platform/GamepadPlay.h"
+#include "platform/GamepadPlayInput.h"
 #include "platform/GrownUpKeys.h"
 #include "platform/InputSource.h"
 #include "platform/KeyTable.h"
@@ -59,13 +61,30 @@ bool IsKeyDown(int keyIndex) {
     if (keyIndex < 0 || keyIndex >= kKeyCount) {
         return false;
     }
+    if (GamepadPlay_KeyDown(keyIndex)) {
+        return true;
+    }
     if (script) {
         return script->StateAt(CurrentTurn()).keys[keyIndex];
     }
     return RealKeyDown(keyIndex);
 }
 
+void Input_MousePosition(int* x, int* y) {
+    if (script) {
+        const ScriptState& state = script->StateAt(CurrentTurn());
+        *x = state.mouseX;
+        *y = state.mouseY;
+        return;
+    }
+    bool button = false;
+    RealMouse(x, y, &button);
+}
+
 int16_t GetMouseX() {
+    if (IsGamepadPlayOn()) {
+        return GamepadPlay_CursorX();
+    }
     if (script) {
         return script->StateAt(CurrentTurn()).mouseX;
     }
@@ -76,6 +95,9 @@ int16_t GetMouseX() {
 }
 
 int16_t GetMouseY() {
+    if (IsGamepadPlayOn()) {
+        return GamepadPlay_CursorY();
+    }
     if (script) {
         return script->StateAt(CurrentTurn()).mouseY;
     }
@@ -86,6 +108,9 @@ int16_t GetMouseY() {
 }
 
 bool IsMouseButtonDown() {
+    if (GamepadPlay_ButtonHeld()) {
+        return true;
+    }
     if (script) {
         return script->StateAt(CurrentTurn()).button;
     }

@@ -11,3 +11,7 @@ ScriptPlayer* Input_Script();
 
 // Drops the SDL events nobody reads so the queue cannot fill up with them.
 void Input_IgnoreUnreadEvents();
+
+// The mouse's own position in 640 x 480 coordinates (the script's when one is in use), whatever a
+// gamepad did to the cursor.
+void Input_MousePosition(int* x, int* y);
