@@ -2,9 +2,9 @@
 // solved pair by pair, down to the final flower and the new deal, compared with expected frames.
 #include "MemoryBoard.h"
 
-#include "support/DataCopy.h"
 #include "support/Replay.h"
 #include "support/ReplayFrames.h"
+#include "support/ScratchData.h"
 
 #include <gtest/gtest.h>
 
@@ -124,9 +124,9 @@ TEST(MemoryReplay, AWholeBoardIsSolvedDownToTheFlowerAndANewDeal) {
 // Without its background the game does not start: the press leaves the child in the menu, only
 // Memory's picture shakes, and 36 turns later the menu is as it was without the press.
 TEST(MemoryReplay, WithoutItsBackgroundMemoryDoesNotStartAndItsPictureShakes) {
-    const std::string root = datacopy::MakeDamagedCopy(
-        "memory-no-background", "data/gfx/memory/back.tga", datacopy::Damage::Missing);
-    const std::string program = root + "/pikoro";
+    scratch::ScratchData data("memory-no-background");
+    ASSERT_TRUE(data.Break("data/gfx/memory/back.tga", scratch::Damage::Missing));
+    const std::string program = data.Base() + "/pikoro";
     std::filesystem::copy_file(std::string(PIKORO_BUILD_DIR) + "/pikoro", program,
                                std::filesystem::copy_options::overwrite_existing);
     const auto run = [&](const std::string& name, const std::string& input, bool press) {

@@ -15,7 +15,7 @@
 #include "platform/RunMode.h"
 #include "platform/VoiceLayer.h"
 #include "sound/Sound.h"
-#include "support/DataCopy.h"
+#include "support/ScratchData.h"
 #include "support/ScreenHarness.h"
 
 #include <gtest/gtest.h>
@@ -121,15 +121,15 @@ TEST_F(MemoryScreen, BadFilesEitherStopTheStartOrLeaveAPictureOrASoundOut) {
     Memory_Free();
     const bool music = bMUSIC;
     bMUSIC = true;
+    scratch::ScratchData data("memory-screen");
+    SetResourceBase(data.Base().c_str());
     for (const auto& f : files) {
-        for (const datacopy::Damage damage : datacopy::AllDamages()) {
-            const std::string what = std::string(f.file) + " " + datacopy::DamageName(damage);
-            const std::string name = "memory-" + std::to_string(&f - files) + "-" +
-                                     std::to_string(static_cast<int>(damage));
-            SetResourceBase(datacopy::MakeDamagedCopy(name, f.file, damage).c_str());
+        for (const scratch::Damage damage : scratch::AllDamages()) {
+            const std::string what = std::string(f.file) + " " + scratch::Name(damage);
+            ASSERT_TRUE(data.Break(f.file, damage)) << what;
             gameIdleFunc = OtherFrame;
             const int started = Memory_Init();
-            if (f.required && damage != datacopy::Damage::RandomBytes) {
+            if (f.required && damage != scratch::Damage::RandomBytes) {
                 EXPECT_EQ(started, 0) << what;
             }
             if (started == 0) {
@@ -151,6 +151,7 @@ TEST_F(MemoryScreen, BadFilesEitherStopTheStartOrLeaveAPictureOrASoundOut) {
         }
     }
     bMUSIC = music;
+    SetResourceBase(PIKORO_BUILD_DIR);
 }
 
 // Free before any Init releases nothing and leaves nothing to release.

@@ -13,7 +13,7 @@
 #include "platform/Random.h"
 #include "platform/VoiceLayer.h"
 #include "sound/Sound.h"
-#include "support/DataCopy.h"
+#include "support/ScratchData.h"
 #include "support/ScreenHarness.h"
 
 #include <gtest/gtest.h>
@@ -102,7 +102,7 @@ TEST(MusicalScreenFirst, FreeBeforeAnyInitDoesNothingAndInitLoadsEverything) {
 // Each file damaged in a copy of the data folder: the game starts anyway, without that picture
 // or sound, and plays its dictation.
 TEST_F(MusicalScreen, BadFilesLeaveAPictureOrASoundOut) {
-    const char* files[] = {
+    const std::vector<std::string> files = {
         "data/gfx/musicgame/bkzik.tga",
         "data/gfx/musicgame/animals.tga",
         "data/gfx/musicgame/puzzles.tga",
@@ -122,12 +122,11 @@ TEST_F(MusicalScreen, BadFilesLeaveAPictureOrASoundOut) {
     Musical_Free();
     const bool music = bMUSIC;
     bMUSIC = true;
-    for (const char* file : files) {
-        for (const datacopy::Damage damage : datacopy::AllDamages()) {
-            const std::string what = std::string(file) + " " + datacopy::DamageName(damage);
-            const std::string name = "musical-" + std::to_string(&file - files) + "-" +
-                                     std::to_string(static_cast<int>(damage));
-            SetResourceBase(datacopy::MakeDamagedCopy(name, file, damage).c_str());
+    size_t runs = 0;
+    scratch::ForEachBrokenFile(
+        "musical-screen", files,
+        [&](const std::string&, const std::string& what, const std::vector<std::string>&) {
+            ++runs;
             gameIdleFunc = OtherFrame;
             Musical_Init();
             EXPECT_EQ(gameIdleFunc, &Musical_Go) << what;
@@ -136,10 +135,9 @@ TEST_F(MusicalScreen, BadFilesLeaveAPictureOrASoundOut) {
             }
             EXPECT_EQ(dicteeState, kDicteeAnswering) << what << ": the dictation never ended";
             Musical_Free();
-        }
-    }
+        });
+    EXPECT_EQ(runs, 4 * files.size());
     bMUSIC = music;
-    SetResourceBase(PIKORO_BUILD_DIR);
     Musical_Init();
 }
 
