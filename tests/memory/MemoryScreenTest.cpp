@@ -17,6 +17,7 @@
 #include "sound/Sound.h"
 #include "support/ScratchData.h"
 #include "support/ScreenHarness.h"
+#include "support/SoundOrigins.h"
 
 #include <gtest/gtest.h>
 
@@ -365,34 +366,10 @@ TEST_F(MemoryScreen, EachSoundIsItsFileAtItsVolume) {
     const std::vector<int16_t> played = screen::MixOut(4 * kVoiceFramesPerTurn);
     ASSERT_GT(screen::Peak(played), 100);
     Release(snd_Music);
-    const auto streamed = [](int volume) {
-        Sound reference;
-        reference.OpenStream(GetResourcePath("data\\audio\\ingame03.ogg"));
-        reference.PlayStream(true);
-        reference.SetVolume(volume);
-        return screen::MixOut(4 * kVoiceFramesPerTurn);
-    };
-    EXPECT_EQ(played, streamed(60));
-    EXPECT_NE(played, streamed(70));
-    const struct {
-        Sound* sound;
-        const char* file;
-        int volume;
-    } effects[] = {{snd_mClick[0], "data\\audio\\click1.ogg", 70},
-                   {snd_mClick[1], "data\\audio\\click2.ogg", 70},
-                   {snd_mgagne[0], "data\\audio\\bon.ogg", 70},
-                   {snd_mgagne[1], "data\\audio\\bonslide.ogg", 70}};
-    for (const auto& e : effects) {
-        e.sound->Play();
-        const std::vector<int16_t> mixed = screen::MixOut(2 * kVoiceFramesPerTurn);
-        e.sound->Stop();
-        ASSERT_GT(screen::Peak(mixed), 100) << e.file;
-        for (const int volume : {70, 100}) {
-            Sound reference;
-            ASSERT_TRUE(reference.LoadSample(GetResourcePath(e.file), volume, false, 1));
-            reference.Play();
-            EXPECT_EQ(mixed == screen::MixOut(2 * kVoiceFramesPerTurn), volume == e.volume)
-                << e.file << " against volume " << volume;
-        }
-    }
+    screen::ExpectStreamedAt(played, "data\\audio\\ingame03.ogg", 60);
+    screen::ExpectEachEffectIsItsFileAtItsVolume(
+        {{snd_mClick[0], "data\\audio\\click1.ogg", 70},
+         {snd_mClick[1], "data\\audio\\click2.ogg", 70},
+         {snd_mgagne[0], "data\\audio\\bon.ogg", 70},
+         {snd_mgagne[1], "data\\audio\\bonslide.ogg", 70}});
 }

@@ -15,6 +15,7 @@
 #include "sound/Sound.h"
 #include "support/ScratchData.h"
 #include "support/ScreenHarness.h"
+#include "support/SoundOrigins.h"
 
 #include <gtest/gtest.h>
 
@@ -280,38 +281,13 @@ TEST_F(MusicalScreen, EachSoundIsItsFileAtItsVolume) {
     const std::vector<int16_t> played = screen::MixOut(4 * kVoiceFramesPerTurn);
     ASSERT_GT(screen::Peak(played), 100);
     Release(snd_Music);
-    const auto streamed = [](int volume) {
-        Sound reference;
-        reference.OpenStream(GetResourcePath("data\\audio\\ingame01.ogg"));
-        reference.PlayStream(true);
-        reference.SetVolume(volume);
-        return screen::MixOut(4 * kVoiceFramesPerTurn);
-    };
-    EXPECT_EQ(played, streamed(60));
-    EXPECT_NE(played, streamed(70));
-    const struct {
-        Sound* sound;
-        const char* file;
-        int volume;
-    } effects[] = {{aniNote[0].sound, "data\\audio\\dog.ogg", 70},
-                   {aniNote[1].sound, "data\\audio\\pig.ogg", 70},
-                   {aniNote[2].sound, "data\\audio\\frog.ogg", 70},
-                   {aniNote[3].sound, "data\\audio\\cow.ogg", 70},
-                   {aniNote[4].sound, "data\\audio\\sheep.ogg", 70},
-                   {snd_bon, "data\\audio\\click1.ogg", 100},
-                   {snd_mauvais, "data\\audio\\mauvais.ogg", 70},
-                   {snd_Whizz, "data\\audio\\bon.ogg", 70}};
-    for (const auto& e : effects) {
-        e.sound->Play();
-        const std::vector<int16_t> mixed = screen::MixOut(2 * kVoiceFramesPerTurn);
-        e.sound->Stop();
-        ASSERT_GT(screen::Peak(mixed), 100) << e.file;
-        for (const int volume : {70, 100}) {
-            Sound reference;
-            ASSERT_TRUE(reference.LoadSample(GetResourcePath(e.file), volume, false, 1));
-            reference.Play();
-            EXPECT_EQ(mixed == screen::MixOut(2 * kVoiceFramesPerTurn), volume == e.volume)
-                << e.file << " against volume " << volume;
-        }
-    }
+    screen::ExpectStreamedAt(played, "data\\audio\\ingame01.ogg", 60);
+    screen::ExpectEachEffectIsItsFileAtItsVolume({{aniNote[0].sound, "data\\audio\\dog.ogg", 70},
+                                                  {aniNote[1].sound, "data\\audio\\pig.ogg", 70},
+                                                  {aniNote[2].sound, "data\\audio\\frog.ogg", 70},
+                                                  {aniNote[3].sound, "data\\audio\\cow.ogg", 70},
+                                                  {aniNote[4].sound, "data\\audio\\sheep.ogg", 70},
+                                                  {snd_bon, "data\\audio\\click1.ogg", 100},
+                                                  {snd_mauvais, "data\\audio\\mauvais.ogg", 70},
+                                                  {snd_Whizz, "data\\audio\\bon.ogg", 70}});
 }
