@@ -15,6 +15,7 @@ namespace {
 using frames::ButtonLine;
 using frames::CapturePath;
 using frames::MouseLine;
+using frames::PlayCaptured;
 
 constexpr size_t kTurn = replay::kFramesPerTurn;
 
@@ -27,25 +28,12 @@ constexpr unsigned kDealMilliseconds = 50;
 // The silhouettes' places.
 constexpr int kPlaces[5][2] = {{200, 20}, {340, 20}, {120, 170}, {260, 170}, {400, 170}};
 
-std::string ExpectedPath(const std::string& name) {
-    return std::string(PIKORO_TESTS_DIR) + "/matching/expected/" + name + ".png";
-}
-
 // Script lines dragging the animal in row place `animal` from turn `turn`: pressed on it, carried
 // so that its corner lands at (x, y) and let go four turns after the press.
 std::string Drag(int turn, int animal, int x, int y) {
     return MouseLine(turn - 1, 128 * animal + 64, 414) + ButtonLine(turn, true) +
            MouseLine(turn + 2, x + 75, y + 90) + ButtonLine(turn + 4, false) +
            MouseLine(turn + 5, 20, 20);
-}
-
-// Runs a script and expects it to end well.
-replay::Wav Play(const std::string& dir, const std::string& script,
-                 const std::vector<int>& captures) {
-    replay::Wav sound;
-    const replay::RunResult result = frames::PlayCaptured(dir, script, captures, &sound);
-    EXPECT_EQ(result.status, 0) << result.errorOutput;
-    return sound;
 }
 
 } // namespace
@@ -90,23 +78,25 @@ TEST(MatchingReplay, AWholePuzzleDraggedIntoPlaceFadesOutIntoANewOne) {
         captures.push_back(shot.turn);
     }
     const std::string dir = replay::MakeWorkDir("matching-solved");
-    const replay::Wav solved = Play(dir, kEnterMatching + path + lastDrag, captures);
+    const replay::Wav solved = PlayCaptured(dir, kEnterMatching + path + lastDrag, captures);
     for (const auto& shot : shots) {
-        EXPECT_EQ(replay::CompareWithExpected(CapturePath(dir, shot.turn), ExpectedPath(shot.name)),
+        EXPECT_EQ(replay::CompareWithExpected(CapturePath(dir, shot.turn),
+                                              replay::ExpectedPicture("matching", shot.name)),
                   "")
             << shot.name;
     }
 
     // Every drop clicks in the turn it is let go, the first one flying home too.
     const std::string idleDir = replay::MakeWorkDir("matching-idle");
-    const replay::Wav idle = Play(idleDir, kEnterMatching, captures);
+    const replay::Wav idle = PlayCaptured(idleDir, kEnterMatching, captures);
     EXPECT_EQ(
         frames::OnsetOutsideTurn(frames::FirstSoundDifference(solved, idle, 0), kWrongDrop + 4), "")
         << "the click of the first drop";
     // The fifth animal placed plays the win sound over its click: a run that drops it beside its
     // silhouette in the same turn clicks alike and sounds the same until then.
     const std::string missedDir = replay::MakeWorkDir("matching-missed");
-    const replay::Wav missed = Play(missedDir, kEnterMatching + path + missedLastDrag, captures);
+    const replay::Wav missed =
+        PlayCaptured(missedDir, kEnterMatching + path + missedLastDrag, captures);
     EXPECT_EQ(frames::OnsetOutsideTurn(frames::FirstSoundDifference(solved, missed, 0), won), "")
         << "the win sound";
 }
@@ -139,7 +129,8 @@ TEST(MatchingReplay, WithoutItsBackgroundTheMenuStaysAndShakesThePicture) {
         int turn;
     } shots[] = {{"refused-shaking", 8}, {"refused-menu-back", 50}, {"refused-then-morpion", 70}};
     for (const auto& shot : shots) {
-        EXPECT_EQ(replay::CompareWithExpected(CapturePath(dir, shot.turn), ExpectedPath(shot.name)),
+        EXPECT_EQ(replay::CompareWithExpected(CapturePath(dir, shot.turn),
+                                              replay::ExpectedPicture("matching", shot.name)),
                   "")
             << shot.name;
     }

@@ -33,10 +33,6 @@ std::string Click(int i, int t) {
            ButtonLine(t + 2, false);
 }
 
-std::string ExpectedPath(const std::string& name) {
-    return std::string(PIKORO_TESTS_DIR) + "/memory/expected/" + name + ".png";
-}
-
 } // namespace
 
 // Two different cards stay face up; the next card hides them; every pair then found fades out
@@ -90,7 +86,7 @@ TEST(MemoryReplay, AWholeBoardIsSolvedDownToTheFlowerAndANewDeal) {
     ASSERT_EQ(result.status, 0) << result.errorOutput;
     for (const auto& shot : shots) {
         EXPECT_EQ(replay::CompareWithExpected(dir + "/" + shot.name + ".png",
-                                              ExpectedPath(shot.name), 2, 20),
+                                              replay::ExpectedPicture("memory", shot.name), 2, 20),
                   "")
             << shot.name;
     }

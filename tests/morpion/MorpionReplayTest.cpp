@@ -1,19 +1,20 @@
 // Morpion in the real program, run headless from scripts. Each case plays one script twice, with
 // and without the clicks under test, so the frames and the sound that differ are the clicks'.
 #include "support/Replay.h"
+#include "support/ReplayFrames.h"
+#include "support/ReplayRun.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 using replay::Image;
+using replay::Played;
 using replay::Wav;
 
 constexpr size_t kTurn = replay::kFramesPerTurn;
@@ -35,67 +36,29 @@ std::string Pointer(int n) {
     return std::to_string(CentreX(n) + 2) + " " + std::to_string(CentreY(n) + 2);
 }
 
-// What one run left: its captures by turn and its sound.
-struct Played {
-    std::string dir;
-    std::map<int, Image> frames;
-    Wav wav;
-    const Image& At(int turn) const { return frames.at(turn); }
-    // The capture file of a turn.
-    std::string CaptureAt(int turn) const { return dir + "/" + std::to_string(turn) + ".png"; }
-};
+// Plays the script in a fresh folder morpion-<name>, capturing the given turns, and quits at
+// quitTurn.
+Played Play(const std::string& name, const std::string& script, const std::vector<int>& captures,
+            int quitTurn) {
+    return replay::PlayScript("morpion-" + name, script, captures, quitTurn);
+}
 
 // The capture of a turn looks as the committed picture tests/morpion/expected/<name>.png shows.
 void ExpectLooksAsExpected(const Played& run, int turn, const std::string& name) {
-    EXPECT_EQ(
-        replay::CompareWithExpected(run.CaptureAt(turn), replay::ExpectedPicture("morpion", name)),
-        "")
-        << name;
+    replay::ExpectCapture(run, turn, "morpion", name);
 }
 
-// Plays the script with captures at the given turns and quits at quitTurn.
-Played Play(const std::string& name, const std::string& script, const std::vector<int>& captures,
-            int quitTurn) {
-    const std::string dir = replay::MakeWorkDir("morpion-" + name);
-    std::ostringstream text;
-    text << script;
-    for (int turn : captures) {
-        text << "at " << turn << " capture " << dir << "/" << turn << ".png\n";
-    }
-    text << "at " << quitTurn << " quit\n";
-    const replay::RunResult result =
-        replay::RunScript(dir, text.str(), {"--audio-out", dir + "/sound.wav"});
-    Played run;
-    run.dir = dir;
-    EXPECT_EQ(result.status, 0) << name << ": " << result.errorOutput;
-    for (int turn : captures) {
-        run.frames[turn] = replay::LoadPng(run.CaptureAt(turn));
-        EXPECT_EQ(run.frames[turn].width, 640) << name << " capture " << turn;
-    }
-    run.wav = replay::LoadWav(dir + "/sound.wav");
-    EXPECT_GE(run.wav.Frames(), kTurn * quitTurn) << name;
-    return run;
-}
+// More than a rounding step in a channel.
+constexpr int kRoundingStep = 8;
 
 // Pixels of the rectangle whose colour differs between two frames by more than a rounding step.
 int Changed(const Image& a, const Image& b, int left, int top, int right, int bottom) {
-    int count = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            const uint32_t p = a.Rgb(x, y), q = b.Rgb(x, y);
-            for (int shift = 0; shift < 24; shift += 8) {
-                if (std::abs(static_cast<int>((p >> shift) & 255) -
-                             static_cast<int>((q >> shift) & 255)) > 8) {
-                    ++count;
-                    break;
-                }
-            }
-        }
-    }
-    return count;
+    return frames::CountDifferencesIn(a, b, {left, top, right, bottom}, kRoundingStep);
 }
 
-int ChangedFrame(const Image& a, const Image& b) { return Changed(a, b, 0, 0, 640, 480); }
+int ChangedFrame(const Image& a, const Image& b) {
+    return frames::CountDifferences(a, b, kRoundingStep);
+}
 
 // Whether an animal shows in cell n: the 40 x 40 square about the animal's centre differs from
 // the same frame without it. No animal of a neighbouring cell reaches that square.

@@ -227,24 +227,9 @@ ProgramRun RunProgram(const std::string& name, const std::string& script,
 // Pixels that differ by more than 8 in a channel between a capture and an in-process frame,
 // outside the cursor's box.
 int Differences(const Image& captured, const std::vector<uint8_t>& drawn, int mouseX, int mouseY) {
-    const Box cursor = frames::CursorBox(mouseX, mouseY, 64, 64);
-    int count = 0;
-    for (int y = 0; y < 480; ++y) {
-        for (int x = 0; x < 640; ++x) {
-            if (cursor.Contains(x, y)) {
-                continue;
-            }
-            const uint32_t p = captured.Rgb(x, y), q = screen::RgbAt(drawn, x, y);
-            for (int shift = 0; shift < 24; shift += 8) {
-                if (std::abs(static_cast<int>((p >> shift) & 255) -
-                             static_cast<int>((q >> shift) & 255)) > 8) {
-                    ++count;
-                    break;
-                }
-            }
-        }
-    }
-    return count;
+    const Image frame{640, 480, drawn};
+    return frames::CountDifferences(captured, frame, {frames::CursorBox(mouseX, mouseY, 64, 64)},
+                                    8);
 }
 
 // The first sample frame at or after `from` where the two sounds differ; kNone if none.

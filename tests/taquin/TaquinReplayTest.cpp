@@ -15,6 +15,7 @@ namespace {
 using frames::ButtonLine;
 using frames::CapturePath;
 using frames::MouseLine;
+using frames::PlayCaptured;
 
 constexpr size_t kTurn = replay::kFramesPerTurn;
 
@@ -29,19 +30,6 @@ constexpr int kClickEvery = 35;
 
 int SlotX(int s) { return 320 + 100 * (s % 3); }
 int SlotY(int s) { return 140 + 100 * (s / 3); }
-
-std::string ExpectedPath(const std::string& name) {
-    return std::string(PIKORO_TESTS_DIR) + "/taquin/expected/" + name + ".png";
-}
-
-// Runs a script and expects it to end well.
-replay::Wav Play(const std::string& dir, const std::string& script,
-                 const std::vector<int>& captures) {
-    replay::Wav sound;
-    const replay::RunResult result = frames::PlayCaptured(dir, script, captures, &sound);
-    EXPECT_EQ(result.status, 0) << result.errorOutput;
-    return sound;
-}
 
 // Script lines clicking the slots one by one from turn `first`, each once the previous slide is
 // over; the pointer rests below the board between clicks. Sets `won` to the turn of the win.
@@ -88,15 +76,16 @@ TEST(TaquinReplay, WholeGamesSolvedEndInTheWinDisplayAndANewShuffle) {
         captures.push_back(shot.turn);
     }
     const std::string dir = replay::MakeWorkDir("taquin-solved");
-    const replay::Wav solved = Play(dir, kEnterTaquin + clicks, captures);
+    const replay::Wav solved = PlayCaptured(dir, kEnterTaquin + clicks, captures);
     for (const auto& shot : shots) {
-        EXPECT_EQ(replay::CompareWithExpected(CapturePath(dir, shot.turn), ExpectedPath(shot.name)),
+        EXPECT_EQ(replay::CompareWithExpected(CapturePath(dir, shot.turn),
+                                              replay::ExpectedPicture("taquin", shot.name)),
                   "")
             << shot.name;
     }
 
     const std::string idleDir = replay::MakeWorkDir("taquin-idle");
-    const replay::Wav idle = Play(idleDir, kEnterTaquin, captures);
+    const replay::Wav idle = PlayCaptured(idleDir, kEnterTaquin, captures);
     ASSERT_GE(solved.Frames(), kTurn * wonAgain);
     EXPECT_EQ(frames::OnsetOutsideTurn(frames::FirstSoundDifference(solved, idle, 0), kFirstClick),
               "")
@@ -108,7 +97,7 @@ TEST(TaquinReplay, WholeGamesSolvedEndInTheWinDisplayAndANewShuffle) {
         << "the fanfare";
     // Against a run that solves the first game only, the second game's sounds.
     const std::string firstDir = replay::MakeWorkDir("taquin-first-only");
-    const replay::Wav firstOnly = Play(firstDir, kEnterTaquin + firstClicks, captures);
+    const replay::Wav firstOnly = PlayCaptured(firstDir, kEnterTaquin + firstClicks, captures);
     EXPECT_EQ(frames::OnsetOutsideTurn(frames::FirstSoundDifference(solved, firstOnly, 0),
                                        nextShuffle + 10),
               "")
