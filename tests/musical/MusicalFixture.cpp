@@ -2,6 +2,8 @@
 // through a script of one state.
 #include "MusicalFixture.h"
 
+#include "MusicalFreshState.h"
+
 #include "SoundFixtures.h"
 
 #include "games/Musical.h"
@@ -58,12 +60,7 @@ void MusicalTest::SetUp() {
         *sound = NewTestSound();
     }
     Point(-1, false);
-    musical::noteDelay = 0;
-    musical::spinAngle = 0;
-    musical::spinSpeed = 0;
-    musical::scrollSpeed = 0;
-    musical::animalsAlpha = 1;
-    curPuzzleScroll = 0;
+    ResetToFreshState();
     Musical_ResetDictee();
 }
 

@@ -5,6 +5,7 @@
 #include "games/Musical.h"
 #include "games/MusicalState.h"
 
+#include "MusicalFreshState.h"
 #include "games/Screen.h"
 #include "graphics/Surface.h"
 #include "platform/GLState.h"
@@ -79,20 +80,8 @@ struct Player {
 // turn whenever the child may answer.
 Play PlayInProcess(const Player& player) {
     Play play;
-    // What a fresh program starts with: the state that outlasts a visit, at its initial values.
-    musical::noteDelay = 0;
-    musical::fondAngle = 0;
-    musical::linePhase = 0;
-    musical::spinAngle = 0;
-    musical::spinSpeed = 0;
-    musical::scrollSpeed = 0;
-    musical::animalsAlpha = 1;
-    curPuzzleScroll = 0;
-    for (AniNote& animal : aniNote) {
-        animal.scale = 1;
-        animal.phase = 0;
-        animal.scaleSpeed = 0;
-    }
+    // What a fresh program starts with.
+    ResetToFreshState();
     SetTextureFiltering(true);
     VoiceLayer_MixFrames(60 * kTurn, nullptr); // lets every sound of an earlier play end
     BeginMainLoop();

@@ -4,6 +4,7 @@
 #include "games/Musical.h"
 #include "games/MusicalState.h"
 
+#include "MusicalFreshState.h"
 #include "games/PuzzlePieces.h"
 #include "games/Screen.h"
 #include "games/ScreenKit.h"
@@ -44,11 +45,7 @@ class MusicalScreen : public ::testing::Test {
   protected:
     void SetUp() override {
         SetInput(600, 20, false);
-        musical::spinAngle = 0;
-        musical::spinSpeed = 0;
-        musical::animalsAlpha = 1;
-        musical::scrollSpeed = 0;
-        curPuzzleScroll = 0;
+        ResetToFreshState();
         Musical_Init();
     }
     void TearDown() override {
