@@ -18,7 +18,6 @@ using replay::Played;
 using replay::Wav;
 
 constexpr size_t kTurn = replay::kFramesPerTurn;
-constexpr size_t kNone = static_cast<size_t>(-1);
 
 // The menu's Morpion picture is pressed at turn 3 and released at 4, right of the grid so the
 // held button clicks no cell; the game's first frame is turn 4.
@@ -78,20 +77,9 @@ std::set<int> Animals(const Image& with, const Image& without) {
     return cells;
 }
 
-// The first sample frame at or after `from` where the two sounds differ; kNone if none.
-size_t FirstDifference(const Wav& a, const Wav& b, size_t from, size_t to = kNone) {
-    const size_t end = std::min({a.Frames(), b.Frames(), to});
-    for (size_t f = from; f < end; ++f) {
-        if (a.samples[2 * f] != b.samples[2 * f] || a.samples[2 * f + 1] != b.samples[2 * f + 1]) {
-            return f;
-        }
-    }
-    return kNone;
-}
-
-// The last sample frame before `to` where the two sounds differ; kNone if none.
+// The last sample frame before `to` where the two sounds differ; frames::kNoFrame if none.
 size_t LastDifference(const Wav& a, const Wav& b, size_t from, size_t to) {
-    size_t last = kNone;
+    size_t last = frames::kNoFrame;
     for (size_t f = from; f < to && f < a.Frames() && f < b.Frames(); ++f) {
         if (a.samples[2 * f] != b.samples[2 * f] || a.samples[2 * f + 1] != b.samples[2 * f + 1]) {
             last = f;
@@ -111,12 +99,6 @@ bool GridShown(const Image& frame) {
 
 } // namespace
 
-// Where a click sound starts: within the first 100 sample frames of its turn.
-void ExpectOnsetInTurn(size_t onset, int turn, const char* what) {
-    EXPECT_GE(onset, turn * kTurn) << what;
-    EXPECT_LT(onset, turn * kTurn + 100) << what << " (onset at turn " << onset / kTurn << ")";
-}
-
 // The button held along the grid's pixel lines hits nothing: frames and sound stay those of a
 // run without the button. Moved one pixel into a cell, still held, it places the dog.
 TEST(MorpionReplay, AClickOnAGridLineHitsNothing) {
@@ -131,7 +113,8 @@ TEST(MorpionReplay, AClickOnAGridLineHitsNothing) {
     ExpectLooksAsExpected(plain, 29, "empty-board");
     EXPECT_EQ(ChangedFrame(held.At(29), plain.At(29)), 0);
     EXPECT_EQ(ChangedFrame(held.At(30), plain.At(30)), 0);
-    ExpectOnsetInTurn(FirstDifference(held.wav, plain.wav, 0), 30, "the click inside the cell");
+    frames::ExpectOnsetInTurn(frames::FirstSoundDifference(held.wav, plain.wav, 0), 30,
+                              "the click inside the cell");
     EXPECT_EQ(Animals(held.At(32), plain.At(32)), std::set<int>{3});
 }
 
@@ -145,7 +128,8 @@ TEST(MorpionReplay, TheDogGrowsInAndThePigAnswersSeventyFramesLater) {
     const Played none = Play("cell-none", path, captures, 96);
 
     EXPECT_EQ(ChangedFrame(click.At(20), none.At(20)), 0) << "drawn before the click is read";
-    ExpectOnsetInTurn(FirstDifference(click.wav, none.wav, 0), 20, "the child's click");
+    frames::ExpectOnsetInTurn(frames::FirstSoundDifference(click.wav, none.wav, 0), 20,
+                              "the child's click");
     int previous = 0;
     for (int turn : {21, 25, 30, 40}) {
         const int grown = ChangedFrame(click.At(turn), none.At(turn));
@@ -168,9 +152,10 @@ TEST(MorpionReplay, TheDogGrowsInAndThePigAnswersSeventyFramesLater) {
     EXPECT_EQ(Animals(click.At(95), none.At(95)), answered);
     ExpectLooksAsExpected(click, 95, "pig-answered");
     const size_t childEnd = LastDifference(click.wav, none.wav, 20 * kTurn, 90 * kTurn);
-    ASSERT_NE(childEnd, kNone);
+    ASSERT_NE(childEnd, frames::kNoFrame);
     EXPECT_LT(childEnd, 80 * kTurn) << "the child's click is short";
-    ExpectOnsetInTurn(FirstDifference(click.wav, none.wav, childEnd + 1), 90, "the pig's click");
+    frames::ExpectOnsetInTurn(frames::FirstSoundDifference(click.wav, none.wav, childEnd + 1), 90,
+                              "the pig's click");
 }
 
 // Held down after placing, over another empty cell, the button places the next dog in the first
@@ -206,16 +191,16 @@ TEST(MorpionReplay, AHeldButtonPlacesTheNextDogOnceThePigsClickHasEnded) {
         }
     }
     ASSERT_GT(placed, 90) << "the second dog never came, or came with the pig";
-    const size_t pigOnset = FirstDifference(held.wav, plain.wav, 88 * kTurn);
-    ExpectOnsetInTurn(pigOnset, 90, "the pig's click");
+    const size_t pigOnset = frames::FirstSoundDifference(held.wav, plain.wav, 88 * kTurn);
+    frames::ExpectOnsetInTurn(pigOnset, 90, "the pig's click");
     // The pig's click is over before the turn of the second dog, and was still sounding (or
     // ending) in the turn before it.
     const size_t pigEnd = LastDifference(held.wav, plain.wav, pigOnset, placed * kTurn);
-    ASSERT_NE(pigEnd, kNone);
+    ASSERT_NE(pigEnd, frames::kNoFrame);
     EXPECT_LT(pigEnd, placed * kTurn);
     EXPECT_GE(pigEnd + kTurn, (placed - 1) * kTurn) << "the dog came late";
-    ExpectOnsetInTurn(FirstDifference(held.wav, plain.wav, placed * kTurn), placed,
-                      "the second dog's click");
+    frames::ExpectOnsetInTurn(frames::FirstSoundDifference(held.wav, plain.wav, placed * kTurn),
+                              placed, "the second dog's click");
 }
 
 // Escape leaves for the menu, silencing the game; pressing Morpion again starts a fresh board,
@@ -237,6 +222,6 @@ TEST(MorpionReplay, EscapeGoesBackToTheMenuAndASecondVisitStartsAfresh) {
         EXPECT_EQ(ChangedFrame(played.At(turn), idle.At(turn)), 0) << "turn " << turn;
     }
     EXPECT_TRUE(GridShown(played.At(112))) << "the second visit";
-    EXPECT_EQ(FirstDifference(played.wav, idle.wav, 100 * kTurn), kNone)
+    EXPECT_EQ(frames::FirstSoundDifference(played.wav, idle.wav, 100 * kTurn), frames::kNoFrame)
         << "a sound of the first visit outlived it";
 }

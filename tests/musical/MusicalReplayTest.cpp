@@ -31,7 +31,6 @@ using replay::Image;
 using replay::Wav;
 
 constexpr size_t kTurn = replay::kFramesPerTurn;
-constexpr size_t kNone = static_cast<size_t>(-1);
 constexpr int kRestX = 620, kRestY = 20;
 
 // The menu's Musical picture is pressed at turn 3, which starts the game, and released at 4.
@@ -221,22 +220,6 @@ int Differences(const Image& captured, const std::vector<uint8_t>& drawn, int mo
                                     8);
 }
 
-// The first sample frame at or after `from` where the two sounds differ; kNone if none.
-size_t FirstDifference(const Wav& a, const Wav& b, size_t from) {
-    const size_t end = std::min(a.Frames(), b.Frames());
-    for (size_t f = from; f < end; ++f) {
-        if (a.samples[2 * f] != b.samples[2 * f] || a.samples[2 * f + 1] != b.samples[2 * f + 1]) {
-            return f;
-        }
-    }
-    return kNone;
-}
-
-void ExpectOnsetInTurn(size_t onset, int turn, const char* what) {
-    EXPECT_GE(onset, turn * kTurn) << what;
-    EXPECT_LT(onset, turn * kTurn + 100) << what << " (onset at turn " << onset / kTurn << ")";
-}
-
 } // namespace
 
 // Three dictations answered right, the third with three notes, and then the same plays with the
@@ -270,9 +253,9 @@ TEST(MusicalReplay, AThreeNoteDictationAnsweredRightAndWrong) {
 
     // The same script without its answers: the sounds part at the first answer's click.
     const ProgramRun idle = RunProgram("idle", kEnterMusical, {}, right.lastTurn + 1);
-    ExpectOnsetInTurn(FirstDifference(rightRun.wav, idle.wav, 0), right.firstAnswer,
-                      "the first answer");
+    frames::ExpectOnsetInTurn(frames::FirstSoundDifference(rightRun.wav, idle.wav, 0),
+                              right.firstAnswer, "the first answer");
     // The right and the wrong play part at the wrong click.
-    ExpectOnsetInTurn(FirstDifference(rightRun.wav, wrongRun.wav, 0),
-                      wrong.marks.at("wrong-answer"), "the wrong answer");
+    frames::ExpectOnsetInTurn(frames::FirstSoundDifference(rightRun.wav, wrongRun.wav, 0),
+                              wrong.marks.at("wrong-answer"), "the wrong answer");
 }

@@ -132,4 +132,8 @@ std::string OnsetOutsideTurn(size_t onset, int turn) {
     return "";
 }
 
+void ExpectOnsetInTurn(size_t onset, int turn, const std::string& what) {
+    EXPECT_EQ(OnsetOutsideTurn(onset, turn), "") << what;
+}
+
 } // namespace frames
