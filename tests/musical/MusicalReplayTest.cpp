@@ -14,6 +14,7 @@
 #include "sound/Sound.h"
 #include "support/Replay.h"
 #include "support/ReplayFrames.h"
+#include "support/ReplayRun.h"
 #include "support/ScreenHarness.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ namespace {
 
 using frames::Box;
 using replay::Image;
+using replay::Played;
 using replay::Wav;
 
 constexpr size_t kTurn = replay::kFramesPerTurn;
@@ -180,35 +182,18 @@ Player WrongPlayer() {
     return player;
 }
 
-// What one run of the program left: its captures by name and its sound.
-struct ProgramRun {
-    std::map<std::string, Image> frames;
-    Wav wav;
-};
-
-ProgramRun RunProgram(const std::string& name, const std::string& script,
-                      const std::map<std::string, int>& captures, int quitTurn) {
-    const std::string dir = replay::MakeWorkDir("musical-" + name);
-    std::ostringstream text;
-    text << script;
+// Runs the script in the program, capturing each named shot at its turn, and expects each
+// capture to look as tests/musical/expected/<shot>.png shows, but for a few pixels.
+Played RunProgram(const std::string& name, const std::string& script,
+                  const std::map<std::string, int>& captures, int quitTurn) {
+    std::vector<int> turns;
     for (const auto& [shot, turn] : captures) {
-        text << "at " << turn << " capture " << dir << "/" << shot << ".png\n";
+        turns.push_back(turn);
     }
-    text << "at " << quitTurn << " quit\n";
-    const replay::RunResult result =
-        replay::RunScript(dir, text.str(), {"--audio-out", dir + "/sound.wav"});
-    EXPECT_EQ(result.status, 0) << name << ": " << result.errorOutput;
-    ProgramRun run;
+    const Played run = replay::PlayScript("musical-" + name, script, turns, quitTurn);
     for (const auto& [shot, turn] : captures) {
-        run.frames[shot] = replay::LoadPng(dir + "/" + shot + ".png");
-        EXPECT_EQ(run.frames[shot].width, 640) << name << " " << shot;
-        EXPECT_EQ(replay::CompareWithExpected(
-                      dir + "/" + shot + ".png",
-                      std::string(PIKORO_TESTS_DIR) + "/musical/expected/" + shot + ".png", 2, 20),
-                  "")
-            << name << " " << shot;
+        replay::ExpectCapture(run, turn, "musical", shot, 2, 20);
     }
-    run.wav = replay::LoadWav(dir + "/sound.wav");
     return run;
 }
 
@@ -236,23 +221,23 @@ TEST(MusicalReplay, AThreeNoteDictationAnsweredRightAndWrong) {
     std::map<std::string, int> rightShots = right.marks;
     std::map<std::string, int> wrongShots = {{"wrong-spin", wrong.marks.at("wrong-spin")},
                                              {"sung-again", wrong.marks.at("sung-again")}};
-    const ProgramRun rightRun = RunProgram("right", right.script, rightShots, right.lastTurn + 1);
-    const ProgramRun wrongRun = RunProgram("wrong", wrong.script, wrongShots, wrong.lastTurn + 1);
+    const Played rightRun = RunProgram("right", right.script, rightShots, right.lastTurn + 1);
+    const Played wrongRun = RunProgram("wrong", wrong.script, wrongShots, wrong.lastTurn + 1);
     for (const auto& [shot, turn] : rightShots) {
-        EXPECT_LE(Differences(rightRun.frames.at(shot), right.frames.at(shot),
+        EXPECT_LE(Differences(rightRun.At(turn), right.frames.at(shot),
                               right.pointers.at(shot).first, right.pointers.at(shot).second),
                   20)
             << shot << " at turn " << turn;
     }
     for (const auto& [shot, turn] : wrongShots) {
-        EXPECT_LE(Differences(wrongRun.frames.at(shot), wrong.frames.at(shot),
+        EXPECT_LE(Differences(wrongRun.At(turn), wrong.frames.at(shot),
                               wrong.pointers.at(shot).first, wrong.pointers.at(shot).second),
                   20)
             << shot << " at turn " << turn;
     }
 
     // The same script without its answers: the sounds part at the first answer's click.
-    const ProgramRun idle = RunProgram("idle", kEnterMusical, {}, right.lastTurn + 1);
+    const Played idle = RunProgram("idle", kEnterMusical, {}, right.lastTurn + 1);
     frames::ExpectOnsetInTurn(frames::FirstSoundDifference(rightRun.wav, idle.wav, 0),
                               right.firstAnswer, "the first answer");
     // The right and the wrong play part at the wrong click.

@@ -29,10 +29,12 @@ Played PlayScript(const std::string& name, const std::string& script,
     return run;
 }
 
-void ExpectCapture(const Played& run, int turn, const std::string& area, const std::string& name) {
-    const std::string expected =
-        std::string(PIKORO_TESTS_DIR) + "/" + area + "/expected/" + name + ".png";
-    EXPECT_EQ(CompareWithExpected(run.CaptureFile(turn), expected), "") << name;
+void ExpectCapture(const Played& run, int turn, const std::string& area, const std::string& name,
+                   int tolerance, int allowedPixels) {
+    EXPECT_EQ(CompareWithExpected(run.CaptureFile(turn), ExpectedPicture(area, name), tolerance,
+                                  allowedPixels),
+              "")
+        << name;
 }
 
 } // namespace replay

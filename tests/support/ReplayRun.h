@@ -26,7 +26,9 @@ Played PlayScript(const std::string& name, const std::string& script,
                   const std::vector<int>& captures, int quitTurn);
 
 // Fails the calling test unless the run's capture of `turn` matches tests/<area>/expected/
-// <name>.png (PIKORO_UPDATE_EXPECTED=1 makes it instead).
-void ExpectCapture(const Played& run, int turn, const std::string& area, const std::string& name);
+// <name>.png within CompareWithExpected's tolerance and allowed pixels
+// (PIKORO_UPDATE_EXPECTED=1 makes it instead).
+void ExpectCapture(const Played& run, int turn, const std::string& area, const std::string& name,
+                   int tolerance = 2, int allowedPixels = 0);
 
 } // namespace replay
