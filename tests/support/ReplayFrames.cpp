@@ -107,19 +107,6 @@ size_t FirstSoundDifference(const replay::Wav& a, const replay::Wav& b, size_t f
     return kNoFrame;
 }
 
-replay::Wav PlayCaptured(const std::string& dir, const std::string& script,
-                         const std::vector<int>& captures) {
-    std::string text = script;
-    for (int turn : captures) {
-        text += "at " + std::to_string(turn) + " capture " + CapturePath(dir, turn) + "\n";
-    }
-    text += "at " + std::to_string(captures.empty() ? 0 : captures.back() + 1) + " quit\n";
-    const replay::RunResult result =
-        replay::RunScript(dir, text, {"--audio-out", dir + "/sound.wav"});
-    EXPECT_EQ(result.status, 0) << result.errorOutput;
-    return replay::LoadWav(dir + "/sound.wav");
-}
-
 std::string OnsetOutsideTurn(size_t onset, int turn) {
     if (onset == kNoFrame) {
         return "no sound";

@@ -49,12 +49,6 @@ constexpr size_t kNoFrame = static_cast<size_t>(-1);
 size_t FirstSoundDifference(const replay::Wav& a, const replay::Wav& b, size_t from = 0,
                             size_t to = kNoFrame);
 
-// Runs the script (RunScript) with a capture at each of the turns, at CapturePath, and the sound
-// written to dir/sound.wav, quitting in the turn after the last capture, and returns the sound
-// read back; a run that does not end well fails the calling test.
-replay::Wav PlayCaptured(const std::string& dir, const std::string& script,
-                         const std::vector<int>& captures);
-
 // Empty when a sound's first sample frame lies within the first 100 sample frames of the turn;
 // else what is wrong.
 std::string OnsetOutsideTurn(size_t onset, int turn);

@@ -4,6 +4,7 @@
 #include "ShuffleByHand.h"
 #include "support/Replay.h"
 #include "support/ReplayFrames.h"
+#include "support/ReplayRun.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,11 @@
 namespace {
 
 using frames::ButtonLine;
-using frames::CapturePath;
+using frames::ExpectOnsetInTurn;
+using frames::FirstSoundDifference;
 using frames::MouseLine;
-using frames::PlayCaptured;
+using replay::Played;
+using replay::PlayScript;
 
 constexpr size_t kTurn = replay::kFramesPerTurn;
 
@@ -75,36 +78,23 @@ TEST(TaquinReplay, WholeGamesSolvedEndInTheWinDisplayAndANewShuffle) {
     for (const auto& shot : shots) {
         captures.push_back(shot.turn);
     }
-    const std::string dir = replay::MakeWorkDir("taquin-solved");
-    const replay::Wav solved = PlayCaptured(dir, kEnterTaquin + clicks, captures);
+    const int quit = captures.back() + 1;
+    const Played solved = PlayScript("taquin-solved", kEnterTaquin + clicks, captures, quit);
     for (const auto& shot : shots) {
-        EXPECT_EQ(replay::CompareWithExpected(CapturePath(dir, shot.turn),
-                                              replay::ExpectedPicture("taquin", shot.name)),
-                  "")
-            << shot.name;
+        replay::ExpectCapture(solved, shot.turn, "taquin", shot.name);
     }
 
-    const std::string idleDir = replay::MakeWorkDir("taquin-idle");
-    const replay::Wav idle = PlayCaptured(idleDir, kEnterTaquin, captures);
-    ASSERT_GE(solved.Frames(), kTurn * wonAgain);
-    EXPECT_EQ(frames::OnsetOutsideTurn(frames::FirstSoundDifference(solved, idle, 0), kFirstClick),
-              "")
-        << "the first slide";
+    const Played idle = PlayScript("taquin-idle", kEnterTaquin, captures, quit);
+    ASSERT_GE(solved.wav.Frames(), kTurn * wonAgain);
+    ExpectOnsetInTurn(FirstSoundDifference(solved.wav, idle.wav), kFirstClick, "the first slide");
     // The slide sounds are over before each win; the fanfare starts with it.
-    EXPECT_EQ(frames::OnsetOutsideTurn(
-                  frames::FirstSoundDifference(solved, idle, (won - 3) * kTurn), won),
-              "")
-        << "the fanfare";
+    ExpectOnsetInTurn(FirstSoundDifference(solved.wav, idle.wav, (won - 3) * kTurn), won,
+                      "the fanfare");
     // Against a run that solves the first game only, the second game's sounds.
-    const std::string firstDir = replay::MakeWorkDir("taquin-first-only");
-    const replay::Wav firstOnly = PlayCaptured(firstDir, kEnterTaquin + firstClicks, captures);
-    EXPECT_EQ(frames::OnsetOutsideTurn(frames::FirstSoundDifference(solved, firstOnly, 0),
-                                       nextShuffle + 10),
-              "")
-        << "the second game's first slide";
-    EXPECT_EQ(
-        frames::OnsetOutsideTurn(
-            frames::FirstSoundDifference(solved, firstOnly, (wonAgain - 3) * kTurn), wonAgain),
-        "")
-        << "the second fanfare";
+    const Played firstOnly =
+        PlayScript("taquin-first-only", kEnterTaquin + firstClicks, captures, quit);
+    ExpectOnsetInTurn(FirstSoundDifference(solved.wav, firstOnly.wav), nextShuffle + 10,
+                      "the second game's first slide");
+    ExpectOnsetInTurn(FirstSoundDifference(solved.wav, firstOnly.wav, (wonAgain - 3) * kTurn),
+                      wonAgain, "the second fanfare");
 }
