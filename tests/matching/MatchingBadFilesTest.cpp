@@ -43,11 +43,9 @@ TEST(MatchingBadFiles, WithoutItsBackgroundItRefusesToStartAndOtherwiseItPlays) 
         "data/audio/click2.ogg",          "data/audio/bon.ogg",
         "data/audio/ingame03.ogg"};
     bMUSIC = true;
-    size_t runs = 0;
-    scratch::ForEachBrokenFile(
+    const size_t runs = scratch::ForEachBrokenFile(
         "matching", files,
         [&](const std::string& file, const std::string& name, const std::vector<std::string>&) {
-            ++runs;
             matching::draggedShape = -1;
             matching::_wonGame = 0;
             gameIdleFunc = nullptr;

@@ -120,11 +120,9 @@ TEST_F(MusicalScreen, BadFilesLeaveAPictureOrASoundOut) {
     Musical_Free();
     const bool music = bMUSIC;
     bMUSIC = true;
-    size_t runs = 0;
-    scratch::ForEachBrokenFile(
+    const size_t runs = scratch::ForEachBrokenFile(
         "musical-screen", files,
         [&](const std::string&, const std::string& what, const std::vector<std::string>&) {
-            ++runs;
             gameIdleFunc = OtherFrame;
             Musical_Init();
             EXPECT_EQ(gameIdleFunc, &Musical_Go) << what;

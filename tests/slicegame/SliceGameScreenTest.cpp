@@ -87,12 +87,10 @@ TEST_F(SliceScreen, BrokenFilesFailTheStartOrLeaveAGapButNeverCrash) {
                                             "data/audio/beepslide.ogg",
                                             "data/audio/ingame01.ogg"};
     bMUSIC = true;
-    size_t runs = 0;
-    scratch::ForEachBrokenFile(
+    const size_t runs = scratch::ForEachBrokenFile(
         "slicegame-screen", files,
         [&](const std::string& path, const std::string& what,
             const std::vector<std::string>& messages) {
-            ++runs;
             const size_t index = std::find(files.begin(), files.end(), path) - files.begin();
             const bool needed = index < 7;
             const bool animal = index >= 2 && index < 7;

@@ -124,9 +124,9 @@ bool ScratchData::Restore() {
     return !error;
 }
 
-void ForEachBrokenFile(const std::string& name, const std::vector<std::string>& paths,
-                       const std::function<void(const std::string& path, const std::string& what,
-                                                const std::vector<std::string>& messages)>& check) {
+size_t ForEachBrokenFile(const std::string& name, const std::vector<std::string>& paths,
+                         const BrokenFileCheck& check) {
+    size_t runs = 0;
     ScratchData data(name);
     SetResourceBase(data.Base().c_str());
     SetMessageHookForTesting(RecordMessage);
@@ -136,11 +136,13 @@ void ForEachBrokenFile(const std::string& name, const std::vector<std::string>& 
             EXPECT_TRUE(data.Break(path, damage)) << what;
             shownMessages.clear();
             check(path, what, shownMessages);
+            ++runs;
             EXPECT_TRUE(data.Restore()) << what;
         }
     }
     SetMessageHookForTesting(nullptr);
     SetResourceBase(PIKORO_BUILD_DIR);
+    return runs;
 }
 
 } // namespace scratch

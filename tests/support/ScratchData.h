@@ -1,6 +1,7 @@
 // A scratch copy of the built data folder in which a test breaks one file at a time: missing,
 // empty, cut in half or replaced by random bytes.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,11 +40,15 @@ class ScratchData {
     std::string brokenPath;
 };
 
+// What a test checks with one file broken: the file, a description for test messages and the
+// messages shown since the file was broken.
+using BrokenFileCheck = std::function<void(const std::string& path, const std::string& what,
+                                           const std::vector<std::string>& messages)>;
+
 // Makes a scratch copy under name, points the program at it, and for each file and each damage
-// breaks the file, runs check (with the messages shown since the file was broken and a
-// description for test messages), then restores it; points the program back at the build's data.
-void ForEachBrokenFile(const std::string& name, const std::vector<std::string>& paths,
-                       const std::function<void(const std::string& path, const std::string& what,
-                                                const std::vector<std::string>& messages)>& check);
+// breaks the file, runs check, then restores it; points the program back at the build's data.
+// Returns how many times check ran.
+size_t ForEachBrokenFile(const std::string& name, const std::vector<std::string>& paths,
+                         const BrokenFileCheck& check);
 
 } // namespace scratch

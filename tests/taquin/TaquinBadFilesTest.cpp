@@ -42,11 +42,9 @@ TEST(TaquinBadFiles, EachFileSpoiltTheGameStillRuns) {
         "data/gfx/sliceg/slicemenu.tga", "data/gfx/backstars.tga",  "data/gfx/taquin/taq1.tga",
         "data/gfx/taquin/taq1win.tga",   "data/audio/ingame03.ogg", "data/audio/slide.ogg",
         "data/audio/memorygagne.ogg"};
-    size_t runs = 0;
-    scratch::ForEachBrokenFile(
+    const size_t runs = scratch::ForEachBrokenFile(
         "taquin", files,
         [&](const std::string& file, const std::string& name, const std::vector<std::string>&) {
-            ++runs;
             taquinDifficulty = 0;
             taquinWinTimer = 0;
             screen::SetInput(0, 0, false);
