@@ -4,8 +4,6 @@
 
 #include "MusicalFreshState.h"
 
-#include "SoundFixtures.h"
-
 #include "games/Musical.h"
 #include "games/ScreenKit.h"
 #include "platform/InputSource.h"
@@ -15,18 +13,10 @@
 #include "sound/Sound.h"
 
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
-std::string soundPath;
 std::unique_ptr<ScriptPlayer> input;
-
-Sound* NewTestSound() {
-    Sound* sound = new Sound();
-    EXPECT_TRUE(sound->LoadSample(soundPath.c_str(), 70, false, 1));
-    return sound;
-}
 
 std::vector<Sound**> GameSounds() {
     std::vector<Sound**> sounds = {&snd_bon, &snd_mauvais, &snd_Whizz};
@@ -38,16 +28,7 @@ std::vector<Sound**> GameSounds() {
 
 } // namespace
 
-void MusicalTest::SetUpTestSuite() {
-    ASSERT_TRUE(VoiceLayer_OpenManual(nullptr));
-    // One file per process: ctest runs the tests of this suite side by side.
-    soundPath = ::testing::TempDir() + "musical_test_sound_" + std::to_string(getpid()) + ".wav";
-    using namespace fixtures;
-    WriteBytes(soundPath, WavBytes(1, 44100, 16,
-                                   LittleEndianBytes(Tone(kTestSoundFrames, 1, 44100, 441, 8000))));
-    SetDeterministic(true);
-    BeginMainLoop();
-}
+void MusicalTest::SetUpTestSuite() { testtone::StartManualSound("musical"); }
 
 void MusicalTest::TearDownTestSuite() {
     Input_UseScript(nullptr);
@@ -57,7 +38,7 @@ void MusicalTest::TearDownTestSuite() {
 
 void MusicalTest::SetUp() {
     for (Sound** sound : GameSounds()) {
-        *sound = NewTestSound();
+        *sound = testtone::NewTestSound();
     }
     Point(-1, false);
     ResetToFreshState();
