@@ -2,6 +2,7 @@
 // its win display and fanfare and the new shuffle, against expected frames and a run without
 // the clicks.
 #include "ShuffleByHand.h"
+#include "TaquinSlots.h"
 #include "support/Replay.h"
 #include "support/ReplayFrames.h"
 #include "support/ReplayRun.h"
@@ -30,9 +31,6 @@ constexpr unsigned kShuffleTicks = 3;
 constexpr int kFirstClick = 20;
 // A click, then the 33 frames of its slide and a spare one.
 constexpr int kClickEvery = 35;
-
-int SlotX(int s) { return 320 + 100 * (s % 3); }
-int SlotY(int s) { return 140 + 100 * (s / 3); }
 
 // Script lines clicking the slots one by one from turn `first`, each once the previous slide is
 // over; the pointer rests below the board between clicks. Sets `won` to the turn of the win.

@@ -5,6 +5,7 @@
 #include "games/TaquinState.h"
 
 #include "TaquinBoard.h"
+#include "TaquinSlots.h"
 #include "games/Screen.h"
 #include "graphics/Surface.h"
 #include "sound/Sound.h"
@@ -18,10 +19,6 @@
 namespace {
 
 using screen::SetInput;
-
-// The centre of slot s on the screen.
-int SlotX(int s) { return 320 + 100 * (s % 3); }
-int SlotY(int s) { return 140 + 100 * (s / 3); }
 
 bool Sliding() {
     for (const TaquinSlot& slot : JeuTaquin) {
