@@ -59,9 +59,7 @@ void DrawSilhouettes() {
         }
     }
     if (_wonGame >= kAnimalCount) {
-        if (snd_wonMatching) {
-            snd_wonMatching->Play();
-        }
+        PlayEffect(snd_wonMatching);
         // The fade-out starts from full opacity in the next frame.
         matchAlpha = 1;
     }

@@ -3,9 +3,9 @@
 #include "games/Matching.h"
 #include "games/MatchingState.h"
 
+#include "games/ScreenKit.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
-#include "sound/Sound.h"
 
 #include <cmath>
 
@@ -95,9 +95,7 @@ void dragShape(long /*unused*/) {
             animal.returnT = 1;
             animal.dropX = static_cast<float>(mx - kGripX);
             animal.dropY = static_cast<float>(my - kGripY);
-            if (snd_ClickDepose) {
-                snd_ClickDepose->Play();
-            }
+            PlayEffect(snd_ClickDepose);
             const short k = doSnapping(static_cast<short>(draggedShape));
             if (k >= 0) {
                 destshapes[k].done = true;

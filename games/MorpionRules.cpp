@@ -3,9 +3,9 @@
 #include "games/Morpion.h"
 #include "games/MorpionState.h"
 
+#include "games/ScreenKit.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
-#include "sound/Sound.h"
 
 MorpionCell morpionGameField[9] = {};
 bool myTurn = true;
@@ -27,14 +27,6 @@ constexpr short kLines[8][3] = {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6},
 constexpr float kGrowSpeed = 0.04f;
 constexpr int32_t kPigWait = 50;
 
-void PlaySound(Sound* sound) {
-    if (sound) {
-        sound->Play();
-    }
-}
-
-bool IsSounding(const Sound* sound) { return sound && sound->IsPlaying(); }
-
 } // namespace
 
 void Morpion_Reset() {
@@ -47,7 +39,7 @@ void Morpion_Reset() {
         cell.scaleSpeed = 0;
     }
     myTurn = true;
-    PlaySound(morpionsnd_win[1]);
+    PlayEffect(morpionsnd_win[1]);
 }
 
 void Morpion_Click(short n) {
@@ -58,7 +50,7 @@ void Morpion_Click(short n) {
     MorpionCell& cell = morpionGameField[n];
     if (cell.owner != 0) {
         if (!IsSounding(snd_clickwrong)) {
-            PlaySound(snd_clickwrong);
+            PlayEffect(snd_clickwrong);
         }
         return;
     }
@@ -66,7 +58,7 @@ void Morpion_Click(short n) {
     if (IsSounding(snd_clickmorpion)) {
         return;
     }
-    PlaySound(snd_clickmorpion);
+    PlayEffect(snd_clickmorpion);
     cell.scaleSpeed = kGrowSpeed;
     cell.owner = 1;
     myTurn = false;
@@ -88,7 +80,7 @@ bool Morpion_IsGameOver() {
             return false;
         }
     }
-    PlaySound(snd_clickwrong);
+    PlayEffect(snd_clickwrong);
     return true;
 }
 
@@ -113,14 +105,14 @@ void Morpion_PlayForPig() {
     } while (morpionGameField[n].owner != 0);
     morpionGameField[n].owner = 2;
     morpionGameField[n].scaleSpeed = kGrowSpeed;
-    PlaySound(snd_clickmorpion);
+    PlayEffect(snd_clickmorpion);
     myTurn = true;
 }
 
 bool Morpion_DoTheWinnerEffect() {
     // The child's win is tested first, so a ninth-cell line is a win and not a draw.
     if (Morpion_IsWinner(1)) {
-        PlaySound(morpionsnd_win[1]);
+        PlayEffect(morpionsnd_win[1]);
         for (MorpionCell& cell : morpionGameField) {
             if (cell.owner == 2) {
                 cell.scaleSpeed = -0.02f;
@@ -129,7 +121,7 @@ bool Morpion_DoTheWinnerEffect() {
         return true;
     }
     if (Morpion_IsWinner(2)) {
-        PlaySound(morpionsnd_win[0]);
+        PlayEffect(morpionsnd_win[0]);
         for (MorpionCell& cell : morpionGameField) {
             if (cell.owner == 1) {
                 cell.scaleSpeed = -0.01f;

@@ -28,9 +28,7 @@ constexpr float kWinAlphaStep = 0.009f;
 // Starts the win display: the fanfare and the solved picture at full size and opacity.
 void StartWinDisplay() {
     taquinWinTimer = kWinFrames;
-    if (snd_taquingagne) {
-        snd_taquingagne->Play();
-    }
+    PlayEffect(snd_taquingagne);
     taquinWinAngle = 0;
     taquinWinZoom = 1;
     taquinWinAlpha = 1;

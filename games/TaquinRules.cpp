@@ -3,10 +3,10 @@
 #include "games/Taquin.h"
 #include "games/TaquinState.h"
 
+#include "games/ScreenKit.h"
 #include "graphics/Surface.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
-#include "sound/Sound.h"
 
 #include <utility>
 
@@ -112,8 +112,8 @@ void Taquin_BougePiece(short slot, bool animate) {
 }
 
 void FlipTaquinPiece(short from, short to, bool animate) {
-    if (!taquinInTransition && snd_clicktaquin) {
-        snd_clicktaquin->Play();
+    if (!taquinInTransition) {
+        PlayEffect(snd_clicktaquin);
     }
     TaquinSlot& source = JeuTaquin[from];
     TaquinSlot& target = JeuTaquin[to];

@@ -87,9 +87,9 @@ TEST(BlocGameReplay, APairAtLevelZeroClicksAndChimes) {
         replay::PlayScript("blocgame-twice", before + Clicks({blocs[0], blocs[0]}), captures, 600);
     const Played none = replay::PlayScript("blocgame-none", before, {}, 600);
 
-    replay::ExpectOnsetInTurn(replay::FirstSoundDifference(pair.wav, none.wav), kRelease[0],
+    frames::ExpectOnsetInTurn(frames::FirstSoundDifference(pair.wav, none.wav), kRelease[0],
                               "the first click");
-    replay::ExpectOnsetInTurn(replay::FirstSoundDifference(pair.wav, twice.wav), kRelease[1] + 1,
+    frames::ExpectOnsetInTurn(frames::FirstSoundDifference(pair.wav, twice.wav), kRelease[1] + 1,
                               "the chime");
     replay::ExpectCapture(pair, kRelease[0] + 1, "blocgame", "first-pick");
     replay::ExpectCapture(pair, kRelease[1] + 2, "blocgame", "pair-found");

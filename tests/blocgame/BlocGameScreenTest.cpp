@@ -107,30 +107,29 @@ TEST_F(BlocScreen, BrokenFilesFailTheStartOrLeaveAGapButNeverCrash) {
         "data/audio/click1.ogg",          "data/audio/click2.ogg",
         "data/audio/gagnebloc.ogg",       "data/audio/ingame02.ogg"};
     bMUSIC = true;
-    size_t runs = 0;
-    scratch::ForEachBrokenFile("blocgame-screen", files,
-                               [&](const std::string& path, const std::string& what,
-                                   const std::vector<std::string>& messages) {
-                                   ++runs;
-                                   const bool needed = path == files[0] || path == files[1];
-                                   gameIdleFunc = nullptr;
-                                   EXPECT_EQ(BlocGame_Init(), !needed) << what;
-                                   if (needed) {
-                                       EXPECT_EQ(gameIdleFunc, nullptr) << what;
-                                       EXPECT_FALSE(messages.empty())
-                                           << what << ": the loader says why";
-                                   } else {
-                                       EXPECT_EQ(gameIdleFunc, &BlocGame_Go) << what;
-                                       SetInput(14 + 40, 40, false);
-                                       screen::RunFrames(30);
-                                       SetInput(14 + 40, 40, true);
-                                       screen::RunFrames(2);
-                                   }
-                                   BlocGame_Free();
-                                   for (const void* resource : Resources()) {
-                                       EXPECT_EQ(resource, nullptr) << what;
-                                   }
-                               });
+    const size_t runs =
+        scratch::ForEachBrokenFile("blocgame-screen", files,
+                                   [&](const std::string& path, const std::string& what,
+                                       const std::vector<std::string>& messages) {
+                                       const bool needed = path == files[0] || path == files[1];
+                                       gameIdleFunc = nullptr;
+                                       EXPECT_EQ(BlocGame_Init(), !needed) << what;
+                                       if (needed) {
+                                           EXPECT_EQ(gameIdleFunc, nullptr) << what;
+                                           EXPECT_FALSE(messages.empty())
+                                               << what << ": the loader says why";
+                                       } else {
+                                           EXPECT_EQ(gameIdleFunc, &BlocGame_Go) << what;
+                                           SetInput(14 + 40, 40, false);
+                                           screen::RunFrames(30);
+                                           SetInput(14 + 40, 40, true);
+                                           screen::RunFrames(2);
+                                       }
+                                       BlocGame_Free();
+                                       for (const void* resource : Resources()) {
+                                           EXPECT_EQ(resource, nullptr) << what;
+                                       }
+                                   });
     EXPECT_EQ(runs, 4 * files.size());
     bMUSIC = false;
     ASSERT_TRUE(BlocGame_Init());

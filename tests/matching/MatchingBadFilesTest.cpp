@@ -6,13 +6,13 @@
 
 #include "games/Screen.h"
 #include "graphics/Surface.h"
-#include "platform/Paths.h"
+#include "support/ScratchData.h"
 #include "support/ScreenHarness.h"
-#include "support/SpoiltData.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -37,29 +37,27 @@ void PlaceEveryAnimal() {
 } // namespace
 
 TEST(MatchingBadFiles, WithoutItsBackgroundItRefusesToStartAndOtherwiseItPlays) {
-    const char* files[] = {"gfx/memory/logo.tga",       "gfx/memory/back.tga",
-                           "gfx/musicgame/animals.tga", "gfx/musicgame/animalsmask.tga",
-                           "audio/click2.ogg",          "audio/bon.ogg",
-                           "audio/ingame03.ogg"};
-    spoilt::ScratchData data("matching");
-    SetResourceBase(data.Base().c_str());
+    const std::vector<std::string> files = {
+        "data/gfx/memory/logo.tga",       "data/gfx/memory/back.tga",
+        "data/gfx/musicgame/animals.tga", "data/gfx/musicgame/animalsmask.tga",
+        "data/audio/click2.ogg",          "data/audio/bon.ogg",
+        "data/audio/ingame03.ogg"};
     bMUSIC = true;
-    for (const char* file : files) {
-        for (spoilt::Damage damage : spoilt::AllDamage()) {
-            const std::string name = std::string(file) + ", " + spoilt::Name(damage);
-            data.Spoil(file, damage);
+    const size_t runs = scratch::ForEachBrokenFile(
+        "matching", files,
+        [&](const std::string& file, const std::string& name, const std::vector<std::string>&) {
             matching::draggedShape = -1;
             matching::_wonGame = 0;
             gameIdleFunc = nullptr;
             screen::SetInput(0, 0, false);
-            if (std::string(file) == "gfx/memory/back.tga") {
+            if (file == "data/gfx/memory/back.tga") {
                 EXPECT_FALSE(Matching_Init()) << name;
                 EXPECT_EQ(gameIdleFunc, nullptr) << name;
                 EXPECT_EQ(snd_ClickDepose, nullptr) << name;
                 EXPECT_EQ(snd_wonMatching, nullptr) << name;
                 Matching_Free();
                 EXPECT_EQ(surf_animalsMatching, nullptr) << name;
-                continue;
+                return;
             }
             ASSERT_TRUE(Matching_Init()) << name;
             EXPECT_EQ(gameIdleFunc, &Matching_Go) << name;
@@ -70,9 +68,7 @@ TEST(MatchingBadFiles, WithoutItsBackgroundItRefusesToStartAndOtherwiseItPlays) 
             EXPECT_EQ(matching::_wonGame, 0) << name << ": a new puzzle";
             Matching_Free();
             EXPECT_EQ(snd_Music, nullptr);
-        }
-    }
+        });
+    EXPECT_EQ(runs, 4 * files.size());
     bMUSIC = false;
-    data.Restore();
-    SetResourceBase(PIKORO_BUILD_DIR);
 }

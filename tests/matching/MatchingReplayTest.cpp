@@ -4,9 +4,12 @@
 #include "DealByHand.h"
 #include "support/Replay.h"
 #include "support/ReplayFrames.h"
+#include "support/ReplayRun.h"
+#include "support/ScratchData.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,7 +17,11 @@ namespace {
 
 using frames::ButtonLine;
 using frames::CapturePath;
+using frames::ExpectOnsetInTurn;
+using frames::FirstSoundDifference;
 using frames::MouseLine;
+using replay::Played;
+using replay::PlayScript;
 
 constexpr size_t kTurn = replay::kFramesPerTurn;
 
@@ -27,25 +34,12 @@ constexpr unsigned kDealMilliseconds = 50;
 // The silhouettes' places.
 constexpr int kPlaces[5][2] = {{200, 20}, {340, 20}, {120, 170}, {260, 170}, {400, 170}};
 
-std::string ExpectedPath(const std::string& name) {
-    return std::string(PIKORO_TESTS_DIR) + "/matching/expected/" + name + ".png";
-}
-
 // Script lines dragging the animal in row place `animal` from turn `turn`: pressed on it, carried
 // so that its corner lands at (x, y) and let go four turns after the press.
 std::string Drag(int turn, int animal, int x, int y) {
     return MouseLine(turn - 1, 128 * animal + 64, 414) + ButtonLine(turn, true) +
            MouseLine(turn + 2, x + 75, y + 90) + ButtonLine(turn + 4, false) +
            MouseLine(turn + 5, 20, 20);
-}
-
-// Runs a script and expects it to end well.
-replay::Wav Play(const std::string& dir, const std::string& script,
-                 const std::vector<int>& captures) {
-    replay::Wav sound;
-    const replay::RunResult result = frames::PlayCaptured(dir, script, captures, &sound);
-    EXPECT_EQ(result.status, 0) << result.errorOutput;
-    return sound;
 }
 
 } // namespace
@@ -89,37 +83,33 @@ TEST(MatchingReplay, AWholePuzzleDraggedIntoPlaceFadesOutIntoANewOne) {
     for (const auto& shot : shots) {
         captures.push_back(shot.turn);
     }
-    const std::string dir = replay::MakeWorkDir("matching-solved");
-    const replay::Wav solved = Play(dir, kEnterMatching + path + lastDrag, captures);
+    const int quit = captures.back() + 1;
+    const Played solved =
+        PlayScript("matching-solved", kEnterMatching + path + lastDrag, captures, quit);
     for (const auto& shot : shots) {
-        EXPECT_EQ(replay::CompareWithExpected(CapturePath(dir, shot.turn), ExpectedPath(shot.name)),
-                  "")
-            << shot.name;
+        replay::ExpectCapture(solved, shot.turn, "matching", shot.name);
     }
 
     // Every drop clicks in the turn it is let go, the first one flying home too.
-    const std::string idleDir = replay::MakeWorkDir("matching-idle");
-    const replay::Wav idle = Play(idleDir, kEnterMatching, captures);
-    EXPECT_EQ(
-        frames::OnsetOutsideTurn(frames::FirstSoundDifference(solved, idle, 0), kWrongDrop + 4), "")
-        << "the click of the first drop";
+    const Played idle = PlayScript("matching-idle", kEnterMatching, captures, quit);
+    ExpectOnsetInTurn(FirstSoundDifference(solved.wav, idle.wav), kWrongDrop + 4,
+                      "the click of the first drop");
     // The fifth animal placed plays the win sound over its click: a run that drops it beside its
     // silhouette in the same turn clicks alike and sounds the same until then.
-    const std::string missedDir = replay::MakeWorkDir("matching-missed");
-    const replay::Wav missed = Play(missedDir, kEnterMatching + path + missedLastDrag, captures);
-    EXPECT_EQ(frames::OnsetOutsideTurn(frames::FirstSoundDifference(solved, missed, 0), won), "")
-        << "the win sound";
+    const Played missed =
+        PlayScript("matching-missed", kEnterMatching + path + missedLastDrag, captures, quit);
+    ExpectOnsetInTurn(FirstSoundDifference(solved.wav, missed.wav), won, "the win sound");
 }
 
 // A copy of the program whose data folder lacks Matching's background: pressing Matching names
 // the missing picture, shakes it and leaves a working menu, from which Morpion starts.
 TEST(MatchingReplay, WithoutItsBackgroundTheMenuStaysAndShakesThePicture) {
     const std::string dir = replay::MakeWorkDir("matching-no-background");
-    const std::string build = PIKORO_BUILD_DIR;
-    ASSERT_EQ(replay::Output("cp '" + build + "/pikoro' '" + dir + "/pikoro' && cp -r '" + build +
-                             "/data' '" + dir + "/data' && rm '" + dir +
-                             "/data/gfx/memory/back.tga' && echo copied"),
-              "copied\n");
+    scratch::ScratchData data("matching-no-background");
+    ASSERT_TRUE(data.Break("data/gfx/memory/back.tga", scratch::Damage::Missing));
+    const std::string program = data.Base() + "/pikoro";
+    std::filesystem::copy_file(std::string(PIKORO_BUILD_DIR) + "/pikoro", program,
+                               std::filesystem::copy_options::overwrite_existing);
     const std::vector<int> captures = {8, 50, 70};
     std::string script =
         kEnterMatching + "at 40 mouse 580 355\nat 60 button down\nat 61 button up\n";
@@ -128,18 +118,18 @@ TEST(MatchingReplay, WithoutItsBackgroundTheMenuStaysAndShakesThePicture) {
     }
     script += "at 71 quit\n";
     ASSERT_TRUE(replay::WriteFile(dir + "/script.txt", script));
-    const replay::RunResult run =
-        replay::RunProgram(dir + "/pikoro", {"--no-launcher", "--window", "--deterministic",
-                                             "--script", dir + "/script.txt"});
+    const replay::RunResult run = replay::RunProgram(
+        program, {"--no-launcher", "--window", "--deterministic", "--script", dir + "/script.txt"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.errorOutput.find(dir + "/data/gfx/memory/back.tga"), std::string::npos)
+    EXPECT_NE(run.errorOutput.find(data.Base() + "/data/gfx/memory/back.tga"), std::string::npos)
         << run.errorOutput;
     const struct {
         const char* name;
         int turn;
     } shots[] = {{"refused-shaking", 8}, {"refused-menu-back", 50}, {"refused-then-morpion", 70}};
     for (const auto& shot : shots) {
-        EXPECT_EQ(replay::CompareWithExpected(CapturePath(dir, shot.turn), ExpectedPath(shot.name)),
+        EXPECT_EQ(replay::CompareWithExpected(CapturePath(dir, shot.turn),
+                                              replay::ExpectedPicture("matching", shot.name)),
                   "")
             << shot.name;
     }

@@ -2,9 +2,10 @@
 // solved pair by pair, down to the final flower and the new deal, compared with expected frames.
 #include "MemoryBoard.h"
 
-#include "support/DataCopy.h"
 #include "support/Replay.h"
 #include "support/ReplayFrames.h"
+#include "support/ReplayRun.h"
+#include "support/ScratchData.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +32,6 @@ constexpr int kPairTurns = 110; // longer than the 100-frame pause after a pair
 std::string Click(int i, int t) {
     return MouseLine(t, memory_test::BackX(i), memory_test::BackY(i)) + ButtonLine(t + 1, true) +
            ButtonLine(t + 2, false);
-}
-
-std::string ExpectedPath(const std::string& name) {
-    return std::string(PIKORO_TESTS_DIR) + "/memory/expected/" + name + ".png";
 }
 
 } // namespace
@@ -79,23 +76,16 @@ TEST(MemoryReplay, AWholeBoardIsSolvedDownToTheFlowerAndANewDeal) {
     } shots[] = {{"wrong-pair", 25},           {"third-card", 32},
                  {"pair-fading", 60},          {"half-solved", lastPair - 300},
                  {"flower", flowerStart + 60}, {"new-deal", flowerStart + 205}};
-    const std::string dir = replay::MakeWorkDir("memory-whole-board");
+    std::vector<int> turns;
     for (const auto& shot : shots) {
-        script << "at " << shot.turn << " capture " << dir << "/" << shot.name << ".png\n";
+        turns.push_back(shot.turn);
     }
     const int quit = flowerStart + 206;
-    script << "at " << quit << " quit\n";
-    const replay::RunResult result =
-        replay::RunScript(dir, script.str(), {"--audio-out", dir + "/sound.wav"});
-    ASSERT_EQ(result.status, 0) << result.errorOutput;
+    const replay::Played run = replay::PlayScript("memory-whole-board", script.str(), turns, quit);
     for (const auto& shot : shots) {
-        EXPECT_EQ(replay::CompareWithExpected(dir + "/" + shot.name + ".png",
-                                              ExpectedPath(shot.name), 2, 20),
-                  "")
-            << shot.name;
+        replay::ExpectCapture(run, shot.turn, "memory", shot.name, 2, 20);
     }
-    const replay::Wav wav = replay::LoadWav(dir + "/sound.wav");
-    EXPECT_GE(wav.Frames(), replay::kFramesPerTurn * quit);
+    const replay::Wav& wav = run.wav;
     EXPECT_GT(wav.PeakIn(0, wav.Frames()), 1000) << "the game music and its effects are heard";
     // The same run without the button: the sound parts at the first click, in its turn.
     std::string unclicked;
@@ -106,16 +96,12 @@ TEST(MemoryReplay, AWholeBoardIsSolvedDownToTheFlowerAndANewDeal) {
             unclicked += line + "\n";
         }
     }
+    unclicked += "at " + std::to_string(quit) + " quit\n";
     const std::string idleDir = replay::MakeWorkDir("memory-whole-board-idle");
     ASSERT_EQ(replay::RunScript(idleDir, unclicked, {"--audio-out", idleDir + "/sound.wav"}).status,
               0);
     const replay::Wav idle = replay::LoadWav(idleDir + "/sound.wav");
-    size_t parting = 0;
-    while (parting < std::min(wav.Frames(), idle.Frames()) &&
-           wav.samples[2 * parting] == idle.samples[2 * parting] &&
-           wav.samples[2 * parting + 1] == idle.samples[2 * parting + 1]) {
-        ++parting;
-    }
+    const size_t parting = frames::FirstSoundDifference(wav, idle);
     EXPECT_GE(parting, 11 * replay::kFramesPerTurn) << "the parting click is pressed at turn 11";
     EXPECT_LT(parting, 11 * replay::kFramesPerTurn + 100)
         << "onset at turn " << parting / replay::kFramesPerTurn;
@@ -124,9 +110,9 @@ TEST(MemoryReplay, AWholeBoardIsSolvedDownToTheFlowerAndANewDeal) {
 // Without its background the game does not start: the press leaves the child in the menu, only
 // Memory's picture shakes, and 36 turns later the menu is as it was without the press.
 TEST(MemoryReplay, WithoutItsBackgroundMemoryDoesNotStartAndItsPictureShakes) {
-    const std::string root = datacopy::MakeDamagedCopy(
-        "memory-no-background", "data/gfx/memory/back.tga", datacopy::Damage::Missing);
-    const std::string program = root + "/pikoro";
+    scratch::ScratchData data("memory-no-background");
+    ASSERT_TRUE(data.Break("data/gfx/memory/back.tga", scratch::Damage::Missing));
+    const std::string program = data.Base() + "/pikoro";
     std::filesystem::copy_file(std::string(PIKORO_BUILD_DIR) + "/pikoro", program,
                                std::filesystem::copy_options::overwrite_existing);
     const auto run = [&](const std::string& name, const std::string& input, bool press) {

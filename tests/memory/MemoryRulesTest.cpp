@@ -1,7 +1,6 @@
 // Memory's rules driven directly: the deal, turning cards, comparing a pair, the pause, the final
 // effect, and the layout walks of the pieces and the cards.
 #include "MemoryBoard.h"
-#include "SoundFixtures.h"
 
 #include "games/Memory.h"
 #include "games/MemoryState.h"
@@ -11,33 +10,22 @@
 #include "platform/RunMode.h"
 #include "platform/VoiceLayer.h"
 #include "sound/Sound.h"
+#include "support/TestTone.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-std::string soundPath;
-
 class MemoryRules : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        ASSERT_TRUE(VoiceLayer_OpenManual(nullptr));
-        // One file per process: ctest runs the tests of this suite side by side.
-        soundPath = ::testing::TempDir() + "memory_test_sound_" + std::to_string(getpid()) + ".wav";
-        using namespace fixtures;
-        fixtures::WriteBytes(
-            soundPath, WavBytes(1, 44100, 16, LittleEndianBytes(Tone(1000, 1, 44100, 441, 8000))));
-        SetDeterministic(true);
-        BeginMainLoop();
-    }
+    static void SetUpTestSuite() { testtone::StartManualSound("memory"); }
     static void TearDownTestSuite() { VoiceLayer_Close(); }
     void SetUp() override {
         for (Sound** sound : {&snd_mClick[0], &snd_mClick[1], &snd_mgagne[0], &snd_mgagne[1]}) {
             *sound = new Sound();
-            ASSERT_TRUE((*sound)->LoadSample(soundPath.c_str(), 70, false, 1));
+            ASSERT_TRUE((*sound)->LoadSample(testtone::Path().c_str(), 70, false, 1));
         }
         gMemoryStatus = kMemoryPlay;
         memory::pairPause = 0;

@@ -15,8 +15,9 @@
 #include "platform/RunMode.h"
 #include "platform/VoiceLayer.h"
 #include "sound/Sound.h"
-#include "support/DataCopy.h"
+#include "support/ScratchData.h"
 #include "support/ScreenHarness.h"
+#include "support/SoundOrigins.h"
 
 #include <gtest/gtest.h>
 
@@ -121,15 +122,15 @@ TEST_F(MemoryScreen, BadFilesEitherStopTheStartOrLeaveAPictureOrASoundOut) {
     Memory_Free();
     const bool music = bMUSIC;
     bMUSIC = true;
+    scratch::ScratchData data("memory-screen");
+    SetResourceBase(data.Base().c_str());
     for (const auto& f : files) {
-        for (const datacopy::Damage damage : datacopy::AllDamages()) {
-            const std::string what = std::string(f.file) + " " + datacopy::DamageName(damage);
-            const std::string name = "memory-" + std::to_string(&f - files) + "-" +
-                                     std::to_string(static_cast<int>(damage));
-            SetResourceBase(datacopy::MakeDamagedCopy(name, f.file, damage).c_str());
+        for (const scratch::Damage damage : scratch::AllDamages()) {
+            const std::string what = std::string(f.file) + " " + scratch::Name(damage);
+            ASSERT_TRUE(data.Break(f.file, damage)) << what;
             gameIdleFunc = OtherFrame;
             const int started = Memory_Init();
-            if (f.required && damage != datacopy::Damage::RandomBytes) {
+            if (f.required && damage != scratch::Damage::RandomBytes) {
                 EXPECT_EQ(started, 0) << what;
             }
             if (started == 0) {
@@ -151,6 +152,7 @@ TEST_F(MemoryScreen, BadFilesEitherStopTheStartOrLeaveAPictureOrASoundOut) {
         }
     }
     bMUSIC = music;
+    SetResourceBase(PIKORO_BUILD_DIR);
 }
 
 // Free before any Init releases nothing and leaves nothing to release.
@@ -364,34 +366,10 @@ TEST_F(MemoryScreen, EachSoundIsItsFileAtItsVolume) {
     const std::vector<int16_t> played = screen::MixOut(4 * kVoiceFramesPerTurn);
     ASSERT_GT(screen::Peak(played), 100);
     Release(snd_Music);
-    const auto streamed = [](int volume) {
-        Sound reference;
-        reference.OpenStream(GetResourcePath("data\\audio\\ingame03.ogg"));
-        reference.PlayStream(true);
-        reference.SetVolume(volume);
-        return screen::MixOut(4 * kVoiceFramesPerTurn);
-    };
-    EXPECT_EQ(played, streamed(60));
-    EXPECT_NE(played, streamed(70));
-    const struct {
-        Sound* sound;
-        const char* file;
-        int volume;
-    } effects[] = {{snd_mClick[0], "data\\audio\\click1.ogg", 70},
-                   {snd_mClick[1], "data\\audio\\click2.ogg", 70},
-                   {snd_mgagne[0], "data\\audio\\bon.ogg", 70},
-                   {snd_mgagne[1], "data\\audio\\bonslide.ogg", 70}};
-    for (const auto& e : effects) {
-        e.sound->Play();
-        const std::vector<int16_t> mixed = screen::MixOut(2 * kVoiceFramesPerTurn);
-        e.sound->Stop();
-        ASSERT_GT(screen::Peak(mixed), 100) << e.file;
-        for (const int volume : {70, 100}) {
-            Sound reference;
-            ASSERT_TRUE(reference.LoadSample(GetResourcePath(e.file), volume, false, 1));
-            reference.Play();
-            EXPECT_EQ(mixed == screen::MixOut(2 * kVoiceFramesPerTurn), volume == e.volume)
-                << e.file << " against volume " << volume;
-        }
-    }
+    screen::ExpectStreamedAt(played, "data\\audio\\ingame03.ogg", 60);
+    screen::ExpectEachEffectIsItsFileAtItsVolume(
+        {{snd_mClick[0], "data\\audio\\click1.ogg", 70},
+         {snd_mClick[1], "data\\audio\\click2.ogg", 70},
+         {snd_mgagne[0], "data\\audio\\bon.ogg", 70},
+         {snd_mgagne[1], "data\\audio\\bonslide.ogg", 70}});
 }

@@ -1,8 +1,6 @@
 // The Morpion test fixture: a generated WAV for every sound of the game and a board reset.
 #include "MorpionFixture.h"
 
-#include "SoundFixtures.h"
-
 #include "games/Morpion.h"
 #include "games/ScreenKit.h"
 #include "platform/RunMode.h"
@@ -10,30 +8,10 @@
 #include "sound/Sound.h"
 
 #include <string>
-#include <unistd.h>
 
-namespace {
+using testtone::NewTestSound;
 
-std::string soundPath;
-
-Sound* NewTestSound() {
-    Sound* sound = new Sound();
-    EXPECT_TRUE(sound->LoadSample(soundPath.c_str(), 70, false, 1));
-    return sound;
-}
-
-} // namespace
-
-void MorpionTest::SetUpTestSuite() {
-    ASSERT_TRUE(VoiceLayer_OpenManual(nullptr));
-    // One file per process: ctest runs the tests of this suite side by side.
-    soundPath = ::testing::TempDir() + "morpion_test_sound_" + std::to_string(getpid()) + ".wav";
-    using namespace fixtures;
-    WriteBytes(soundPath, WavBytes(1, 44100, 16,
-                                   LittleEndianBytes(Tone(kTestSoundFrames, 1, 44100, 441, 8000))));
-    SetDeterministic(true);
-    BeginMainLoop();
-}
+void MorpionTest::SetUpTestSuite() { testtone::StartManualSound("morpion"); }
 
 void MorpionTest::SetUp() {
     snd_clickmorpion = NewTestSound();

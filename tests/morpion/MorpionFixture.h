@@ -3,12 +3,11 @@
 #pragma once
 #include "games/MorpionState.h"
 
+#include "support/TestTone.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-// Length of every test sound in output frames: longer than one turn of 735, shorter than two.
-constexpr unsigned kTestSoundFrames = 1000;
 
 class MorpionTest : public ::testing::Test {
   protected:

@@ -1,23 +1,23 @@
 // Morpion in the real program, run headless from scripts. Each case plays one script twice, with
 // and without the clicks under test, so the frames and the sound that differ are the clicks'.
 #include "support/Replay.h"
+#include "support/ReplayFrames.h"
+#include "support/ReplayRun.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 using replay::Image;
+using replay::Played;
 using replay::Wav;
 
 constexpr size_t kTurn = replay::kFramesPerTurn;
-constexpr size_t kNone = static_cast<size_t>(-1);
 
 // The menu's Morpion picture is pressed at turn 3 and released at 4, right of the grid so the
 // held button clicks no cell; the game's first frame is turn 4.
@@ -35,67 +35,29 @@ std::string Pointer(int n) {
     return std::to_string(CentreX(n) + 2) + " " + std::to_string(CentreY(n) + 2);
 }
 
-// What one run left: its captures by turn and its sound.
-struct Played {
-    std::string dir;
-    std::map<int, Image> frames;
-    Wav wav;
-    const Image& At(int turn) const { return frames.at(turn); }
-    // The capture file of a turn.
-    std::string CaptureAt(int turn) const { return dir + "/" + std::to_string(turn) + ".png"; }
-};
+// Plays the script in a fresh folder morpion-<name>, capturing the given turns, and quits at
+// quitTurn.
+Played Play(const std::string& name, const std::string& script, const std::vector<int>& captures,
+            int quitTurn) {
+    return replay::PlayScript("morpion-" + name, script, captures, quitTurn);
+}
 
 // The capture of a turn looks as the committed picture tests/morpion/expected/<name>.png shows.
 void ExpectLooksAsExpected(const Played& run, int turn, const std::string& name) {
-    EXPECT_EQ(
-        replay::CompareWithExpected(run.CaptureAt(turn), replay::ExpectedPicture("morpion", name)),
-        "")
-        << name;
+    replay::ExpectCapture(run, turn, "morpion", name);
 }
 
-// Plays the script with captures at the given turns and quits at quitTurn.
-Played Play(const std::string& name, const std::string& script, const std::vector<int>& captures,
-            int quitTurn) {
-    const std::string dir = replay::MakeWorkDir("morpion-" + name);
-    std::ostringstream text;
-    text << script;
-    for (int turn : captures) {
-        text << "at " << turn << " capture " << dir << "/" << turn << ".png\n";
-    }
-    text << "at " << quitTurn << " quit\n";
-    const replay::RunResult result =
-        replay::RunScript(dir, text.str(), {"--audio-out", dir + "/sound.wav"});
-    Played run;
-    run.dir = dir;
-    EXPECT_EQ(result.status, 0) << name << ": " << result.errorOutput;
-    for (int turn : captures) {
-        run.frames[turn] = replay::LoadPng(run.CaptureAt(turn));
-        EXPECT_EQ(run.frames[turn].width, 640) << name << " capture " << turn;
-    }
-    run.wav = replay::LoadWav(dir + "/sound.wav");
-    EXPECT_GE(run.wav.Frames(), kTurn * quitTurn) << name;
-    return run;
-}
+// More than a rounding step in a channel.
+constexpr int kRoundingStep = 8;
 
 // Pixels of the rectangle whose colour differs between two frames by more than a rounding step.
 int Changed(const Image& a, const Image& b, int left, int top, int right, int bottom) {
-    int count = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            const uint32_t p = a.Rgb(x, y), q = b.Rgb(x, y);
-            for (int shift = 0; shift < 24; shift += 8) {
-                if (std::abs(static_cast<int>((p >> shift) & 255) -
-                             static_cast<int>((q >> shift) & 255)) > 8) {
-                    ++count;
-                    break;
-                }
-            }
-        }
-    }
-    return count;
+    return frames::CountDifferencesIn(a, b, {left, top, right, bottom}, kRoundingStep);
 }
 
-int ChangedFrame(const Image& a, const Image& b) { return Changed(a, b, 0, 0, 640, 480); }
+int ChangedFrame(const Image& a, const Image& b) {
+    return frames::CountDifferences(a, b, kRoundingStep);
+}
 
 // Whether an animal shows in cell n: the 40 x 40 square about the animal's centre differs from
 // the same frame without it. No animal of a neighbouring cell reaches that square.
@@ -115,20 +77,9 @@ std::set<int> Animals(const Image& with, const Image& without) {
     return cells;
 }
 
-// The first sample frame at or after `from` where the two sounds differ; kNone if none.
-size_t FirstDifference(const Wav& a, const Wav& b, size_t from, size_t to = kNone) {
-    const size_t end = std::min({a.Frames(), b.Frames(), to});
-    for (size_t f = from; f < end; ++f) {
-        if (a.samples[2 * f] != b.samples[2 * f] || a.samples[2 * f + 1] != b.samples[2 * f + 1]) {
-            return f;
-        }
-    }
-    return kNone;
-}
-
-// The last sample frame before `to` where the two sounds differ; kNone if none.
+// The last sample frame before `to` where the two sounds differ; frames::kNoFrame if none.
 size_t LastDifference(const Wav& a, const Wav& b, size_t from, size_t to) {
-    size_t last = kNone;
+    size_t last = frames::kNoFrame;
     for (size_t f = from; f < to && f < a.Frames() && f < b.Frames(); ++f) {
         if (a.samples[2 * f] != b.samples[2 * f] || a.samples[2 * f + 1] != b.samples[2 * f + 1]) {
             last = f;
@@ -148,12 +99,6 @@ bool GridShown(const Image& frame) {
 
 } // namespace
 
-// Where a click sound starts: within the first 100 sample frames of its turn.
-void ExpectOnsetInTurn(size_t onset, int turn, const char* what) {
-    EXPECT_GE(onset, turn * kTurn) << what;
-    EXPECT_LT(onset, turn * kTurn + 100) << what << " (onset at turn " << onset / kTurn << ")";
-}
-
 // The button held along the grid's pixel lines hits nothing: frames and sound stay those of a
 // run without the button. Moved one pixel into a cell, still held, it places the dog.
 TEST(MorpionReplay, AClickOnAGridLineHitsNothing) {
@@ -168,7 +113,8 @@ TEST(MorpionReplay, AClickOnAGridLineHitsNothing) {
     ExpectLooksAsExpected(plain, 29, "empty-board");
     EXPECT_EQ(ChangedFrame(held.At(29), plain.At(29)), 0);
     EXPECT_EQ(ChangedFrame(held.At(30), plain.At(30)), 0);
-    ExpectOnsetInTurn(FirstDifference(held.wav, plain.wav, 0), 30, "the click inside the cell");
+    frames::ExpectOnsetInTurn(frames::FirstSoundDifference(held.wav, plain.wav, 0), 30,
+                              "the click inside the cell");
     EXPECT_EQ(Animals(held.At(32), plain.At(32)), std::set<int>{3});
 }
 
@@ -182,7 +128,8 @@ TEST(MorpionReplay, TheDogGrowsInAndThePigAnswersSeventyFramesLater) {
     const Played none = Play("cell-none", path, captures, 96);
 
     EXPECT_EQ(ChangedFrame(click.At(20), none.At(20)), 0) << "drawn before the click is read";
-    ExpectOnsetInTurn(FirstDifference(click.wav, none.wav, 0), 20, "the child's click");
+    frames::ExpectOnsetInTurn(frames::FirstSoundDifference(click.wav, none.wav, 0), 20,
+                              "the child's click");
     int previous = 0;
     for (int turn : {21, 25, 30, 40}) {
         const int grown = ChangedFrame(click.At(turn), none.At(turn));
@@ -205,9 +152,10 @@ TEST(MorpionReplay, TheDogGrowsInAndThePigAnswersSeventyFramesLater) {
     EXPECT_EQ(Animals(click.At(95), none.At(95)), answered);
     ExpectLooksAsExpected(click, 95, "pig-answered");
     const size_t childEnd = LastDifference(click.wav, none.wav, 20 * kTurn, 90 * kTurn);
-    ASSERT_NE(childEnd, kNone);
+    ASSERT_NE(childEnd, frames::kNoFrame);
     EXPECT_LT(childEnd, 80 * kTurn) << "the child's click is short";
-    ExpectOnsetInTurn(FirstDifference(click.wav, none.wav, childEnd + 1), 90, "the pig's click");
+    frames::ExpectOnsetInTurn(frames::FirstSoundDifference(click.wav, none.wav, childEnd + 1), 90,
+                              "the pig's click");
 }
 
 // Held down after placing, over another empty cell, the button places the next dog in the first
@@ -243,16 +191,16 @@ TEST(MorpionReplay, AHeldButtonPlacesTheNextDogOnceThePigsClickHasEnded) {
         }
     }
     ASSERT_GT(placed, 90) << "the second dog never came, or came with the pig";
-    const size_t pigOnset = FirstDifference(held.wav, plain.wav, 88 * kTurn);
-    ExpectOnsetInTurn(pigOnset, 90, "the pig's click");
+    const size_t pigOnset = frames::FirstSoundDifference(held.wav, plain.wav, 88 * kTurn);
+    frames::ExpectOnsetInTurn(pigOnset, 90, "the pig's click");
     // The pig's click is over before the turn of the second dog, and was still sounding (or
     // ending) in the turn before it.
     const size_t pigEnd = LastDifference(held.wav, plain.wav, pigOnset, placed * kTurn);
-    ASSERT_NE(pigEnd, kNone);
+    ASSERT_NE(pigEnd, frames::kNoFrame);
     EXPECT_LT(pigEnd, placed * kTurn);
     EXPECT_GE(pigEnd + kTurn, (placed - 1) * kTurn) << "the dog came late";
-    ExpectOnsetInTurn(FirstDifference(held.wav, plain.wav, placed * kTurn), placed,
-                      "the second dog's click");
+    frames::ExpectOnsetInTurn(frames::FirstSoundDifference(held.wav, plain.wav, placed * kTurn),
+                              placed, "the second dog's click");
 }
 
 // Escape leaves for the menu, silencing the game; pressing Morpion again starts a fresh board,
@@ -274,6 +222,6 @@ TEST(MorpionReplay, EscapeGoesBackToTheMenuAndASecondVisitStartsAfresh) {
         EXPECT_EQ(ChangedFrame(played.At(turn), idle.At(turn)), 0) << "turn " << turn;
     }
     EXPECT_TRUE(GridShown(played.At(112))) << "the second visit";
-    EXPECT_EQ(FirstDifference(played.wav, idle.wav, 100 * kTurn), kNone)
+    EXPECT_EQ(frames::FirstSoundDifference(played.wav, idle.wav, 100 * kTurn), frames::kNoFrame)
         << "a sound of the first visit outlived it";
 }

@@ -2,7 +2,7 @@
 // through a script of one state.
 #include "MusicalFixture.h"
 
-#include "SoundFixtures.h"
+#include "MusicalFreshState.h"
 
 #include "games/Musical.h"
 #include "games/ScreenKit.h"
@@ -13,18 +13,10 @@
 #include "sound/Sound.h"
 
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
-std::string soundPath;
 std::unique_ptr<ScriptPlayer> input;
-
-Sound* NewTestSound() {
-    Sound* sound = new Sound();
-    EXPECT_TRUE(sound->LoadSample(soundPath.c_str(), 70, false, 1));
-    return sound;
-}
 
 std::vector<Sound**> GameSounds() {
     std::vector<Sound**> sounds = {&snd_bon, &snd_mauvais, &snd_Whizz};
@@ -36,16 +28,7 @@ std::vector<Sound**> GameSounds() {
 
 } // namespace
 
-void MusicalTest::SetUpTestSuite() {
-    ASSERT_TRUE(VoiceLayer_OpenManual(nullptr));
-    // One file per process: ctest runs the tests of this suite side by side.
-    soundPath = ::testing::TempDir() + "musical_test_sound_" + std::to_string(getpid()) + ".wav";
-    using namespace fixtures;
-    WriteBytes(soundPath, WavBytes(1, 44100, 16,
-                                   LittleEndianBytes(Tone(kTestSoundFrames, 1, 44100, 441, 8000))));
-    SetDeterministic(true);
-    BeginMainLoop();
-}
+void MusicalTest::SetUpTestSuite() { testtone::StartManualSound("musical"); }
 
 void MusicalTest::TearDownTestSuite() {
     Input_UseScript(nullptr);
@@ -55,15 +38,10 @@ void MusicalTest::TearDownTestSuite() {
 
 void MusicalTest::SetUp() {
     for (Sound** sound : GameSounds()) {
-        *sound = NewTestSound();
+        *sound = testtone::NewTestSound();
     }
     Point(-1, false);
-    musical::noteDelay = 0;
-    musical::spinAngle = 0;
-    musical::spinSpeed = 0;
-    musical::scrollSpeed = 0;
-    musical::animalsAlpha = 1;
-    curPuzzleScroll = 0;
+    ResetToFreshState();
     Musical_ResetDictee();
 }
 

@@ -3,13 +3,12 @@
 #pragma once
 #include "games/MusicalState.h"
 
+#include "support/TestTone.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-// Length of every test sound in output frames: longer than one turn of 735, shorter than two.
-constexpr unsigned kTestSoundFrames = 1000;
 
 class MusicalTest : public ::testing::Test {
   protected:

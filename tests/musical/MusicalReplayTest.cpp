@@ -5,6 +5,7 @@
 #include "games/Musical.h"
 #include "games/MusicalState.h"
 
+#include "MusicalFreshState.h"
 #include "games/Screen.h"
 #include "graphics/Surface.h"
 #include "platform/GLState.h"
@@ -13,6 +14,7 @@
 #include "sound/Sound.h"
 #include "support/Replay.h"
 #include "support/ReplayFrames.h"
+#include "support/ReplayRun.h"
 #include "support/ScreenHarness.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +29,10 @@ namespace {
 
 using frames::Box;
 using replay::Image;
+using replay::Played;
 using replay::Wav;
 
 constexpr size_t kTurn = replay::kFramesPerTurn;
-constexpr size_t kNone = static_cast<size_t>(-1);
 constexpr int kRestX = 620, kRestY = 20;
 
 // The menu's Musical picture is pressed at turn 3, which starts the game, and released at 4.
@@ -79,20 +81,8 @@ struct Player {
 // turn whenever the child may answer.
 Play PlayInProcess(const Player& player) {
     Play play;
-    // What a fresh program starts with: the state that outlasts a visit, at its initial values.
-    musical::noteDelay = 0;
-    musical::fondAngle = 0;
-    musical::linePhase = 0;
-    musical::spinAngle = 0;
-    musical::spinSpeed = 0;
-    musical::scrollSpeed = 0;
-    musical::animalsAlpha = 1;
-    curPuzzleScroll = 0;
-    for (AniNote& animal : aniNote) {
-        animal.scale = 1;
-        animal.phase = 0;
-        animal.scaleSpeed = 0;
-    }
+    // What a fresh program starts with.
+    ResetToFreshState();
     SetTextureFiltering(true);
     VoiceLayer_MixFrames(60 * kTurn, nullptr); // lets every sound of an earlier play end
     BeginMainLoop();
@@ -192,75 +182,27 @@ Player WrongPlayer() {
     return player;
 }
 
-// What one run of the program left: its captures by name and its sound.
-struct ProgramRun {
-    std::map<std::string, Image> frames;
-    Wav wav;
-};
-
-ProgramRun RunProgram(const std::string& name, const std::string& script,
-                      const std::map<std::string, int>& captures, int quitTurn) {
-    const std::string dir = replay::MakeWorkDir("musical-" + name);
-    std::ostringstream text;
-    text << script;
+// Runs the script in the program, capturing each named shot at its turn, and expects each
+// capture to look as tests/musical/expected/<shot>.png shows, but for a few pixels.
+Played RunProgram(const std::string& name, const std::string& script,
+                  const std::map<std::string, int>& captures, int quitTurn) {
+    std::vector<int> turns;
     for (const auto& [shot, turn] : captures) {
-        text << "at " << turn << " capture " << dir << "/" << shot << ".png\n";
+        turns.push_back(turn);
     }
-    text << "at " << quitTurn << " quit\n";
-    const replay::RunResult result =
-        replay::RunScript(dir, text.str(), {"--audio-out", dir + "/sound.wav"});
-    EXPECT_EQ(result.status, 0) << name << ": " << result.errorOutput;
-    ProgramRun run;
+    const Played run = replay::PlayScript("musical-" + name, script, turns, quitTurn);
     for (const auto& [shot, turn] : captures) {
-        run.frames[shot] = replay::LoadPng(dir + "/" + shot + ".png");
-        EXPECT_EQ(run.frames[shot].width, 640) << name << " " << shot;
-        EXPECT_EQ(replay::CompareWithExpected(
-                      dir + "/" + shot + ".png",
-                      std::string(PIKORO_TESTS_DIR) + "/musical/expected/" + shot + ".png", 2, 20),
-                  "")
-            << name << " " << shot;
+        replay::ExpectCapture(run, turn, "musical", shot, 2, 20);
     }
-    run.wav = replay::LoadWav(dir + "/sound.wav");
     return run;
 }
 
 // Pixels that differ by more than 8 in a channel between a capture and an in-process frame,
 // outside the cursor's box.
 int Differences(const Image& captured, const std::vector<uint8_t>& drawn, int mouseX, int mouseY) {
-    const Box cursor = frames::CursorBox(mouseX, mouseY, 64, 64);
-    int count = 0;
-    for (int y = 0; y < 480; ++y) {
-        for (int x = 0; x < 640; ++x) {
-            if (cursor.Contains(x, y)) {
-                continue;
-            }
-            const uint32_t p = captured.Rgb(x, y), q = screen::RgbAt(drawn, x, y);
-            for (int shift = 0; shift < 24; shift += 8) {
-                if (std::abs(static_cast<int>((p >> shift) & 255) -
-                             static_cast<int>((q >> shift) & 255)) > 8) {
-                    ++count;
-                    break;
-                }
-            }
-        }
-    }
-    return count;
-}
-
-// The first sample frame at or after `from` where the two sounds differ; kNone if none.
-size_t FirstDifference(const Wav& a, const Wav& b, size_t from) {
-    const size_t end = std::min(a.Frames(), b.Frames());
-    for (size_t f = from; f < end; ++f) {
-        if (a.samples[2 * f] != b.samples[2 * f] || a.samples[2 * f + 1] != b.samples[2 * f + 1]) {
-            return f;
-        }
-    }
-    return kNone;
-}
-
-void ExpectOnsetInTurn(size_t onset, int turn, const char* what) {
-    EXPECT_GE(onset, turn * kTurn) << what;
-    EXPECT_LT(onset, turn * kTurn + 100) << what << " (onset at turn " << onset / kTurn << ")";
+    const Image frame{640, 480, drawn};
+    return frames::CountDifferences(captured, frame, {frames::CursorBox(mouseX, mouseY, 64, 64)},
+                                    8);
 }
 
 } // namespace
@@ -279,26 +221,26 @@ TEST(MusicalReplay, AThreeNoteDictationAnsweredRightAndWrong) {
     std::map<std::string, int> rightShots = right.marks;
     std::map<std::string, int> wrongShots = {{"wrong-spin", wrong.marks.at("wrong-spin")},
                                              {"sung-again", wrong.marks.at("sung-again")}};
-    const ProgramRun rightRun = RunProgram("right", right.script, rightShots, right.lastTurn + 1);
-    const ProgramRun wrongRun = RunProgram("wrong", wrong.script, wrongShots, wrong.lastTurn + 1);
+    const Played rightRun = RunProgram("right", right.script, rightShots, right.lastTurn + 1);
+    const Played wrongRun = RunProgram("wrong", wrong.script, wrongShots, wrong.lastTurn + 1);
     for (const auto& [shot, turn] : rightShots) {
-        EXPECT_LE(Differences(rightRun.frames.at(shot), right.frames.at(shot),
+        EXPECT_LE(Differences(rightRun.At(turn), right.frames.at(shot),
                               right.pointers.at(shot).first, right.pointers.at(shot).second),
                   20)
             << shot << " at turn " << turn;
     }
     for (const auto& [shot, turn] : wrongShots) {
-        EXPECT_LE(Differences(wrongRun.frames.at(shot), wrong.frames.at(shot),
+        EXPECT_LE(Differences(wrongRun.At(turn), wrong.frames.at(shot),
                               wrong.pointers.at(shot).first, wrong.pointers.at(shot).second),
                   20)
             << shot << " at turn " << turn;
     }
 
     // The same script without its answers: the sounds part at the first answer's click.
-    const ProgramRun idle = RunProgram("idle", kEnterMusical, {}, right.lastTurn + 1);
-    ExpectOnsetInTurn(FirstDifference(rightRun.wav, idle.wav, 0), right.firstAnswer,
-                      "the first answer");
+    const Played idle = RunProgram("idle", kEnterMusical, {}, right.lastTurn + 1);
+    frames::ExpectOnsetInTurn(frames::FirstSoundDifference(rightRun.wav, idle.wav, 0),
+                              right.firstAnswer, "the first answer");
     // The right and the wrong play part at the wrong click.
-    ExpectOnsetInTurn(FirstDifference(rightRun.wav, wrongRun.wav, 0),
-                      wrong.marks.at("wrong-answer"), "the wrong answer");
+    frames::ExpectOnsetInTurn(frames::FirstSoundDifference(rightRun.wav, wrongRun.wav, 0),
+                              wrong.marks.at("wrong-answer"), "the wrong answer");
 }

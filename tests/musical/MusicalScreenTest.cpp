@@ -4,6 +4,7 @@
 #include "games/Musical.h"
 #include "games/MusicalState.h"
 
+#include "MusicalFreshState.h"
 #include "games/PuzzlePieces.h"
 #include "games/Screen.h"
 #include "games/ScreenKit.h"
@@ -13,8 +14,9 @@
 #include "platform/Random.h"
 #include "platform/VoiceLayer.h"
 #include "sound/Sound.h"
-#include "support/DataCopy.h"
+#include "support/ScratchData.h"
 #include "support/ScreenHarness.h"
+#include "support/SoundOrigins.h"
 
 #include <gtest/gtest.h>
 
@@ -43,11 +45,7 @@ class MusicalScreen : public ::testing::Test {
   protected:
     void SetUp() override {
         SetInput(600, 20, false);
-        musical::spinAngle = 0;
-        musical::spinSpeed = 0;
-        musical::animalsAlpha = 1;
-        musical::scrollSpeed = 0;
-        curPuzzleScroll = 0;
+        ResetToFreshState();
         Musical_Init();
     }
     void TearDown() override {
@@ -102,7 +100,7 @@ TEST(MusicalScreenFirst, FreeBeforeAnyInitDoesNothingAndInitLoadsEverything) {
 // Each file damaged in a copy of the data folder: the game starts anyway, without that picture
 // or sound, and plays its dictation.
 TEST_F(MusicalScreen, BadFilesLeaveAPictureOrASoundOut) {
-    const char* files[] = {
+    const std::vector<std::string> files = {
         "data/gfx/musicgame/bkzik.tga",
         "data/gfx/musicgame/animals.tga",
         "data/gfx/musicgame/puzzles.tga",
@@ -122,12 +120,9 @@ TEST_F(MusicalScreen, BadFilesLeaveAPictureOrASoundOut) {
     Musical_Free();
     const bool music = bMUSIC;
     bMUSIC = true;
-    for (const char* file : files) {
-        for (const datacopy::Damage damage : datacopy::AllDamages()) {
-            const std::string what = std::string(file) + " " + datacopy::DamageName(damage);
-            const std::string name = "musical-" + std::to_string(&file - files) + "-" +
-                                     std::to_string(static_cast<int>(damage));
-            SetResourceBase(datacopy::MakeDamagedCopy(name, file, damage).c_str());
+    const size_t runs = scratch::ForEachBrokenFile(
+        "musical-screen", files,
+        [&](const std::string&, const std::string& what, const std::vector<std::string>&) {
             gameIdleFunc = OtherFrame;
             Musical_Init();
             EXPECT_EQ(gameIdleFunc, &Musical_Go) << what;
@@ -136,10 +131,9 @@ TEST_F(MusicalScreen, BadFilesLeaveAPictureOrASoundOut) {
             }
             EXPECT_EQ(dicteeState, kDicteeAnswering) << what << ": the dictation never ended";
             Musical_Free();
-        }
-    }
+        });
+    EXPECT_EQ(runs, 4 * files.size());
     bMUSIC = music;
-    SetResourceBase(PIKORO_BUILD_DIR);
     Musical_Init();
 }
 
@@ -282,38 +276,13 @@ TEST_F(MusicalScreen, EachSoundIsItsFileAtItsVolume) {
     const std::vector<int16_t> played = screen::MixOut(4 * kVoiceFramesPerTurn);
     ASSERT_GT(screen::Peak(played), 100);
     Release(snd_Music);
-    const auto streamed = [](int volume) {
-        Sound reference;
-        reference.OpenStream(GetResourcePath("data\\audio\\ingame01.ogg"));
-        reference.PlayStream(true);
-        reference.SetVolume(volume);
-        return screen::MixOut(4 * kVoiceFramesPerTurn);
-    };
-    EXPECT_EQ(played, streamed(60));
-    EXPECT_NE(played, streamed(70));
-    const struct {
-        Sound* sound;
-        const char* file;
-        int volume;
-    } effects[] = {{aniNote[0].sound, "data\\audio\\dog.ogg", 70},
-                   {aniNote[1].sound, "data\\audio\\pig.ogg", 70},
-                   {aniNote[2].sound, "data\\audio\\frog.ogg", 70},
-                   {aniNote[3].sound, "data\\audio\\cow.ogg", 70},
-                   {aniNote[4].sound, "data\\audio\\sheep.ogg", 70},
-                   {snd_bon, "data\\audio\\click1.ogg", 100},
-                   {snd_mauvais, "data\\audio\\mauvais.ogg", 70},
-                   {snd_Whizz, "data\\audio\\bon.ogg", 70}};
-    for (const auto& e : effects) {
-        e.sound->Play();
-        const std::vector<int16_t> mixed = screen::MixOut(2 * kVoiceFramesPerTurn);
-        e.sound->Stop();
-        ASSERT_GT(screen::Peak(mixed), 100) << e.file;
-        for (const int volume : {70, 100}) {
-            Sound reference;
-            ASSERT_TRUE(reference.LoadSample(GetResourcePath(e.file), volume, false, 1));
-            reference.Play();
-            EXPECT_EQ(mixed == screen::MixOut(2 * kVoiceFramesPerTurn), volume == e.volume)
-                << e.file << " against volume " << volume;
-        }
-    }
+    screen::ExpectStreamedAt(played, "data\\audio\\ingame01.ogg", 60);
+    screen::ExpectEachEffectIsItsFileAtItsVolume({{aniNote[0].sound, "data\\audio\\dog.ogg", 70},
+                                                  {aniNote[1].sound, "data\\audio\\pig.ogg", 70},
+                                                  {aniNote[2].sound, "data\\audio\\frog.ogg", 70},
+                                                  {aniNote[3].sound, "data\\audio\\cow.ogg", 70},
+                                                  {aniNote[4].sound, "data\\audio\\sheep.ogg", 70},
+                                                  {snd_bon, "data\\audio\\click1.ogg", 100},
+                                                  {snd_mauvais, "data\\audio\\mauvais.ogg", 70},
+                                                  {snd_Whizz, "data\\audio\\bon.ogg", 70}});
 }

@@ -97,7 +97,7 @@ TEST(SliceGameReplay, AOneSlicePuzzleSolvedWithTheButtons) {
     const Played other = replay::PlayScript(
         "slicegame-buttons-other", kEnterSliceGame + ButtonClicks(!solution.right, solution.steps),
         {}, win + 131);
-    replay::ExpectOnsetInTurn(replay::FirstSoundDifference(solved.wav, other.wav), win, "the win");
+    frames::ExpectOnsetInTurn(frames::FirstSoundDifference(solved.wav, other.wav), win, "the win");
     replay::ExpectCapture(solved, kFirstSlide + 16, "slicegame", "buttons-sliding");
     replay::ExpectCapture(solved, win + 30, "slicegame", "buttons-end-effect");
     replay::ExpectCapture(solved, win + 130, "slicegame", "buttons-next-puzzle");
@@ -117,7 +117,7 @@ TEST(SliceGameReplay, AOneSlicePuzzleSolvedWithTheArrowKeys) {
     const Played other = replay::PlayScript(
         "slicegame-keys-other", kEnterSliceGame + KeyTaps(!solution.right, solution.steps),
         captures, win + 40);
-    replay::ExpectOnsetInTurn(replay::FirstSoundDifference(solved.wav, other.wav), win, "the win");
+    frames::ExpectOnsetInTurn(frames::FirstSoundDifference(solved.wav, other.wav), win, "the win");
     replay::ExpectCapture(solved, win, "slicegame", "keys-solved");
     EXPECT_GT(frames::CountDifferences(solved.At(win + 1), other.At(win + 1)), 1000)
         << "the board of the solved puzzle begins to sink";

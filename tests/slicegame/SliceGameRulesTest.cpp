@@ -4,6 +4,7 @@
 #include "games/SliceGame.h"
 #include "games/SliceGameState.h"
 
+#include "SliceGameFixture.h"
 #include "games/Screen.h"
 #include "platform/Input.h"
 #include "platform/RunMode.h"
@@ -24,22 +25,8 @@ using slicegame::rowKeyLatch;
 using slicegame::targetAlpha;
 using slicegame::targetScale;
 
-class SliceRules : public ::testing::Test {
+class SliceRules : public SliceGameTest {
   protected:
-    void SetUp() override {
-        sSGS = {0.5f, 1, 0, 0};
-        prevTargetAnimal = -1;
-        rowKeyLatch = false;
-        targetAlpha = 1;
-        targetScale = 0.6f;
-        SetInput(0, 0, false);
-        ASSERT_TRUE(SliceGame_Init());
-    }
-    void TearDown() override {
-        SliceGame_FreeGame();
-        screen::ClearInput();
-        gameIdleFunc = nullptr;
-    }
     // A puzzle of n rows with every row at rest in its place.
     static void Start(short rows) {
         SliceGame_CreateSlices(rows, 0.5f);

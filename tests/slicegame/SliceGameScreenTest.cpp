@@ -4,6 +4,7 @@
 #include "games/SliceGame.h"
 #include "games/SliceGameState.h"
 
+#include "SliceGameFixture.h"
 #include "games/Screen.h"
 #include "graphics/Surface.h"
 #include "platform/Input.h"
@@ -23,26 +24,10 @@ namespace {
 
 using screen::SetInput;
 using slicegame::clickedButton;
-using slicegame::prevTargetAnimal;
-using slicegame::rowKeyLatch;
 using slicegame::targetAlpha;
 
-class SliceScreen : public ::testing::Test {
+class SliceScreen : public SliceGameTest {
   protected:
-    void SetUp() override {
-        sSGS = {0.5f, 1, 0, 0};
-        prevTargetAnimal = -1;
-        rowKeyLatch = false;
-        clickedButton = -1;
-        targetAlpha = 1;
-        SetInput(0, 0, false);
-        ASSERT_TRUE(SliceGame_Init());
-    }
-    void TearDown() override {
-        SliceGame_FreeGame();
-        screen::ClearInput();
-        gameIdleFunc = nullptr;
-    }
     static void Frame() { screen::RunFrame(SliceGame_MainLoop); }
 };
 
@@ -102,12 +87,10 @@ TEST_F(SliceScreen, BrokenFilesFailTheStartOrLeaveAGapButNeverCrash) {
                                             "data/audio/beepslide.ogg",
                                             "data/audio/ingame01.ogg"};
     bMUSIC = true;
-    size_t runs = 0;
-    scratch::ForEachBrokenFile(
+    const size_t runs = scratch::ForEachBrokenFile(
         "slicegame-screen", files,
         [&](const std::string& path, const std::string& what,
             const std::vector<std::string>& messages) {
-            ++runs;
             const size_t index = std::find(files.begin(), files.end(), path) - files.begin();
             const bool needed = index < 7;
             const bool animal = index >= 2 && index < 7;

@@ -1,6 +1,8 @@
 // Helpers of the replay and screen tests: capture names, script lines, frame and sound comparisons.
 #include "support/ReplayFrames.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -66,6 +68,30 @@ int CountDifferences(const replay::Image& a, const replay::Image& b, int toleran
     return count;
 }
 
+int CountDifferences(const replay::Image& a, const replay::Image& b,
+                     const std::vector<Box>& excluded, int tolerance) {
+    int count = 0;
+    for (int y = 0; y < a.height; y++) {
+        for (int x = 0; x < a.width; x++) {
+            const bool skipped = std::any_of(excluded.begin(), excluded.end(),
+                                             [&](const Box& box) { return box.Contains(x, y); });
+            count += !skipped && Differ(a, b, x, y, tolerance);
+        }
+    }
+    return count;
+}
+
+int CountDifferencesIn(const replay::Image& a, const replay::Image& b, const Box& box,
+                       int tolerance) {
+    int count = 0;
+    for (int y = std::max(box.top, 0); y < std::min(box.bottom, a.height); y++) {
+        for (int x = std::max(box.left, 0); x < std::min(box.right, a.width); x++) {
+            count += Differ(a, b, x, y, tolerance);
+        }
+    }
+    return count;
+}
+
 Box CursorBox(int x, int y, int width, int height) {
     return {x - 15, y - 15, x - 15 + width, y - 15 + height};
 }
@@ -81,19 +107,6 @@ size_t FirstSoundDifference(const replay::Wav& a, const replay::Wav& b, size_t f
     return kNoFrame;
 }
 
-replay::RunResult PlayCaptured(const std::string& dir, const std::string& script,
-                               const std::vector<int>& captures, replay::Wav* sound) {
-    std::string text = script;
-    for (int turn : captures) {
-        text += "at " + std::to_string(turn) + " capture " + CapturePath(dir, turn) + "\n";
-    }
-    text += "at " + std::to_string(captures.empty() ? 0 : captures.back() + 1) + " quit\n";
-    const replay::RunResult result =
-        replay::RunScript(dir, text, {"--audio-out", dir + "/sound.wav"});
-    *sound = replay::LoadWav(dir + "/sound.wav");
-    return result;
-}
-
 std::string OnsetOutsideTurn(size_t onset, int turn) {
     if (onset == kNoFrame) {
         return "no sound";
@@ -104,6 +117,10 @@ std::string OnsetOutsideTurn(size_t onset, int turn) {
                " (sample frame " + std::to_string(onset) + ")";
     }
     return "";
+}
+
+void ExpectOnsetInTurn(size_t onset, int turn, const std::string& what) {
+    EXPECT_EQ(OnsetOutsideTurn(onset, turn), "") << what;
 }
 
 } // namespace frames

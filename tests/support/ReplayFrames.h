@@ -36,20 +36,26 @@ Box DifferenceBounds(const replay::Image& a, const replay::Image& b,
 // Number of pixels where the frames differ by more than tolerance.
 int CountDifferences(const replay::Image& a, const replay::Image& b, int tolerance = 2);
 
+// Number of pixels outside every excluded box where the frames differ by more than tolerance.
+int CountDifferences(const replay::Image& a, const replay::Image& b,
+                     const std::vector<Box>& excluded, int tolerance = 2);
+
+// Number of pixels of the box (within the frame) where the frames differ by more than tolerance.
+int CountDifferencesIn(const replay::Image& a, const replay::Image& b, const Box& box,
+                       int tolerance = 2);
+
 // The first sample frame in [from, to) where the two sounds differ; kNoFrame when none.
 constexpr size_t kNoFrame = static_cast<size_t>(-1);
-size_t FirstSoundDifference(const replay::Wav& a, const replay::Wav& b, size_t from,
+size_t FirstSoundDifference(const replay::Wav& a, const replay::Wav& b, size_t from = 0,
                             size_t to = kNoFrame);
-
-// Runs the script (RunScript) with a capture at each of the turns, at CapturePath, and the sound
-// written to dir/sound.wav, quitting in the turn after the last capture; the sound is read back
-// into *sound.
-replay::RunResult PlayCaptured(const std::string& dir, const std::string& script,
-                               const std::vector<int>& captures, replay::Wav* sound);
 
 // Empty when a sound's first sample frame lies within the first 100 sample frames of the turn;
 // else what is wrong.
 std::string OnsetOutsideTurn(size_t onset, int turn);
+
+// Fails the calling test unless the sound's first sample frame `onset` lies within the first 100
+// sample frames of the turn.
+void ExpectOnsetInTurn(size_t onset, int turn, const std::string& what);
 
 // The box where the cursor of this size is drawn for the pointer at (x, y).
 Box CursorBox(int x, int y, int width, int height);

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace replay {
 
 std::string Played::CaptureFile(int turn) const { return frames::CapturePath(dir, turn); }
@@ -31,28 +29,12 @@ Played PlayScript(const std::string& name, const std::string& script,
     return run;
 }
 
-long FirstSoundDifference(const Wav& a, const Wav& b, size_t from) {
-    const size_t end = std::min(a.Frames(), b.Frames());
-    for (size_t f = from; f < end; ++f) {
-        if (a.samples[2 * f] != b.samples[2 * f] || a.samples[2 * f + 1] != b.samples[2 * f + 1]) {
-            return static_cast<long>(f);
-        }
-    }
-    return -1;
-}
-
-void ExpectOnsetInTurn(long onset, int turn, const std::string& what) {
-    const long start = turn * static_cast<long>(kFramesPerTurn);
-    EXPECT_GE(onset, start) << what << " (at turn " << onset / static_cast<long>(kFramesPerTurn)
-                            << ")";
-    EXPECT_LT(onset, start + 100) << what << " (at turn "
-                                  << onset / static_cast<long>(kFramesPerTurn) << ")";
-}
-
-void ExpectCapture(const Played& run, int turn, const std::string& area, const std::string& name) {
-    const std::string expected =
-        std::string(PIKORO_TESTS_DIR) + "/" + area + "/expected/" + name + ".png";
-    EXPECT_EQ(CompareWithExpected(run.CaptureFile(turn), expected), "") << name;
+void ExpectCapture(const Played& run, int turn, const std::string& area, const std::string& name,
+                   int tolerance, int allowedPixels) {
+    EXPECT_EQ(CompareWithExpected(run.CaptureFile(turn), ExpectedPicture(area, name), tolerance,
+                                  allowedPixels),
+              "")
+        << name;
 }
 
 } // namespace replay

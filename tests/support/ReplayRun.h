@@ -1,5 +1,5 @@
 // One scripted run of the real program for the game replay tests: its captures by turn and its
-// sound, and where two runs' sounds part.
+// sound.
 #pragma once
 #include "support/Replay.h"
 
@@ -25,15 +25,10 @@ struct Played {
 Played PlayScript(const std::string& name, const std::string& script,
                   const std::vector<int>& captures, int quitTurn);
 
-// The first sample frame at or after `from` where the two sounds differ; -1 when none.
-long FirstSoundDifference(const Wav& a, const Wav& b, size_t from = 0);
-
-// Fails the calling test unless the sound sample frame `onset` lies in the first 100 sample
-// frames of turn `turn`.
-void ExpectOnsetInTurn(long onset, int turn, const std::string& what);
-
 // Fails the calling test unless the run's capture of `turn` matches tests/<area>/expected/
-// <name>.png (PIKORO_UPDATE_EXPECTED=1 makes it instead).
-void ExpectCapture(const Played& run, int turn, const std::string& area, const std::string& name);
+// <name>.png within CompareWithExpected's tolerance and allowed pixels
+// (PIKORO_UPDATE_EXPECTED=1 makes it instead).
+void ExpectCapture(const Played& run, int turn, const std::string& area, const std::string& name,
+                   int tolerance = 2, int allowedPixels = 0);
 
 } // namespace replay

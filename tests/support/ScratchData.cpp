@@ -1,4 +1,4 @@
-// The scratch data folder: a copy of build/data and the ways of breaking one of its files.
+// The scratch data folder: links to the files of build/data and the ways of breaking one of them.
 #include "support/ScratchData.h"
 
 #include "platform/Message.h"
@@ -6,16 +6,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 namespace fs = std::filesystem;
 
 namespace scratch {
 
 namespace {
+
+// Random bytes in place of an empty file.
+constexpr size_t kNoiseOfAnEmptyFile = 4096;
+
+const fs::path kBuilt = fs::path(PIKORO_BUILD_DIR);
 
 std::vector<char> ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -56,63 +61,88 @@ const char* Name(Damage damage) {
     return "?";
 }
 
-std::string CopyDataFolder(const std::string& name) {
-    const fs::path base = fs::path(PIKORO_BUILD_DIR) / "scratch" / name;
-    std::error_code error;
-    fs::remove_all(base, error);
-    fs::create_directories(base, error);
-    fs::copy(fs::path(PIKORO_BUILD_DIR) / "data", base / "data", fs::copy_options::recursive,
-             error);
-    return error ? std::string() : base.string();
+ScratchData::ScratchData(const std::string& name) {
+    const fs::path root = kBuilt / "scratch" / name;
+    base = root.string();
+    fs::remove_all(root);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kBuilt / "data")) {
+        const fs::path target = root / fs::relative(entry.path(), kBuilt);
+        if (entry.is_directory()) {
+            fs::create_directories(target);
+        } else {
+            fs::create_directories(target.parent_path());
+            fs::create_symlink(entry.path(), target);
+        }
+    }
 }
 
-bool DamageFile(const std::string& base, const std::string& path, Damage damage) {
-    const fs::path file = fs::path(base) / path;
-    std::vector<char> bytes = ReadAll(file);
-    switch (damage) {
-    case Damage::Missing: {
-        std::error_code error;
-        return fs::remove(file, error);
+ScratchData::~ScratchData() {
+    std::error_code ignored;
+    fs::remove_all(base, ignored);
+}
+
+bool ScratchData::Break(const std::string& path, Damage damage) {
+    if (!Restore()) {
+        return false;
     }
+    const std::vector<char> original = ReadAll(kBuilt / path);
+    const fs::path file = fs::path(base) / path;
+    std::error_code error;
+    if (!fs::remove(file, error)) {
+        return false;
+    }
+    brokenPath = path;
+    switch (damage) {
+    case Damage::Missing:
+        return true;
     case Damage::Empty:
         return WriteAll(file, {});
     case Damage::Truncated:
-        bytes.resize(bytes.size() / 2);
-        return WriteAll(file, bytes);
+        return WriteAll(
+            file, std::vector<char>(original.begin(), original.begin() + original.size() / 2));
     case Damage::RandomBytes: {
-        uint32_t state = 12345;
-        for (char& b : bytes) {
-            state = state * 1103515245u + 12345u;
-            b = static_cast<char>(state >> 16);
+        std::mt19937 generator(static_cast<unsigned>(original.size()));
+        std::vector<char> noise(original.empty() ? kNoiseOfAnEmptyFile : original.size());
+        for (char& byte : noise) {
+            byte = static_cast<char>(generator() & 0xFF);
         }
-        return WriteAll(file, bytes);
+        return WriteAll(file, noise);
     }
     }
     return false;
 }
 
-bool RestoreFile(const std::string& base, const std::string& path) {
-    return WriteAll(fs::path(base) / path, ReadAll(fs::path(PIKORO_BUILD_DIR) / path));
+bool ScratchData::Restore() {
+    if (brokenPath.empty()) {
+        return true;
+    }
+    const fs::path file = fs::path(base) / brokenPath;
+    std::error_code error;
+    fs::remove(file, error);
+    fs::create_symlink(kBuilt / brokenPath, file, error);
+    brokenPath.clear();
+    return !error;
 }
 
-void ForEachBrokenFile(const std::string& name, const std::vector<std::string>& paths,
-                       const std::function<void(const std::string& path, const std::string& what,
-                                                const std::vector<std::string>& messages)>& check) {
-    const std::string base = CopyDataFolder(name);
-    ASSERT_FALSE(base.empty()) << "cannot copy the data folder";
-    SetResourceBase(base.c_str());
+size_t ForEachBrokenFile(const std::string& name, const std::vector<std::string>& paths,
+                         const BrokenFileCheck& check) {
+    size_t runs = 0;
+    ScratchData data(name);
+    SetResourceBase(data.Base().c_str());
     SetMessageHookForTesting(RecordMessage);
     for (const std::string& path : paths) {
         for (const Damage damage : AllDamages()) {
             const std::string what = path + " " + Name(damage);
-            EXPECT_TRUE(DamageFile(base, path, damage)) << what;
+            EXPECT_TRUE(data.Break(path, damage)) << what;
             shownMessages.clear();
             check(path, what, shownMessages);
-            EXPECT_TRUE(RestoreFile(base, path)) << what;
+            ++runs;
+            EXPECT_TRUE(data.Restore()) << what;
         }
     }
     SetMessageHookForTesting(nullptr);
     SetResourceBase(PIKORO_BUILD_DIR);
+    return runs;
 }
 
 } // namespace scratch

@@ -1,6 +1,7 @@
 // A scratch copy of the built data folder in which a test breaks one file at a time: missing,
 // empty, cut in half or replaced by random bytes.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,21 +17,38 @@ const std::vector<Damage>& AllDamages();
 // A short name of the damage for test messages.
 const char* Name(Damage damage);
 
-// Copies build/data into a fresh folder named after the test and returns that folder, the base
-// to give SetResourceBase; empty on failure.
-std::string CopyDataFolder(const std::string& name);
+// A fresh folder build/scratch/<name> holding data/ as built (a tree of links to the built
+// files), in which one file at a time is broken and put back; removed with the object.
+class ScratchData {
+  public:
+    // Links every built data file into the new folder.
+    explicit ScratchData(const std::string& name);
+    // Removes the folder.
+    ~ScratchData();
+    ScratchData(const ScratchData&) = delete;
+    ScratchData& operator=(const ScratchData&) = delete;
+    // The folder that holds the copy's "data" folder: the base to give SetResourceBase.
+    const std::string& Base() const { return base; }
+    // Puts back any file broken before, then breaks path (relative to the base, with slashes:
+    // "data/gfx/x.tga"); false when the file cannot be read or written.
+    bool Break(const std::string& path, Damage damage);
+    // Puts the broken file back as built; false when it cannot.
+    bool Restore();
 
-// Breaks one file of the copy (path relative to the base, with slashes: "data/gfx/x.tga").
-bool DamageFile(const std::string& base, const std::string& path, Damage damage);
+  private:
+    std::string base;
+    std::string brokenPath;
+};
 
-// Puts the built file back in the copy.
-bool RestoreFile(const std::string& base, const std::string& path);
+// What a test checks with one file broken: the file, a description for test messages and the
+// messages shown since the file was broken.
+using BrokenFileCheck = std::function<void(const std::string& path, const std::string& what,
+                                           const std::vector<std::string>& messages)>;
 
-// Copies the data folder under name, points the program at the copy, and for each file and each
-// damage breaks the file, runs check (with the messages shown since the file was broken and a
-// description for test messages), then restores it; points the program back at the build's data.
-void ForEachBrokenFile(const std::string& name, const std::vector<std::string>& paths,
-                       const std::function<void(const std::string& path, const std::string& what,
-                                                const std::vector<std::string>& messages)>& check);
+// Makes a scratch copy under name, points the program at it, and for each file and each damage
+// breaks the file, runs check, then restores it; points the program back at the build's data.
+// Returns how many times check ran.
+size_t ForEachBrokenFile(const std::string& name, const std::vector<std::string>& paths,
+                         const BrokenFileCheck& check);
 
 } // namespace scratch

@@ -6,13 +6,13 @@
 
 #include "games/Screen.h"
 #include "graphics/Surface.h"
-#include "platform/Paths.h"
+#include "support/ScratchData.h"
 #include "support/ScreenHarness.h"
-#include "support/SpoiltData.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,22 +38,20 @@ void LayOutOneMoveFromSolved() {
 } // namespace
 
 TEST(TaquinBadFiles, EachFileSpoiltTheGameStillRuns) {
-    const char* files[] = {"gfx/sliceg/slicemenu.tga", "gfx/backstars.tga",  "gfx/taquin/taq1.tga",
-                           "gfx/taquin/taq1win.tga",   "audio/ingame03.ogg", "audio/slide.ogg",
-                           "audio/memorygagne.ogg"};
-    spoilt::ScratchData data("taquin");
-    SetResourceBase(data.Base().c_str());
-    for (const char* file : files) {
-        for (spoilt::Damage damage : spoilt::AllDamage()) {
-            const std::string name = std::string(file) + ", " + spoilt::Name(damage);
-            data.Spoil(file, damage);
+    const std::vector<std::string> files = {
+        "data/gfx/sliceg/slicemenu.tga", "data/gfx/backstars.tga",  "data/gfx/taquin/taq1.tga",
+        "data/gfx/taquin/taq1win.tga",   "data/audio/ingame03.ogg", "data/audio/slide.ogg",
+        "data/audio/memorygagne.ogg"};
+    const size_t runs = scratch::ForEachBrokenFile(
+        "taquin", files,
+        [&](const std::string& file, const std::string& name, const std::vector<std::string>&) {
             taquinDifficulty = 0;
             taquinWinTimer = 0;
             screen::SetInput(0, 0, false);
             ASSERT_TRUE(Taquin_Init()) << name;
             EXPECT_EQ(gameIdleFunc, &Taquin_Go) << name;
             // Without the puzzle picture the pieces have no size and nothing can be clicked.
-            const bool playable = std::string(file) != "gfx/taquin/taq1.tga";
+            const bool playable = file != "data/gfx/taquin/taq1.tga";
             EXPECT_EQ(Taquin_PieceWidth(), playable ? 100 : 0) << name;
             LayOutOneMoveFromSolved();
             const TaquinSlot& last = JeuTaquin[8];
@@ -69,8 +67,6 @@ TEST(TaquinBadFiles, EachFileSpoiltTheGameStillRuns) {
                 EXPECT_EQ(taquinDifficulty, 4) << name << ": nothing to click";
             }
             Taquin_Free();
-        }
-    }
-    data.Restore();
-    SetResourceBase(PIKORO_BUILD_DIR);
+        });
+    EXPECT_EQ(runs, 4 * files.size());
 }

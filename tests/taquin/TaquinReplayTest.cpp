@@ -2,8 +2,10 @@
 // its win display and fanfare and the new shuffle, against expected frames and a run without
 // the clicks.
 #include "ShuffleByHand.h"
+#include "TaquinSlots.h"
 #include "support/Replay.h"
 #include "support/ReplayFrames.h"
+#include "support/ReplayRun.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +15,11 @@
 namespace {
 
 using frames::ButtonLine;
-using frames::CapturePath;
+using frames::ExpectOnsetInTurn;
+using frames::FirstSoundDifference;
 using frames::MouseLine;
+using replay::Played;
+using replay::PlayScript;
 
 constexpr size_t kTurn = replay::kFramesPerTurn;
 
@@ -26,22 +31,6 @@ constexpr unsigned kShuffleTicks = 3;
 constexpr int kFirstClick = 20;
 // A click, then the 33 frames of its slide and a spare one.
 constexpr int kClickEvery = 35;
-
-int SlotX(int s) { return 320 + 100 * (s % 3); }
-int SlotY(int s) { return 140 + 100 * (s / 3); }
-
-std::string ExpectedPath(const std::string& name) {
-    return std::string(PIKORO_TESTS_DIR) + "/taquin/expected/" + name + ".png";
-}
-
-// Runs a script and expects it to end well.
-replay::Wav Play(const std::string& dir, const std::string& script,
-                 const std::vector<int>& captures) {
-    replay::Wav sound;
-    const replay::RunResult result = frames::PlayCaptured(dir, script, captures, &sound);
-    EXPECT_EQ(result.status, 0) << result.errorOutput;
-    return sound;
-}
 
 // Script lines clicking the slots one by one from turn `first`, each once the previous slide is
 // over; the pointer rests below the board between clicks. Sets `won` to the turn of the win.
@@ -87,35 +76,23 @@ TEST(TaquinReplay, WholeGamesSolvedEndInTheWinDisplayAndANewShuffle) {
     for (const auto& shot : shots) {
         captures.push_back(shot.turn);
     }
-    const std::string dir = replay::MakeWorkDir("taquin-solved");
-    const replay::Wav solved = Play(dir, kEnterTaquin + clicks, captures);
+    const int quit = captures.back() + 1;
+    const Played solved = PlayScript("taquin-solved", kEnterTaquin + clicks, captures, quit);
     for (const auto& shot : shots) {
-        EXPECT_EQ(replay::CompareWithExpected(CapturePath(dir, shot.turn), ExpectedPath(shot.name)),
-                  "")
-            << shot.name;
+        replay::ExpectCapture(solved, shot.turn, "taquin", shot.name);
     }
 
-    const std::string idleDir = replay::MakeWorkDir("taquin-idle");
-    const replay::Wav idle = Play(idleDir, kEnterTaquin, captures);
-    ASSERT_GE(solved.Frames(), kTurn * wonAgain);
-    EXPECT_EQ(frames::OnsetOutsideTurn(frames::FirstSoundDifference(solved, idle, 0), kFirstClick),
-              "")
-        << "the first slide";
+    const Played idle = PlayScript("taquin-idle", kEnterTaquin, captures, quit);
+    ASSERT_GE(solved.wav.Frames(), kTurn * wonAgain);
+    ExpectOnsetInTurn(FirstSoundDifference(solved.wav, idle.wav), kFirstClick, "the first slide");
     // The slide sounds are over before each win; the fanfare starts with it.
-    EXPECT_EQ(frames::OnsetOutsideTurn(
-                  frames::FirstSoundDifference(solved, idle, (won - 3) * kTurn), won),
-              "")
-        << "the fanfare";
+    ExpectOnsetInTurn(FirstSoundDifference(solved.wav, idle.wav, (won - 3) * kTurn), won,
+                      "the fanfare");
     // Against a run that solves the first game only, the second game's sounds.
-    const std::string firstDir = replay::MakeWorkDir("taquin-first-only");
-    const replay::Wav firstOnly = Play(firstDir, kEnterTaquin + firstClicks, captures);
-    EXPECT_EQ(frames::OnsetOutsideTurn(frames::FirstSoundDifference(solved, firstOnly, 0),
-                                       nextShuffle + 10),
-              "")
-        << "the second game's first slide";
-    EXPECT_EQ(
-        frames::OnsetOutsideTurn(
-            frames::FirstSoundDifference(solved, firstOnly, (wonAgain - 3) * kTurn), wonAgain),
-        "")
-        << "the second fanfare";
+    const Played firstOnly =
+        PlayScript("taquin-first-only", kEnterTaquin + firstClicks, captures, quit);
+    ExpectOnsetInTurn(FirstSoundDifference(solved.wav, firstOnly.wav), nextShuffle + 10,
+                      "the second game's first slide");
+    ExpectOnsetInTurn(FirstSoundDifference(solved.wav, firstOnly.wav, (wonAgain - 3) * kTurn),
+                      wonAgain, "the second fanfare");
 }

@@ -4,6 +4,7 @@
 #include "games/TaquinState.h"
 
 #include "ShuffleByHand.h"
+#include "TaquinBoard.h"
 #include "games/ScreenKit.h"
 #include "graphics/Surface.h"
 #include "platform/Clock.h"
@@ -17,29 +18,6 @@
 #include <string>
 
 namespace {
-
-// The board as nine characters, slot 0 first: the piece digit, '.' for the hole.
-std::string Board() {
-    std::string pieces;
-    for (const TaquinSlot& slot : JeuTaquin) {
-        pieces += slot.piece == 8 ? '.' : static_cast<char>('0' + slot.piece);
-    }
-    return pieces;
-}
-
-// Lays out a board from the same notation, every piece at rest in its slot.
-void SetBoard(const std::string& pieces) {
-    for (int s = 0; s < 9; ++s) {
-        const int piece = pieces[s] == '.' ? 8 : pieces[s] - '0';
-        TaquinSlot& slot = JeuTaquin[s];
-        slot.piece = static_cast<int16_t>(piece);
-        slot.srcX = static_cast<int16_t>(piece % 3 * 100);
-        slot.srcY = static_cast<int16_t>(piece / 3 * 100);
-        slot.x = static_cast<int16_t>(270 + s % 3 * 100);
-        slot.y = static_cast<int16_t>(90 + s / 3 * 100);
-        slot.dx = slot.dy = 0;
-    }
-}
 
 class TaquinRules : public ::testing::Test {
   protected:

@@ -4,6 +4,8 @@
 #include "games/Taquin.h"
 #include "games/TaquinState.h"
 
+#include "TaquinBoard.h"
+#include "TaquinSlots.h"
 #include "games/Screen.h"
 #include "graphics/Surface.h"
 #include "sound/Sound.h"
@@ -17,31 +19,6 @@
 namespace {
 
 using screen::SetInput;
-
-std::string Board() {
-    std::string pieces;
-    for (const TaquinSlot& slot : JeuTaquin) {
-        pieces += slot.piece == 8 ? '.' : static_cast<char>('0' + slot.piece);
-    }
-    return pieces;
-}
-
-void SetBoard(const std::string& pieces) {
-    for (int s = 0; s < 9; ++s) {
-        const int piece = pieces[s] == '.' ? 8 : pieces[s] - '0';
-        TaquinSlot& slot = JeuTaquin[s];
-        slot.piece = static_cast<int16_t>(piece);
-        slot.srcX = static_cast<int16_t>(piece % 3 * 100);
-        slot.srcY = static_cast<int16_t>(piece / 3 * 100);
-        slot.x = static_cast<int16_t>(270 + s % 3 * 100);
-        slot.y = static_cast<int16_t>(90 + s / 3 * 100);
-        slot.dx = slot.dy = 0;
-    }
-}
-
-// The centre of slot s on the screen.
-int SlotX(int s) { return 320 + 100 * (s % 3); }
-int SlotY(int s) { return 140 + 100 * (s / 3); }
 
 bool Sliding() {
     for (const TaquinSlot& slot : JeuTaquin) {
