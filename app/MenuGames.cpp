@@ -54,6 +54,8 @@ void Menu_PlugGame(int picture, bool (*init)(), void (*free)()) {
     menuGames[picture] = {init, free};
 }
 
+bool Menu_HasGame(int picture) { return menuGames[picture].init != nullptr; }
+
 bool Menu_Press(int picture) {
     if (picture == MENU_QUIT_PICTURE) {
         Menu_Free();

@@ -7,3 +7,6 @@ bool Menu_Press(int picture);
 
 // Puts a game behind picture i (a null init takes it away); tests stand in games with it.
 void Menu_PlugGame(int picture, bool (*init)(), void (*free)());
+
+// True when a game is behind picture i (the quit picture has none).
+bool Menu_HasGame(int picture);
