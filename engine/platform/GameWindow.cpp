@@ -242,8 +242,11 @@ void GameWindow::PresentFrame(bool waitWhileInactive) {
     }
     const uint32_t now = pacing.now();
     CaptureScriptedFrames();
-    // With no display nothing can be seen: the frame stays in the framebuffer for captures.
-    if (!headless) {
+    // With no display nothing can be seen: the frame stays in the framebuffer for captures. It
+    // is still handed to the driver, or the frames of a long run pile up in memory unfinished.
+    if (headless) {
+        glFlush();
+    } else {
         int w = 0, h = 0;
         SDL_GL_GetDrawableSize(window, &w, &h);
         FrameBuffer_PresentToWindow(w, h);
