@@ -8,7 +8,7 @@
 # of labels, e.g. 'floor|menu') and BENCH_MODES ('window', 'full') pick a part.
 set -euo pipefail
 build=${1:-build}
-pikoro="$build/pikoro"
+pikoro=${PIKORO:-$build/pikoro}
 seconds=${BENCH_SECONDS:-10}
 for tool in Xvfb openbox xprop; do
   command -v "$tool" >/dev/null || { echo "in an X window: no $tool, skipped (make deps)"; exit 0; }
