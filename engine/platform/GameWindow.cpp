@@ -3,6 +3,7 @@
 #include "platform/GameWindow.h"
 
 #include "platform/Clock.h"
+#include "platform/DirectDraw.h"
 #include "platform/FrameBuffer.h"
 #include "platform/FrameCapture.h"
 #include "platform/GLState.h"
@@ -36,6 +37,8 @@ int32_t framePeriodMs = 15;
 uint32_t lastFrameMs = 0;
 int32_t cursorHideCount = 0;
 bool headless = false;
+// Frames go straight into the window's back buffer, with no offscreen frame.
+bool drawingToWindow = false;
 const PacingServices kRealPacing{GetMilliseconds, SDL_Delay, PumpEvents};
 PacingServices pacing = kRealPacing;
 
@@ -71,8 +74,23 @@ bool CreateContext() {
         context = nullptr;
         return false;
     }
-    FrameBuffer_Create(requestedWidth, requestedHeight);
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window, &w, &h);
+    drawingToWindow = ShouldDrawStraightToWindow(headless, w, h, requestedWidth, requestedHeight);
+    if (!drawingToWindow) {
+        FrameBuffer_Create(requestedWidth, requestedHeight);
+    }
     return true;
+}
+
+// Shows the frame drawn straight into the window; once the window no longer has the frame's size,
+// the next frames are drawn offscreen and scaled.
+void PresentDrawnInWindow(int drawableWidth, int drawableHeight) {
+    SDL_GL_SwapWindow(window);
+    if (drawableWidth != requestedWidth || drawableHeight != requestedHeight) {
+        drawingToWindow = false;
+        FrameBuffer_Create(requestedWidth, requestedHeight);
+    }
 }
 
 #ifdef PIKORO_SANITIZED_BUILD
@@ -249,9 +267,13 @@ void GameWindow::PresentFrame(bool waitWhileInactive) {
     } else {
         int w = 0, h = 0;
         SDL_GL_GetDrawableSize(window, &w, &h);
-        FrameBuffer_PresentToWindow(w, h);
-        SDL_GL_SwapWindow(window);
-        FrameBuffer_BindForDrawing();
+        if (drawingToWindow) {
+            PresentDrawnInWindow(w, h);
+        } else {
+            FrameBuffer_PresentToWindow(w, h);
+            SDL_GL_SwapWindow(window);
+            FrameBuffer_BindForDrawing();
+        }
     }
     PumpEvents();
     if (paced) {
