@@ -12,6 +12,7 @@
 #include "platform/Message.h"
 #include "platform/Pacing.h"
 #include "platform/Paths.h"
+#include "platform/RendererThreads.h"
 #include "platform/RunMode.h"
 #include "platform/VoiceLayer.h"
 #include "platform/WindowState.h"
@@ -126,6 +127,7 @@ void KeepGLDriversLoaded() {
 }
 
 bool OpenWindow(bool windowed) {
+    LimitSoftwareRendererThreads(windowed);
     KeepGLDriversLoaded();
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "pikoro: no display could be opened: %s\n", SDL_GetError());

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -25,18 +24,6 @@ long PeakResidentKiB(int pid) {
     return -1;
 }
 
-// Waits until the file exists; false when the process is gone first.
-bool WaitForFile(const std::string& path, int pid) {
-    struct stat info {};
-    while (stat(path.c_str(), &info) != 0) {
-        if (kill(pid, 0) != 0) {
-            return false;
-        }
-        usleep(1000);
-    }
-    return true;
-}
-
 TEST(HeadlessMemory, PeakAtTurn3000IsWithinFiveMegabytesOfTurn300) {
     const std::string dir = replay::MakeWorkDir("headless-memory");
     // The pointer sweeps over the pictures so that they pulse; the run is stopped from here.
@@ -52,9 +39,9 @@ TEST(HeadlessMemory, PeakAtTurn3000IsWithinFiveMegabytesOfTurn300) {
     const replay::Started run = replay::StartPikoro(
         {"--no-launcher", "--window", "--deterministic", "--script", dir + "/script.txt"});
     ASSERT_GT(run.pid, 0);
-    const bool reached300 = WaitForFile(dir + "/turn300.png", run.pid);
+    const bool reached300 = replay::WaitForFileOf(run, dir + "/turn300.png");
     const long at300 = PeakResidentKiB(run.pid);
-    const bool reached3000 = reached300 && WaitForFile(dir + "/turn3000.png", run.pid);
+    const bool reached3000 = reached300 && replay::WaitForFileOf(run, dir + "/turn3000.png");
     const long at3000 = PeakResidentKiB(run.pid);
     kill(run.pid, SIGKILL);
     const replay::RunResult result = replay::WaitForPikoro(run);
