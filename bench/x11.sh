@@ -103,14 +103,20 @@ for mode in ${BENCH_MODES:-window full}; do
 done
 
 grep -Eq "$only" <<<start-up || exit 0
-# Start-up: from exec until the first frame of the menu has been presented in a window (the
-# script quits at turn 0, so the run ends right after that frame).
-echo "at 0 quit" >"$work/first-frame.txt"
-times=()
+# Start-up, in a window: from exec until the first menu frame has been drawn and captured (an
+# upper bound: it includes writing the capture), and until the program has quit right after that
+# frame (it includes the shutdown).
+median_ms() { sort -n | awk '{ t[NR] = $1 } END { printf "median %.1f ms, best %.1f ms (%d runs)", t[int((NR + 1) / 2)] / 1000, t[1] / 1000, NR }'; }
+printf 'at 0 capture %s\nat 0 quit\n' "$work/first.png" >"$work/first-frame.txt"
+shown=() ended=()
 for _ in 1 2 3 4 5 6 7; do
+  rm -f "$work/first.png"
   start=$(date +%s%N)
-  "$pikoro" --no-launcher --window --script "$work/first-frame.txt" 2>/dev/null
-  times+=($((($(date +%s%N) - start) / 1000)))
+  "$pikoro" --no-launcher --window --script "$work/first-frame.txt" 2>/dev/null &
+  pid=$!
+  wait_for "$work/first.png" "$pid" && shown+=($((($(date +%s%N) - start) / 1000)))
+  wait "$pid" 2>/dev/null || true
+  ended+=($((($(date +%s%N) - start) / 1000)))
 done
-printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END {
-  printf "start-up to the first presented menu frame in a window: median %.1f ms, best %.1f ms (%d runs)\n", t[int((NR + 1) / 2)] / 1000, t[1] / 1000, NR }'
+echo "start-up in a window, to the first menu frame captured: $(printf '%s\n' "${shown[@]}" | median_ms)"
+echo "start-up in a window, to the exit after that frame:     $(printf '%s\n' "${ended[@]}" | median_ms)"
