@@ -127,7 +127,6 @@ void KeepGLDriversLoaded() {
 }
 
 bool OpenWindow(bool windowed) {
-    LimitSoftwareRendererThreads(windowed);
     KeepGLDriversLoaded();
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "pikoro: no display could be opened: %s\n", SDL_GetError());
@@ -143,6 +142,12 @@ bool OpenWindow(bool windowed) {
         std::fprintf(stderr,
                      "pikoro: no display was found to show the game on (is DISPLAY set?)\n");
         return false;
+    }
+    SDL_DisplayMode desktop{};
+    if (!windowed && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        LimitSoftwareRendererThreads(desktop.w, desktop.h);
+    } else {
+        LimitSoftwareRendererThreads(requestedWidth, requestedHeight);
     }
     if (SDL_GL_LoadLibrary(nullptr) != 0) {
         ShowMessage("OpenGL not installed", "openGL error");
