@@ -24,6 +24,19 @@ void BindTexture(GLenum target, uint32_t name) {
     ++textureBindCount;
 }
 
+// True when every texel of the w x h picture at the start of the RGBA rows is fully opaque.
+bool IsOpaque(const uint8_t* rgba, int w, int h, int rowTexels) {
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row = rgba + static_cast<size_t>(rowTexels) * 4 * y;
+        for (int x = 0; x < w; ++x) {
+            if (row[4 * x + 3] != 255) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void ShowLoadFailure(const char* path) {
     const std::string title = std::string("Impossible to load graphic file : ") + path;
     ShowMessage("erreur", title.c_str());
@@ -132,6 +145,7 @@ bool Surface::Upload(std::unique_ptr<uint8_t[]> record, bool keepAlpha, bool siz
     }
     ConvertRecord(record.get(), conversionBuffer, storageWidth);
     record.reset();
+    opaque = !keepAlpha || IsOpaque(conversionBuffer, w, h, storageWidth);
 
     glDisable(GL_TEXTURE_2D);
     glEnable(target);
@@ -148,6 +162,7 @@ bool Surface::Upload(std::unique_ptr<uint8_t[]> record, bool keepAlpha, bool siz
     glTexParameteri(target, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(target, GL_TEXTURE_WRAP_T, wrap);
     SetTextureFiltering(IsLinearFiltering());
+    appliedFilter = IsLinearFiltering() ? GL_LINEAR : GL_NEAREST;
 
     delete[] conversionBuffer;
     conversionBuffer = nullptr;
@@ -174,6 +189,24 @@ void Surface::Bind() {
 void Surface::SetBlend() {
     blendSource = GL_SRC_ALPHA;
     blendDest = GL_ONE_MINUS_SRC_ALPHA;
+}
+
+bool Surface::ApplyDrawState(bool exact, float alpha) {
+    const GLint filter = exact || !IsLinearFiltering() ? GL_NEAREST : GL_LINEAR;
+    if (filter != appliedFilter) {
+        glTexParameteri(target, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter);
+        appliedFilter = filter;
+    }
+    glBlendFunc(blendSource, blendDest);
+    const bool overOnly = blendSource == GL_SRC_ALPHA && blendDest == GL_ONE_MINUS_SRC_ALPHA;
+    const bool skip = exact && opaque && overOnly && alpha == 1;
+    if (skip) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+    }
+    return skip;
 }
 
 uint32_t GetTextureBindCount() { return textureBindCount; }

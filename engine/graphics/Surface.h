@@ -45,8 +45,17 @@ class Surface {
     float height = 0;
     float textureWidth = 0;
     float textureHeight = 0;
+    // Every texel of the picture (not the padding around it) is fully opaque.
+    bool opaque = false;
+    // The minifying and magnifying filter last given to the texture.
+    int32_t appliedFilter = 0;
 
   private:
+    // Sets the filter and blending for a draw: a draw that maps texels one to one onto whole
+    // pixels samples nearest (what linear filtering gives there, for less work) and, when the
+    // picture and the colour are opaque, skips blending (which would leave the source as it is).
+    // True when blending was switched off for the draw: the caller switches it back on after.
+    bool ApplyDrawState(bool exact, float alpha);
     // Deletes the texture, if any, and marks the surface empty.
     void ReleaseTexture();
     // Uploads a hand-over record into a new texture of this surface; true on success.
@@ -58,6 +67,15 @@ uint32_t GetTextureBindCount();
 
 // Sets the projection and the view turned and zoomed about the screen centre; clears on request.
 void SetView(float dx, float dy, float angle, float zoom, bool clear);
+
+// True while the view is the plain 2-D view moved by whole pixels (no turn, no zoom).
+bool IsPlainView();
+
+// The alpha of the current colour.
+float CurrentColourAlpha();
+
+// Records the current colour's alpha (the drawing code calls it with every glColor).
+void NoteColourAlpha(float alpha);
 
 // The plain 2-D view, without clearing.
 void ResetView();

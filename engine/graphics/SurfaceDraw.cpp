@@ -7,6 +7,12 @@
 #include <GL/gl.h>
 
 namespace {
+// True when the rectangle's corners are whole texels.
+bool IsWholeRect(float left, float top, float right, float bottom) {
+    return left == static_cast<int>(left) && top == static_cast<int>(top) &&
+           right == static_cast<int>(right) && bottom == static_cast<int>(bottom);
+}
+
 // Truncates toward zero to a 16-bit vertex coordinate.
 int16_t Trunc16(float v) { return static_cast<int16_t>(static_cast<int>(v)); }
 
@@ -45,12 +51,15 @@ void Surface::Blit(float left, float top, float right, float bottom, int16_t x, 
                    bool flipH, bool flipV) {
     const int w = static_cast<int>(right - left);
     const int h = static_cast<int>(bottom - top);
-    glEnable(GL_BLEND);
-    glBlendFunc(blendSource, blendDest);
     const int16_t Y = ScreenToGLY(y);
     glPushMatrix();
     Bind();
+    const bool blendSkipped = ApplyDrawState(IsPlainView() && IsWholeRect(left, top, right, bottom),
+                                             CurrentColourAlpha());
     FlippedQuad(*this, left, top, right, bottom, x, Y, x + w, Y - h, flipH, flipV);
+    if (blendSkipped) {
+        glEnable(GL_BLEND);
+    }
     glPopMatrix();
 }
 
@@ -79,10 +88,11 @@ void Surface::DrawSprite(float left, float top, float right, float bottom, int16
     if (alpha != 1) {
         glColor4f(1, 1, 1, alpha);
     }
-    glEnable(GL_BLEND);
-    glBlendFunc(blendSource, blendDest);
     glPushMatrix();
     Bind();
+    const bool blendSkipped =
+        ApplyDrawState(!transformed && IsPlainView() && IsWholeRect(left, top, right, bottom),
+                       alpha != 1 ? alpha : CurrentColourAlpha());
     if (transformed) {
         const int a = Trunc16(-hw);
         const int b = Trunc16(hh);
@@ -92,8 +102,12 @@ void Surface::DrawSprite(float left, float top, float right, float bottom, int16
         FlippedQuad(*this, left, top, right, bottom, x, Y, x + static_cast<int>(w),
                     Y - static_cast<int>(h), flipH, flipV);
     }
+    if (blendSkipped) {
+        glEnable(GL_BLEND);
+    }
     glPopMatrix();
     glColor4f(1, 1, 1, 1);
+    NoteColourAlpha(1);
     glPopMatrix();
 }
 

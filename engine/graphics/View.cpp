@@ -6,7 +6,19 @@
 
 #include <GL/gl.h>
 
+namespace {
+bool plainView = true;
+float colourAlpha = 1;
+} // namespace
+
+bool IsPlainView() { return plainView; }
+
+float CurrentColourAlpha() { return colourAlpha; }
+
+void NoteColourAlpha(float alpha) { colourAlpha = alpha; }
+
 void SetView(float dx, float dy, float angle, float zoom, bool clear) {
+    plainView = angle == 0 && zoom == 1 && dx == static_cast<int>(dx) && dy == static_cast<int>(dy);
     const int w = GetScreenWidth();
     const int h = GetScreenHeight();
     glMatrixMode(GL_PROJECTION);
@@ -32,6 +44,7 @@ void SetClearColor(float red, float green, float blue, float alpha) {
 
 void SetDrawColor(float red, float green, float blue, float alpha) {
     glColor4f(red, green, blue, alpha);
+    NoteColourAlpha(alpha);
 }
 
 void FillRect(float left, float top, float right, float bottom, float red, float green, float blue,
@@ -56,5 +69,6 @@ void FillRect(float left, float top, float right, float bottom, float red, float
     glEnd();
     glDisable(GL_BLEND);
     glColor4f(1, 1, 1, 1);
+    NoteColourAlpha(1);
     glEnable(GL_TEXTURE_2D);
 }

@@ -2,6 +2,8 @@
 // window at present time.
 #include "platform/FrameBuffer.h"
 
+#include "platform/PresentScale.h"
+
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <cstring>
@@ -99,18 +101,13 @@ void FrameBuffer_PresentToWindow(int windowWidth, int windowHeight) {
     FrameBuffer_ViewportInWindow(windowWidth, windowHeight, &x, &y, &w, &h);
     bindFramebuffer(kDrawFramebuffer, 0);
     bindFramebuffer(kReadFramebuffer, framebuffer);
-    if (w != windowWidth || h != windowHeight) {
-        // Black bars around a frame that does not fill the window.
-        GLfloat clear[4];
-        glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
-        glViewport(0, 0, windowWidth, windowHeight);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glClearColor(clear[0], clear[1], clear[2], clear[3]);
-    }
     // GL's rows run bottom-up in both framebuffers, so the blit keeps the picture upright.
     const int bottom = windowHeight - y - h;
-    const GLenum filter = (w == frameWidth && h == frameHeight) ? GL_NEAREST : GL_LINEAR;
+    if (w != windowWidth || h != windowHeight) {
+        // Black bars around a frame that does not fill the window.
+        ClearBarsAround(x, bottom, w, h, windowWidth, windowHeight);
+    }
+    const GLenum filter = PresentFilterFor(frameWidth, frameHeight, w, h);
     blitFramebuffer(0, 0, frameWidth, frameHeight, x, bottom, x + w, bottom + h,
                     GL_COLOR_BUFFER_BIT, filter);
     bindFramebuffer(kReadFramebuffer, framebuffer);

@@ -3,6 +3,7 @@
 #include "platform/GameWindow.h"
 
 #include "platform/Clock.h"
+#include "platform/DirectDraw.h"
 #include "platform/FrameBuffer.h"
 #include "platform/FrameCapture.h"
 #include "platform/GLState.h"
@@ -13,6 +14,7 @@
 #include "platform/Message.h"
 #include "platform/Pacing.h"
 #include "platform/Paths.h"
+#include "platform/RendererThreads.h"
 #include "platform/RunMode.h"
 #include "platform/SdlAllocations.h"
 #include "platform/VoiceLayer.h"
@@ -39,6 +41,8 @@ int32_t framePeriodMs = 15;
 uint32_t lastFrameMs = 0;
 int32_t cursorHideCount = 0;
 bool headless = false;
+// Frames go straight into the window's back buffer, with no offscreen frame.
+bool drawingToWindow = false;
 const PacingServices kRealPacing{GetMilliseconds, SDL_Delay, PumpEvents};
 PacingServices pacing = kRealPacing;
 
@@ -74,8 +78,23 @@ bool CreateContext() {
         context = nullptr;
         return false;
     }
-    FrameBuffer_Create(requestedWidth, requestedHeight);
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window, &w, &h);
+    drawingToWindow = ShouldDrawStraightToWindow(headless, w, h, requestedWidth, requestedHeight);
+    if (!drawingToWindow) {
+        FrameBuffer_Create(requestedWidth, requestedHeight);
+    }
     return true;
+}
+
+// Shows the frame drawn straight into the window; once the window no longer has the frame's size,
+// the next frames are drawn offscreen and scaled.
+void PresentDrawnInWindow(int drawableWidth, int drawableHeight) {
+    SDL_GL_SwapWindow(window);
+    if (drawableWidth != requestedWidth || drawableHeight != requestedHeight) {
+        drawingToWindow = false;
+        FrameBuffer_Create(requestedWidth, requestedHeight);
+    }
 }
 
 #ifdef PIKORO_SANITIZED_BUILD
@@ -127,6 +146,12 @@ bool OpenWindow(bool windowed) {
         std::fprintf(stderr,
                      "pikoro: no display was found to show the game on (is DISPLAY set?)\n");
         return false;
+    }
+    SDL_DisplayMode desktop{};
+    if (!windowed && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        LimitSoftwareRendererThreads(desktop.w, desktop.h);
+    } else {
+        LimitSoftwareRendererThreads(requestedWidth, requestedHeight);
     }
     if (SDL_GL_LoadLibrary(nullptr) != 0) {
         ShowMessage("OpenGL not installed", "openGL error");
@@ -245,13 +270,20 @@ void GameWindow::PresentFrame(bool waitWhileInactive) {
     }
     const uint32_t now = pacing.now();
     CaptureScriptedFrames();
-    // With no display nothing can be seen: the frame stays in the framebuffer for captures.
-    if (!headless) {
+    // With no display nothing can be seen: the frame stays in the framebuffer for captures. It
+    // is still handed to the driver, or the frames of a long run pile up in memory unfinished.
+    if (headless) {
+        glFlush();
+    } else {
         int w = 0, h = 0;
         SDL_GL_GetDrawableSize(window, &w, &h);
-        FrameBuffer_PresentToWindow(w, h);
-        SDL_GL_SwapWindow(window);
-        FrameBuffer_BindForDrawing();
+        if (drawingToWindow) {
+            PresentDrawnInWindow(w, h);
+        } else {
+            FrameBuffer_PresentToWindow(w, h);
+            SDL_GL_SwapWindow(window);
+            FrameBuffer_BindForDrawing();
+        }
     }
     PumpEvents();
     if (paced) {

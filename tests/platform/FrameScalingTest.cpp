@@ -1,5 +1,8 @@
-// The 640 x 480 frame scaled into windows of any size, its aspect kept.
+// The 640 x 480 frame scaled into windows of any size, its aspect kept; the filter for the scale
+// and the software renderer's threads for the size shown.
 #include "platform/FrameBuffer.h"
+#include "platform/PresentScale.h"
+#include "platform/RendererThreads.h"
 
 #include <gtest/gtest.h>
 
@@ -30,3 +33,46 @@ INSTANTIATE_TEST_SUITE_P(Windows, FrameScaling,
                                            Fit{800, 1000, 0, 200, 800, 600},
                                            Fit{1280, 1024, 0, 32, 1280, 960}));
 } // namespace
+
+struct Scale {
+    int shownW, shownH;
+    GLenum filter;
+};
+
+void PrintTo(const Scale& s, std::ostream* out) { *out << s.shownW << "x" << s.shownH; }
+
+class PresentFilter : public ::testing::TestWithParam<Scale> {};
+
+// A whole-number scale copies each frame pixel into a square of window pixels; any other blends.
+TEST_P(PresentFilter, NearestOnlyAtAWholeNumberScale) {
+    const Scale& s = GetParam();
+    EXPECT_EQ(PresentFilterFor(640, 480, s.shownW, s.shownH), s.filter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, PresentFilter,
+                         ::testing::Values(Scale{640, 480, GL_NEAREST},
+                                           Scale{1280, 960, GL_NEAREST},
+                                           Scale{1920, 1440, GL_NEAREST},
+                                           Scale{1366, 1024, GL_LINEAR}, Scale{960, 720, GL_LINEAR},
+                                           Scale{1280, 480, GL_LINEAR},
+                                           Scale{320, 240, GL_LINEAR}));
+
+struct Threads {
+    int width, height, threads;
+};
+
+void PrintTo(const Threads& t, std::ostream* out) { *out << t.width << "x" << t.height; }
+
+class RendererThreadCount : public ::testing::TestWithParam<Threads> {};
+
+// One drawing thread up to 1280 x 1024, one more per further 1280 x 1024 pixels, four at most.
+TEST_P(RendererThreadCount, GrowsWithThePixelsShown) {
+    const Threads& t = GetParam();
+    EXPECT_EQ(SoftwareRendererThreadsFor(t.width, t.height), t.threads);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RendererThreadCount,
+                         ::testing::Values(Threads{640, 480, 1}, Threads{1280, 1024, 1},
+                                           Threads{1920, 1080, 2}, Threads{2560, 1440, 3},
+                                           Threads{3840, 2160, 4}, Threads{7680, 4320, 4},
+                                           Threads{0, 0, 1}));

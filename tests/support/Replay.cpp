@@ -99,6 +99,16 @@ Started StartProgram(const std::string& program, const std::vector<std::string>&
     return started;
 }
 
+bool WaitForFileOf(const Started& started, const std::string& path) {
+    while (access(path.c_str(), F_OK) != 0) {
+        if (started.pid <= 0 || kill(started.pid, 0) != 0) {
+            return false;
+        }
+        usleep(1000);
+    }
+    return true;
+}
+
 RunResult WaitForPikoro(const Started& started, int timeoutSeconds) {
     RunResult result;
     result.status = started.pid > 0 ? WaitFor(started.pid, timeoutSeconds) : -1;

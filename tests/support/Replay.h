@@ -43,6 +43,9 @@ Started StartProgram(const std::string& program, const std::vector<std::string>&
 // Runs the program at `program` and waits for it.
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args);
 
+// Waits until the file exists; false when the started run ended first.
+bool WaitForFileOf(const Started& started, const std::string& path);
+
 // Waits for a started run, at most timeoutSeconds, then kills it.
 RunResult WaitForPikoro(const Started& started, int timeoutSeconds = 120);
 
