@@ -44,9 +44,7 @@ std::unique_ptr<ScriptPlayer> LoadScript(const std::string& path) {
 void RunMainLoop() {
     BeginMainLoop();
     do {
-        if (gameIdleFunc) {
-            gameIdleFunc();
-        }
+        RunActiveScreen();
         ResetView();
         DisplayMouse();
         gameWindow->PresentFrame(true);

@@ -208,6 +208,7 @@ bool GameWindow::CreateGameWindow(int16_t width, int16_t height, int16_t depth, 
 }
 
 void GameWindow::PresentFrame(bool waitWhileInactive) {
+    Input_EndOfTurn();
     if (window == nullptr) {
         AdvanceTurn();
         return;

@@ -9,5 +9,8 @@ void Input_UseScript(ScriptPlayer* player);
 // The script in use, or null.
 ScriptPlayer* Input_Script();
 
-// Drops the SDL events nobody reads so the queue cannot fill up with them.
+// Drops the SDL events nobody reads so the queue cannot fill up with them, and latches presses.
 void Input_IgnoreUnreadEvents();
+
+// Ends the turn's latched presses (called before the end-of-frame step pumps events again).
+void Input_EndOfTurn();

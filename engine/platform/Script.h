@@ -10,10 +10,11 @@ struct ScriptEvent {
     enum Kind { MOUSE, BUTTON, KEY, CAPTURE, QUIT };
     uint32_t turn = 0;
     Kind kind = MOUSE;
-    int x = 0, y = 0;  // MOUSE
-    int key = 0;       // KEY: key index 0..92
-    bool down = false; // BUTTON, KEY
-    std::string path;  // CAPTURE
+    int x = 0, y = 0;    // MOUSE
+    int key = 0;         // KEY: key index 0..92
+    int mouseButton = 1; // BUTTON: 1 left, 2 middle, 3 right
+    bool down = false;   // BUTTON, KEY
+    std::string path;    // CAPTURE
     int line = 0;
 };
 
@@ -28,11 +29,14 @@ bool ParseScript(const std::string& text, Script* script, std::string* error);
 // Key index for a key name (escape, f4, left, up, down, right, command, q), or -1.
 int ScriptKeyIndex(const std::string& name);
 
-// The input state the script has set by some turn.
+// The input state the script has set by some turn, with the presses made during that turn (a
+// press and a release in the same turn leave only the press).
 struct ScriptState {
     int16_t mouseX = 0, mouseY = 0;
-    bool button = false;
+    uint32_t buttons = 0;        // held buttons, one bit per button (bit 0 the left one)
+    uint32_t pressedButtons = 0; // buttons pressed during this turn
     bool keys[93] = {};
+    bool pressedKeys[93] = {};
 };
 
 // Plays a script turn by turn.
@@ -50,5 +54,6 @@ class ScriptPlayer {
   private:
     Script script;
     size_t next = 0;
+    uint32_t stateTurn = 0;
     ScriptState state;
 };

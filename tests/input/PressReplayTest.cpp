@@ -1,0 +1,87 @@
+// Presses in the real program, replayed headless: a press held over from the menu, presses and
+// key taps that begin and end within one turn, and the buttons other than the left one.
+#include "support/Replay.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A point of the menu's Morpion picture right of the board, and one that also lies over the
+// board's bottom-right cell.
+const std::string kBesideTheBoard = "at 0 mouse 580 355\n";
+const std::string kOverTheLastCell = "at 0 mouse 520 350\n";
+// The pointer over the board's centre cell.
+const std::string kCentreCell = "at 12 mouse 410 242\n";
+
+std::string Expected(const std::string& name) {
+    return std::string(PIKORO_TEST_DATA_DIR) + "/expected/" + name + ".png";
+}
+
+// Runs the script with captures at the given turns; returns the capture paths.
+std::vector<std::string> Play(const std::string& name, const std::string& script,
+                              const std::vector<int>& captures, int quitTurn) {
+    const std::string dir = replay::MakeWorkDir("press-" + name);
+    std::string text = script;
+    std::vector<std::string> paths;
+    for (int turn : captures) {
+        paths.push_back(dir + "/" + std::to_string(turn) + ".png");
+        text += "at " + std::to_string(turn) + " capture " + paths.back() + "\n";
+    }
+    text += "at " + std::to_string(quitTurn) + " quit\n";
+    const replay::RunResult run = replay::RunScript(dir, text, {"--audio-out", dir + "/sound.wav"});
+    EXPECT_EQ(run.status, 0) << name << ": " << run.errorOutput;
+    return paths;
+}
+
+std::string SoundOf(const std::string& capturePath) {
+    return capturePath.substr(0, capturePath.rfind('/')) + "/sound.wav";
+}
+
+// The press on the Morpion picture, held for half a second into the game over its bottom-right
+// cell, places nothing: the board and the sound are those of a press released at once.
+TEST(PressReplay, APressHeldFromTheMenuIntoMorpionLeavesTheBoardEmpty) {
+    const std::vector<std::string> held =
+        Play("held", kOverTheLastCell + "at 3 button down\nat 33 button up\n", {100}, 101);
+    const std::vector<std::string> brief =
+        Play("brief", kOverTheLastCell + "at 3 button down\nat 4 button up\n", {100}, 101);
+    EXPECT_EQ(replay::CompareWithExpected(brief[0], Expected("morpion-empty-board")), "");
+    EXPECT_EQ(replay::CompareWithExpected(held[0], brief[0]), "") << "an animal was placed";
+    const replay::Wav heldSound = replay::LoadWav(SoundOf(held[0]));
+    const replay::Wav briefSound = replay::LoadWav(SoundOf(brief[0]));
+    ASSERT_GT(heldSound.Frames(), 100 * replay::FRAMES_PER_TURN);
+    EXPECT_TRUE(heldSound.samples == briefSound.samples) << "a click or the pig's answer sounded";
+}
+
+// A press and its release within one turn starts the game and places a dog; a tap of Escape
+// within one turn goes back to the menu.
+TEST(PressReplay, PressesAndKeyTapsWithinOneTurnAreNotLost) {
+    const std::vector<std::string> frames =
+        Play("taps",
+             kBesideTheBoard + "at 3 button down\nat 3 button up\n" + kCentreCell +
+                 "at 20 button down\nat 20 button up\nat 60 key escape down\n"
+                 "at 60 key escape up\n",
+             {10, 45, 70}, 71);
+    EXPECT_EQ(replay::CompareWithExpected(frames[0], Expected("morpion-entered")), "")
+        << "the game did not start";
+    EXPECT_EQ(replay::CompareWithExpected(frames[1], Expected("morpion-dog-in-the-centre")), "")
+        << "no dog";
+    EXPECT_EQ(replay::CompareWithExpected(frames[2], Expected("menu-after-escape")), "")
+        << "still in the game";
+}
+
+// The right and the middle buttons start a game as the left one does.
+TEST(PressReplay, AnyMouseButtonIsTheButton) {
+    for (const char* button : {"right", "middle"}) {
+        const std::vector<std::string> frames = Play(button,
+                                                     kBesideTheBoard + "at 3 button " + button +
+                                                         " down\nat 4 button " + button + " up\n",
+                                                     {10}, 11);
+        EXPECT_EQ(replay::CompareWithExpected(frames[0], Expected("morpion-entered")), "")
+            << button;
+    }
+}
+
+} // namespace
