@@ -86,6 +86,16 @@ void SampleButtons(uint32_t* held, uint32_t* pressed) {
     *pressed = latchedButtons & kButtonMask;
 }
 
+void CheckQuitKeys() {
+    if (IsKeyDown(KEY_COMMAND) && IsWindowFrontmost() && IsKeyDown(KEY_Q)) {
+        RequestQuitFlag();
+    }
+    // Ctrl+Q quits too, as on every other Linux program.
+    if ((IsKeyDown(8) || IsKeyDown(9)) && IsWindowFrontmost() && IsKeyDown(KEY_Q)) {
+        RequestQuitFlag();
+    }
+}
+
 void HandleEvent(const SDL_Event& event) {
     // The window's close box and the session ending arrive as a quit request.
     if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) {
@@ -118,6 +128,8 @@ void Input_IgnoreUnreadEvents() {
 }
 
 void Input_EndOfTurn() {
+    // A quick Ctrl+Q latched by the last pump of the turn still quits.
+    CheckQuitKeys();
     ClearLatches();
     uint32_t held = 0, pressed = 0;
     SampleButtons(&held, &pressed);
@@ -161,6 +173,13 @@ int16_t GetMouseY() {
     return static_cast<int16_t>(y);
 }
 
+bool IsPointerInWindow() {
+    if (script) {
+        return script->StateAt(CurrentTurn()).pointerInWindow;
+    }
+    return IsPointerOverPlatformWindow();
+}
+
 bool IsMouseButtonDown() {
     uint32_t held = 0, pressed = 0;
     SampleButtons(&held, &pressed);
@@ -171,13 +190,7 @@ bool IsMouseButtonDown() {
 }
 
 void PumpEvents() {
-    if (IsKeyDown(KEY_COMMAND) && IsWindowFrontmost() && IsKeyDown(KEY_Q)) {
-        RequestQuitFlag();
-    }
-    // Ctrl+Q quits too, as on every other Linux program.
-    if ((IsKeyDown(8) || IsKeyDown(9)) && IsWindowFrontmost() && IsKeyDown(KEY_Q)) {
-        RequestQuitFlag();
-    }
+    CheckQuitKeys();
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
         return;
     }

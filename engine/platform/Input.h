@@ -33,5 +33,8 @@ bool IsMouseButtonDown();
 // press that chose a screen is not a move in it.
 void Input_SwallowHeldPress();
 
+// True while the pointer is over the game window.
+bool IsPointerInWindow();
+
 // Recognises the ways to quit, then takes at most one pending event from the queue.
 void PumpEvents();

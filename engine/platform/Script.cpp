@@ -60,7 +60,10 @@ std::string ParseCommand(const std::vector<std::string>& w, ScriptEvent* e) {
     const std::string& command = w[2];
     const size_t n = w.size();
     long a = 0, b = 0;
-    if (command == "mouse") {
+    if (command == "mouse" && n == 4 && w[3] == "out") {
+        e->kind = ScriptEvent::MOUSE;
+        e->outside = true;
+    } else if (command == "mouse") {
         if (n != 5 || !ParseSigned(w[3], &a) || !ParseSigned(w[4], &b)) {
             return "expected 'mouse X Y'";
         }
@@ -163,8 +166,11 @@ const ScriptState& ScriptPlayer::StateAt(uint32_t turn) {
         const ScriptEvent& e = script.events[next++];
         switch (e.kind) {
         case ScriptEvent::MOUSE:
-            state.mouseX = static_cast<int16_t>(e.x);
-            state.mouseY = static_cast<int16_t>(e.y);
+            state.pointerInWindow = !e.outside;
+            if (!e.outside) {
+                state.mouseX = static_cast<int16_t>(e.x);
+                state.mouseY = static_cast<int16_t>(e.y);
+            }
             break;
         case ScriptEvent::BUTTON: {
             const uint32_t bit = 1u << (e.mouseButton - 1);

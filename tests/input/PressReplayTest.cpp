@@ -1,5 +1,6 @@
 // Presses in the real program, replayed headless: a press held over from the menu, presses and
 // key taps that begin and end within one turn, and the buttons other than the left one.
+#include "InputReplay.h"
 #include "support/Replay.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <vector>
 
 namespace {
+using inputreplay::Expected;
+using inputreplay::Play;
 
 // A point of the menu's Morpion picture right of the board, and one that also lies over the
 // board's bottom-right cell.
@@ -15,26 +18,6 @@ const std::string kBesideTheBoard = "at 0 mouse 580 355\n";
 const std::string kOverTheLastCell = "at 0 mouse 520 350\n";
 // The pointer over the board's centre cell.
 const std::string kCentreCell = "at 12 mouse 410 242\n";
-
-std::string Expected(const std::string& name) {
-    return std::string(PIKORO_TEST_DATA_DIR) + "/expected/" + name + ".png";
-}
-
-// Runs the script with captures at the given turns; returns the capture paths.
-std::vector<std::string> Play(const std::string& name, const std::string& script,
-                              const std::vector<int>& captures, int quitTurn) {
-    const std::string dir = replay::MakeWorkDir("press-" + name);
-    std::string text = script;
-    std::vector<std::string> paths;
-    for (int turn : captures) {
-        paths.push_back(dir + "/" + std::to_string(turn) + ".png");
-        text += "at " + std::to_string(turn) + " capture " + paths.back() + "\n";
-    }
-    text += "at " + std::to_string(quitTurn) + " quit\n";
-    const replay::RunResult run = replay::RunScript(dir, text, {"--audio-out", dir + "/sound.wav"});
-    EXPECT_EQ(run.status, 0) << name << ": " << run.errorOutput;
-    return paths;
-}
 
 std::string SoundOf(const std::string& capturePath) {
     return capturePath.substr(0, capturePath.rfind('/')) + "/sound.wav";

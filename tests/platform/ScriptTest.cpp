@@ -111,4 +111,18 @@ TEST(ScriptPlayerTurns, NamedButtonsAndPressesWithinOneTurn) {
     EXPECT_EQ(player.StateAt(5).buttons, 3u);
     EXPECT_EQ(player.StateAt(5).pressedButtons, 1u);
 }
+
+TEST(ScriptPlayerTurns, ThePointerLeavesTheWindowAndComesBackWhereItEnters) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(
+        ParseScript("at 1 mouse 30 40\nat 2 mouse out\nat 3 mouse 50 60\n", &script, &error))
+        << error;
+    ScriptPlayer player(script);
+    EXPECT_TRUE(player.StateAt(1).pointerInWindow);
+    EXPECT_FALSE(player.StateAt(2).pointerInWindow);
+    EXPECT_EQ(player.StateAt(2).mouseX, 30);
+    EXPECT_TRUE(player.StateAt(3).pointerInWindow);
+    EXPECT_EQ(player.StateAt(3).mouseX, 50);
+}
 } // namespace
