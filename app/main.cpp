@@ -4,6 +4,7 @@
 #include "app/MouseCursor.h"
 #include "app/Options.h"
 #include "app/Shell.h"
+#include "app/StartChecks.h"
 #include "graphics/Surface.h"
 #include "platform/GLState.h"
 #include "platform/GameWindow.h"
@@ -12,6 +13,7 @@
 #include "platform/Paths.h"
 #include "platform/RunMode.h"
 #include "platform/Script.h"
+#include "platform/SingleInstance.h"
 #include "platform/VoiceLayer.h"
 
 #include <cstdio>
@@ -78,6 +80,14 @@ int main(int argc, char** argv) {
     SetDeterministic(options.deterministic);
     // Nobody is there to dismiss a message box in a test run.
     SetMessagesToStandardError(script != nullptr || options.deterministic);
+    // Test runs may run side by side; anyone else gets the copy already running.
+    if (script == nullptr && !options.deterministic && !ClaimSingleInstance()) {
+        std::fputs("Pikoro is already running\n", stderr);
+        return 0;
+    }
+    if (!DataFolderFound()) {
+        return 1;
+    }
 
     if (options.noLauncher) {
         FindResourceBase();
@@ -97,7 +107,7 @@ int main(int argc, char** argv) {
     if (!created) {
         ShowMessage("CreateGameWindow problem", "Impossible to start game");
         VoiceLayer_Close();
-        return 0;
+        return 1;
     }
     SetTextureFiltering(true);
     SetView(0, 0, 0, 1, true);
@@ -107,7 +117,7 @@ int main(int argc, char** argv) {
     gameWindow->HideSystemCursor();
     if (!InitMouseCursor()) {
         VoiceLayer_Close();
-        return 0;
+        return 1;
     }
     ResetView();
     InstallMenuEntry();

@@ -11,6 +11,7 @@
 #include "platform/Message.h"
 #include "platform/Paths.h"
 #include "platform/RunMode.h"
+#include "platform/SingleInstance.h"
 #include "platform/VoiceLayer.h"
 #include "platform/WindowState.h"
 
@@ -134,8 +135,18 @@ bool OpenWindow(bool windowed) {
     return true;
 }
 
+// Another copy of the program asked this one to come to the front.
+void HonourBringToFront() {
+    if (TakeBringToFrontRequest() && window) {
+        SDL_RestoreWindow(window);
+        SDL_RaiseWindow(window);
+        SDL_SetWindowInputFocus(window);
+    }
+}
+
 void WaitWhileInBackground() {
     while (!IsWindowFrontmost() && !quitRequested) {
+        HonourBringToFront();
         PumpEvents();
         SDL_Delay(10);
     }
@@ -238,6 +249,7 @@ void GameWindow::PresentFrame(bool waitWhileInactive) {
         SDL_GL_SwapWindow(window);
         FrameBuffer_BindForDrawing();
     }
+    HonourBringToFront();
     PumpEvents();
     if (paced) {
         if (FrameNeedsPacing(now, lastFrameMs, framePeriodMs)) {

@@ -1,0 +1,247 @@
+// The program in a real X session with a window manager, driven with xdotool: focus, the pointer
+// leaving the window, a second copy, and a window resized or made full screen.
+#include "Desktop.h"
+#include "InputReplay.h"
+#include "support/Replay.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+namespace {
+using desktop::Session;
+using desktop::WaitUntil;
+
+// A copy of the program started on the session; killed at the end of the test if still running.
+class Game {
+  public:
+    Game(const Session& session, const std::vector<std::string>& options) {
+        std::vector<std::string> args{"--no-launcher"};
+        args.insert(args.end(), options.begin(), options.end());
+        run = replay::StartPikoro(args, session.Environment());
+    }
+    ~Game() {
+        if (!ended) {
+            kill(run.pid, SIGKILL);
+            replay::WaitForPikoro(run, 30);
+        }
+    }
+    int Pid() const { return run.pid; }
+    // Waits for the end; its status and what it wrote on the standard error stream.
+    replay::RunResult End(int timeoutSeconds = 60) {
+        ended = true;
+        return replay::WaitForPikoro(run, timeoutSeconds);
+    }
+
+  private:
+    replay::Started run;
+    bool ended = false;
+};
+
+// Gives the window the focus and waits until it has it.
+bool Focus(const Session& session, const std::string& window) {
+    session.Run("xdotool windowactivate " + window);
+    return WaitUntil([&] { return session.ActiveWindow() == window; }, 30);
+}
+
+// Ctrl+Q to the focused game, again while it runs (a focus change the window manager makes on
+// activation can swallow a press sent at that moment); its exit status.
+int QuitWithControlQ(const Session& session, const std::string& window, Game& game) {
+    for (int attempt = 0; attempt < 6 && desktop::IsAlive(game.Pid()); ++attempt) {
+        EXPECT_TRUE(Focus(session, window));
+        session.Run("xdotool key ctrl+q");
+        WaitUntil([&] { return !desktop::IsAlive(game.Pid()); }, 5);
+    }
+    return game.End().status;
+}
+
+// The game's window, once it has the focus the window manager gives new windows.
+std::string GameWindowWithFocus(const Session& session) {
+    const std::string window = session.WaitForWindow("^Pikoro$");
+    EXPECT_FALSE(window.empty()) << "no game window";
+    EXPECT_TRUE(WaitUntil([&] { return session.ActiveWindow() == window; }, 60))
+        << "the game window never had the focus";
+    return window;
+}
+
+// Another program's window, started on the session and focused.
+class OtherWindow {
+  public:
+    explicit OtherWindow(const Session& session) {
+        run = replay::StartProgram("/usr/bin/xmessage", {"-geometry", "+50+50", "another program"},
+                                   session.Environment());
+        id = session.WaitForWindow("^xmessage$");
+        EXPECT_TRUE(!id.empty() && Focus(session, id)) << "the other window did not get the focus";
+    }
+    ~OtherWindow() {
+        kill(run.pid, SIGTERM);
+        replay::WaitForPikoro(run, 30);
+    }
+
+  private:
+    replay::Started run;
+    std::string id;
+};
+
+bool IsBlack(const replay::Image& shot, int x, int y) { return (shot.Rgb(x, y) & 0xF0F0F0) == 0; }
+
+// Pixels of the static grass strip at the menu's bottom edge (110..200, 458..480) that differ
+// from the menu as captured headless; -1 for a screenshot of the wrong size.
+int GrassChanged(const replay::Image& shot) {
+    static const replay::Image menu = replay::LoadPng(inputreplay::Expected("menu-after-escape"));
+    if (shot.width != 640 || shot.height != 480 || menu.width != 640) {
+        return -1;
+    }
+    int changed = 0;
+    for (int y = 458; y < 480; ++y) {
+        for (int x = 110; x < 200; ++x) {
+            const uint32_t a = shot.Rgb(x, y), b = menu.Rgb(x, y);
+            for (int shift = 0; shift < 24; shift += 8) {
+                if (std::abs(static_cast<int>((a >> shift) & 255) -
+                             static_cast<int>((b >> shift) & 255)) > 24) {
+                    ++changed;
+                    break;
+                }
+            }
+        }
+    }
+    return changed;
+}
+
+// Each test: a session, and the game started on it with its window focused.
+class Desktop : public ::testing::Test {
+  protected:
+    // Starts the session, runs the command on it, then starts the game with these options and
+    // waits for its focused window.
+    void Start(const std::string& name, const std::vector<std::string>& options,
+               const std::string& firstCommand = "true") {
+        session = std::make_unique<Session>(name);
+        ASSERT_TRUE(session->Ready());
+        session->Run(firstCommand);
+        game = std::make_unique<Game>(*session, options);
+        window = GameWindowWithFocus(*session);
+        ASSERT_FALSE(window.empty());
+    }
+    std::unique_ptr<Session> session;
+    std::unique_ptr<Game> game;
+    std::string window;
+};
+
+// Full screen with another window focused over it sleeps in the event wait like the window
+// does, and Ctrl+Q still quits once it has the focus back.
+TEST_F(Desktop, FullScreenPausesWhileAnotherWindowHasTheFocus) {
+    ASSERT_NO_FATAL_FAILURE(Start("desktop-focus", {}));
+    {
+        OtherWindow other(*session);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const double before = desktop::ProcessorSeconds(game->Pid());
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        const double used = desktop::ProcessorSeconds(game->Pid()) - before;
+        EXPECT_LT(used, 0.3) << "processor seconds used in 3 s behind another window";
+    }
+    EXPECT_EQ(QuitWithControlQ(*session, window, *game), 0);
+}
+
+// The pointer comes in over the bottom edge: the cursor is drawn there. It leaves through that
+// edge: the cursor goes with it instead of staying stuck at the edge.
+TEST_F(Desktop, TheDrawnCursorLeavesTheWindowWithThePointer) {
+    // The pointer waits outside where the window will be.
+    ASSERT_NO_FATAL_FAILURE(Start("desktop-pointer", {"--window"}, "xdotool mousemove 1010 750"));
+    session->Run("xdotool mousemove --window " + window + " 150 470");
+    EXPECT_TRUE(WaitUntil([&] { return GrassChanged(session->Screenshot(window)) > 40; }, 30))
+        << "no cursor where the pointer came in";
+    session->Run("xdotool mousemove --window " + window + " 150 560");
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const int changed = GrassChanged(session->Screenshot(window));
+            return changed >= 0 && changed <= 8;
+        },
+        30))
+        << "the cursor stayed at the edge the pointer left by";
+    EXPECT_EQ(QuitWithControlQ(*session, window, *game), 0);
+}
+
+// A second copy stops with a line on the standard error stream and brings the first to the
+// front; a test run beside it is not stopped; a copy that crashed leaves no lock behind.
+TEST(SecondCopy, BringsTheFirstToTheFrontAndStops) {
+    Session session("desktop-second-copy");
+    ASSERT_TRUE(session.Ready());
+    {
+        Game first(session, {"--window"});
+        const std::string window = GameWindowWithFocus(session);
+        ASSERT_FALSE(window.empty());
+        OtherWindow other(session);
+
+        replay::WriteFile(session.Folder() + "/script.txt", "at 3 quit\n");
+        const replay::RunResult scripted = replay::RunPikoro(
+            {"--no-launcher", "--window", "--script", session.Folder() + "/script.txt"},
+            session.Environment());
+        EXPECT_EQ(scripted.status, 0) << scripted.errorOutput;
+        EXPECT_EQ(scripted.errorOutput.find("already running"), std::string::npos);
+
+        const replay::RunResult second =
+            replay::RunPikoro({"--no-launcher", "--window"}, session.Environment(), 60);
+        EXPECT_EQ(second.status, 0);
+        EXPECT_NE(second.errorOutput.find("Pikoro is already running\n"), std::string::npos)
+            << second.errorOutput;
+        EXPECT_TRUE(WaitUntil([&] { return session.ActiveWindow() == window; }, 30))
+            << "the running copy did not come to the front";
+        std::istringstream windows(session.Run("xdotool search --name '^Pikoro$'"));
+        int count = 0;
+        for (std::string id; windows >> id;) {
+            ++count;
+        }
+        EXPECT_EQ(count, 1);
+        kill(first.Pid(), SIGKILL);
+    }
+    ASSERT_TRUE(
+        WaitUntil([&] { return session.Run("xdotool search --name '^Pikoro$'").empty(); }, 30));
+    Game third(session, {"--window"});
+    const std::string window = GameWindowWithFocus(session);
+    ASSERT_FALSE(window.empty()) << "the lock of the crashed copy stopped a new one";
+    EXPECT_EQ(QuitWithControlQ(session, window, third), 0);
+}
+
+// Resized to 1000 x 600, the window shows the frame 800 x 600 between black bars, and a click
+// on the quit picture quits.
+TEST_F(Desktop, AResizedWindowScalesTheFrameAndClicksLandOnThePictures) {
+    ASSERT_NO_FATAL_FAILURE(Start("desktop-resize", {"--window"}));
+    session->Run("xdotool windowsize " + window + " 1000 600");
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const replay::Image shot = session->Screenshot(window);
+            return shot.width == 1000 && shot.height == 600 && IsBlack(shot, 50, 300) &&
+                   IsBlack(shot, 950, 300) && !IsBlack(shot, 500, 300);
+        },
+        30))
+        << "no letterboxed frame in the resized window";
+    // The quit picture lies at 551..635 x 420..475 of the frame: 1.25 times that, 100 pixels in.
+    session->Run("xdotool mousemove --window " + window + " 841 559 click 1");
+    EXPECT_EQ(game->End().status, 0) << "the click did not reach the quit picture";
+}
+
+// The window manager's own full-screen request: the frame fills the 1024 x 768 screen, and a
+// click on the quit picture quits.
+TEST_F(Desktop, TheWindowManagersFullScreenFillsTheScreen) {
+    ASSERT_NO_FATAL_FAILURE(Start("desktop-wm-full-screen", {"--window"}));
+    session->Run("wmctrl -i -r " + window + " -b add,fullscreen");
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const replay::Image shot = session->Screenshot(window);
+            return shot.width == 1024 && shot.height == 768 && !IsBlack(shot, 1000, 700) &&
+                   !IsBlack(shot, 700, 740) && !IsBlack(shot, 1010, 400);
+        },
+        30))
+        << "the frame does not fill the screen";
+    // The quit picture, 1.6 times its size.
+    session->Run("xdotool mousemove --window " + window + " 949 715 click 1");
+    EXPECT_EQ(game->End().status, 0) << "the click did not reach the quit picture";
+}
+
+} // namespace
