@@ -156,7 +156,8 @@ TEST_F(Desktop, TheDrawnCursorLeavesTheWindowWithThePointer) {
     session->Run("xdotool mousemove --window " + window + " 150 470");
     EXPECT_TRUE(WaitUntil([&] { return GrassChanged(session->Screenshot(window)) > 40; }, 30))
         << "no cursor where the pointer came in";
-    session->Run("xdotool mousemove --window " + window + " 150 560");
+    // Just past the edge, as a hand moves it: the last position seen is half a cursor away.
+    session->Run("xdotool mousemove --window " + window + " 150 482");
     EXPECT_TRUE(WaitUntil(
         [&] {
             const int changed = GrassChanged(session->Screenshot(window));
