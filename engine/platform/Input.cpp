@@ -38,7 +38,10 @@ void ClearLatches() {
 // Latches presses and drops the event, so key and button events never fill the queue.
 int LatchPresses(void*, SDL_Event* event) {
     if (event->type == SDL_MOUSEBUTTONDOWN) {
-        latchedButtons |= SDL_BUTTON(event->button.button);
+        const int button = event->button.button;
+        if (button >= 1 && button <= 32) {
+            latchedButtons |= SDL_BUTTON(button);
+        }
         return 0;
     }
     if (event->type == SDL_KEYDOWN) {

@@ -112,8 +112,11 @@ TEST(Program, WithoutItsDataFolderItSaysWhatIsMissingAndExits) {
     const replay::RunResult run = replay::RunProgram(
         copy, {"--no-launcher", "--window", "--deterministic", "--script", dir + "/script.txt"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.errorOutput, "pikoro: Impossible to start game: The data folder was not found: " +
-                                   dir + "/data\n");
+    // Said once, and the only thing the program says (a sanitizer may add its report after it).
+    const std::string said =
+        "pikoro: Impossible to start game: The data folder was not found: " + dir + "/data\n";
+    EXPECT_EQ(run.errorOutput.substr(0, said.size()), said) << run.errorOutput;
+    EXPECT_EQ(run.errorOutput.find("pikoro:", 1), std::string::npos) << run.errorOutput;
 }
 } // namespace
 
