@@ -49,6 +49,12 @@ int LatchPresses(void*, SDL_Event* event) {
         if (code >= 0 && code < SDL_NUM_SCANCODES) {
             latchedKeys[code] = true;
         }
+        // Q pressed with Ctrl or Command held at that moment quits, even when both are up again
+        // before the next poll.
+        if (code == keyTable[KEY_Q].scancode && (event->key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) &&
+            IsWindowFrontmost()) {
+            RequestQuitFlag();
+        }
         return 0;
     }
     return 1;

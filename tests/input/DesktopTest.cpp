@@ -50,14 +50,10 @@ bool Focus(const Session& session, const std::string& window) {
     return WaitUntil([&] { return session.ActiveWindow() == window; }, 30);
 }
 
-// Ctrl+Q to the focused game, again while it runs (a focus change the window manager makes on
-// activation can swallow a press sent at that moment); its exit status.
+// Ctrl+Q, once, to the focused game; its exit status.
 int QuitWithControlQ(const Session& session, const std::string& window, Game& game) {
-    for (int attempt = 0; attempt < 6 && desktop::IsAlive(game.Pid()); ++attempt) {
-        EXPECT_TRUE(Focus(session, window));
-        session.Run("xdotool key ctrl+q");
-        WaitUntil([&] { return !desktop::IsAlive(game.Pid()); }, 5);
-    }
+    EXPECT_TRUE(Focus(session, window));
+    session.Run("xdotool key ctrl+q");
     return game.End().status;
 }
 

@@ -132,6 +132,22 @@ TEST_F(EventPump, APressSeenByThePumpCountsForTheNextTurn) {
     EXPECT_FALSE(IsKeyDown(KEY_ESCAPE));
 }
 
+// Ctrl or Command held when Q is pressed quits, even when the pump that saw Ctrl go down came a
+// turn earlier and both keys are up again at the next poll.
+TEST_F(EventPump, ControlOrCommandHeldWhenQIsPressedQuits) {
+    for (Uint16 modifier : {KMOD_LCTRL, KMOD_RCTRL, KMOD_LGUI, KMOD_NONE}) {
+        ClearQuitRequestForTesting();
+        Input_EndOfTurn();
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.scancode = SDL_SCANCODE_Q;
+        key.key.keysym.mod = modifier;
+        SDL_PushEvent(&key);
+        EXPECT_EQ(IsQuitRequestedFlag(), modifier != KMOD_NONE) << modifier;
+    }
+    ClearQuitRequestForTesting();
+}
+
 // The press that changed the screen reads as up on the new one until the button has been up;
 // then, or with a new press, the button counts again.
 TEST(ScriptedInput, APressHeldOverAChangeOfScreenIsSwallowedUntilReleased) {
