@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -205,40 +206,74 @@ TEST(SecondCopy, BringsTheFirstToTheFrontAndStops) {
     EXPECT_EQ(QuitWithControlQ(session, window, third), 0);
 }
 
-// Resized to 1000 x 600, the window shows the frame 800 x 600 between black bars, and a click
-// on the quit picture quits.
-TEST_F(Desktop, AResizedWindowScalesTheFrameAndClicksLandOnThePictures) {
-    ASSERT_NO_FATAL_FAILURE(Start("desktop-resize", {"--window"}));
-    session->Run("xdotool windowsize " + window + " 1000 600");
+// Where a point of the 640 x 480 frame shows in a window of that size: the frame scaled with its
+// aspect kept, in the middle.
+void FrameToWindow(int width, int height, int frameX, int frameY, int* x, int* y) {
+    const bool wide = static_cast<long>(width) * 480 > static_cast<long>(height) * 640;
+    const int shownWidth = wide ? height * 640 / 480 : width;
+    const int shownHeight = wide ? height : width * 480 / 640;
+    *x = (width - shownWidth) / 2 + frameX * shownWidth / 640;
+    *y = (height - shownHeight) / 2 + frameY * shownHeight / 480;
+}
+
+// True when the screenshot shows the frame scaled into the whole window: black bars where the
+// aspect differs, the picture up to the frame's corners.
+bool ShowsTheScaledFrame(const replay::Image& shot) {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    FrameToWindow(shot.width, shot.height, 0, 0, &left, &top);
+    FrameToWindow(shot.width, shot.height, 639, 479, &right, &bottom);
+    const bool barsBlack = (left < 4 || IsBlack(shot, left / 2, shot.height / 2)) &&
+                           (top < 4 || IsBlack(shot, shot.width / 2, top / 2));
+    int grassX = 0, grassY = 0, starsX = 0, starsY = 0;
+    FrameToWindow(shot.width, shot.height, 10, 470, &grassX, &grassY);
+    FrameToWindow(shot.width, shot.height, 630, 250, &starsX, &starsY);
+    return barsBlack && !IsBlack(shot, grassX, grassY) && !IsBlack(shot, starsX, starsY) &&
+           right < shot.width && bottom < shot.height;
+}
+
+// A way to change the window's size, and the size that must not stay.
+struct Resize {
+    const char* name;
+    const char* command; // WINDOW stands for the window's id
+};
+
+void PrintTo(const Resize& resize, std::ostream* out) { *out << resize.name; }
+
+class WindowSize : public Desktop, public ::testing::WithParamInterface<Resize> {};
+
+// Resized by hand, maximised, or made full screen by the window manager: the frame fills the
+// window with its aspect kept, between black bars, and a click on the quit picture quits.
+TEST_P(WindowSize, TheFrameIsScaledIntoTheWindowAndClicksLandOnThePictures) {
+    ASSERT_NO_FATAL_FAILURE(Start(std::string("desktop-") + GetParam().name, {"--window"}));
+    std::string command = GetParam().command;
+    command.replace(command.find("WINDOW"), 6, window);
+    session->Run(command);
+    replay::Image shot;
     EXPECT_TRUE(WaitUntil(
         [&] {
-            const replay::Image shot = session->Screenshot(window);
-            return shot.width == 1000 && shot.height == 600 && IsBlack(shot, 50, 300) &&
-                   IsBlack(shot, 950, 300) && !IsBlack(shot, 500, 300);
+            shot = session->Screenshot(window);
+            return shot.width > 640 && ShowsTheScaledFrame(shot);
         },
         30))
-        << "no letterboxed frame in the resized window";
-    // The quit picture lies at 551..635 x 420..475 of the frame: 1.25 times that, 100 pixels in.
-    session->Run("xdotool mousemove --window " + window + " 841 559 click 1");
+        << "a " << shot.width << " x " << shot.height << " window without the scaled frame";
+    // The middle of the quit picture (551..635 x 420..475 of the frame).
+    int x = 0, y = 0;
+    FrameToWindow(shot.width, shot.height, 593, 447, &x, &y);
+    session->Run("xdotool mousemove --window " + window + " " + std::to_string(x) + " " +
+                 std::to_string(y) + " click 1");
     EXPECT_EQ(game->End().status, 0) << "the click did not reach the quit picture";
 }
 
-// The window manager's own full-screen request: the frame fills the 1024 x 768 screen, and a
-// click on the quit picture quits.
-TEST_F(Desktop, TheWindowManagersFullScreenFillsTheScreen) {
-    ASSERT_NO_FATAL_FAILURE(Start("desktop-wm-full-screen", {"--window"}));
-    session->Run("wmctrl -i -r " + window + " -b add,fullscreen");
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-            const replay::Image shot = session->Screenshot(window);
-            return shot.width == 1024 && shot.height == 768 && !IsBlack(shot, 1000, 700) &&
-                   !IsBlack(shot, 700, 740) && !IsBlack(shot, 1010, 400);
-        },
-        30))
-        << "the frame does not fill the screen";
-    // The quit picture, 1.6 times its size.
-    session->Run("xdotool mousemove --window " + window + " 949 715 click 1");
-    EXPECT_EQ(game->End().status, 0) << "the click did not reach the quit picture";
-}
+INSTANTIATE_TEST_SUITE_P(
+    Desktop, WindowSize,
+    ::testing::Values(Resize{"resized", "xdotool windowsize WINDOW 1000 600"},
+                      Resize{"maximised",
+                             "wmctrl -i -r WINDOW -b add,maximized_vert,maximized_horz"},
+                      Resize{"full-screen", "wmctrl -i -r WINDOW -b add,fullscreen"}),
+    [](const ::testing::TestParamInfo<Resize>& info) {
+        std::string name = info.param.name;
+        name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+        return name;
+    });
 
 } // namespace
