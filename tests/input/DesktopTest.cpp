@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -231,6 +232,21 @@ bool ShowsTheScaledFrame(const replay::Image& shot) {
            right < shot.width && bottom < shot.height;
 }
 
+// True when the whole window of that size lies on the 1024 x 768 screen, so that every point of
+// it can be clicked.
+bool FitsOnTheScreen(const Session& session, const std::string& window, int width, int height) {
+    const std::string info = session.Run("xwininfo -id " + window);
+    const size_t atX = info.find("Absolute upper-left X:");
+    const size_t atY = info.find("Absolute upper-left Y:");
+    int x = -1, y = -1;
+    if (atX == std::string::npos || atY == std::string::npos ||
+        std::sscanf(info.c_str() + atX, "Absolute upper-left X: %d", &x) != 1 ||
+        std::sscanf(info.c_str() + atY, "Absolute upper-left Y: %d", &y) != 1) {
+        return false;
+    }
+    return x >= 0 && y >= 0 && x + width <= 1024 && y + height <= 768;
+}
+
 // A way to change the window's size, and the size that must not stay.
 struct Resize {
     const char* name;
@@ -246,13 +262,16 @@ class WindowSize : public Desktop, public ::testing::WithParamInterface<Resize> 
 TEST_P(WindowSize, TheFrameIsScaledIntoTheWindowAndClicksLandOnThePictures) {
     ASSERT_NO_FATAL_FAILURE(Start(std::string("desktop-") + GetParam().name, {"--window"}));
     std::string command = GetParam().command;
-    command.replace(command.find("WINDOW"), 6, window);
+    for (size_t at = command.find("WINDOW"); at != std::string::npos; at = command.find("WINDOW")) {
+        command.replace(at, 6, window);
+    }
     session->Run(command);
     replay::Image shot;
     EXPECT_TRUE(WaitUntil(
         [&] {
             shot = session->Screenshot(window);
-            return shot.width > 640 && ShowsTheScaledFrame(shot);
+            return shot.width > 640 && ShowsTheScaledFrame(shot) &&
+                   FitsOnTheScreen(*session, window, shot.width, shot.height);
         },
         30))
         << "a " << shot.width << " x " << shot.height << " window without the scaled frame";
@@ -266,7 +285,7 @@ TEST_P(WindowSize, TheFrameIsScaledIntoTheWindowAndClicksLandOnThePictures) {
 
 INSTANTIATE_TEST_SUITE_P(
     Desktop, WindowSize,
-    ::testing::Values(Resize{"resized", "xdotool windowsize WINDOW 1000 600"},
+    ::testing::Values(Resize{"resized", "xdotool windowmove WINDOW 0 0 windowsize WINDOW 1000 600"},
                       Resize{"maximised",
                              "wmctrl -i -r WINDOW -b add,maximized_vert,maximized_horz"},
                       Resize{"full-screen", "wmctrl -i -r WINDOW -b add,fullscreen"}),
