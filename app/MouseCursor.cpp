@@ -21,6 +21,11 @@ void FreeMouseCursor() {
 }
 
 void DisplayMouse() {
+    // Outside the window (and before the pointer first comes in) there is no cursor to draw; it
+    // comes back where the pointer enters.
+    if (!IsPointerInWindow()) {
+        return;
+    }
     const int16_t x = GetMouseX();
     const int16_t y = GetMouseY();
     MouseCursor_Follow(x, y);

@@ -2,7 +2,18 @@
 #include "app/Shell.h"
 
 #include "app/Menu.h"
+#include "platform/Input.h"
 
 GameWindow* gameWindow = nullptr;
 
 void InstallMenuEntry() { SetMenuEntry(Menu_Init); }
+
+void RunActiveScreen() {
+    void (*const screenBefore)() = gameIdleFunc;
+    if (gameIdleFunc) {
+        gameIdleFunc();
+    }
+    if (gameIdleFunc != screenBefore) {
+        Input_SwallowHeldPress();
+    }
+}

@@ -10,3 +10,7 @@ extern GameWindow* gameWindow;
 
 // Makes GoToMenu set the menu up; called once at start-up, before the first screen.
 void InstallMenuEntry();
+
+// Runs the active screen's per-frame function; when it changed the screen, the press that did so
+// is not carried over into the new one.
+void RunActiveScreen();

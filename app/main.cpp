@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/Shell.h"
+#include "app/StartChecks.h"
 #include "games/BlocGame.h"
 #include "games/Matching.h"
 #include "games/Memory.h"
@@ -22,6 +23,7 @@
 #include "platform/Paths.h"
 #include "platform/RunMode.h"
 #include "platform/Script.h"
+#include "platform/SingleInstance.h"
 #include "platform/VoiceLayer.h"
 
 #include <cstdio>
@@ -52,9 +54,7 @@ std::unique_ptr<ScriptPlayer> LoadScript(const std::string& path) {
 void RunMainLoop() {
     BeginMainLoop();
     do {
-        if (gameIdleFunc) {
-            gameIdleFunc();
-        }
+        RunActiveScreen();
         ResetView();
         DisplayMouse();
         gameWindow->PresentFrame(true);
@@ -94,6 +94,14 @@ int main(int argc, char** argv) {
     SetDeterministic(options.deterministic);
     // Nobody is there to dismiss a message box in a test run.
     SetMessagesToStandardError(script != nullptr || options.deterministic);
+    // Test runs may run side by side; anyone else gets the copy already running.
+    if (script == nullptr && !options.deterministic && !ClaimSingleInstance()) {
+        std::fputs("Pikoro is already running\n", stderr);
+        return 0;
+    }
+    if (!DataFolderFound()) {
+        return 1;
+    }
 
     // A scripted or deterministic run never opens the launcher and never reads the stored
     // preferences: it plays the same on every machine.
@@ -123,7 +131,7 @@ int main(int argc, char** argv) {
     if (!created) {
         ShowMessage("CreateGameWindow problem", "Impossible to start game");
         VoiceLayer_Close();
-        return 0;
+        return 1;
     }
     SetTextureFiltering(true);
     SetView(0, 0, 0, 1, true);
@@ -133,7 +141,7 @@ int main(int argc, char** argv) {
     gameWindow->HideSystemCursor();
     if (!InitMouseCursor()) {
         VoiceLayer_Close();
-        return 0;
+        return 1;
     }
     ResetView();
     InstallMenuEntry();

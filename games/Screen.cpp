@@ -1,6 +1,8 @@
 // The screen contract's globals and the way back to the menu.
 #include "games/Screen.h"
 
+#include "platform/Input.h"
+
 void (*gameIdleFunc)() = nullptr;
 Sound* snd_Music = nullptr;
 bool bMUSIC = false;
@@ -12,6 +14,7 @@ void (*installedMenuEntry)() = nullptr;
 void SetMenuEntry(void (*menuEntry)()) { installedMenuEntry = menuEntry; }
 
 void GoToMenu() {
+    Input_SwallowHeldPress();
     if (installedMenuEntry) {
         installedMenuEntry();
     }

@@ -10,8 +10,8 @@ packages=(
   libcairo2-dev fonts-comfortaa
   libfluidsynth-dev fluid-soundfont-gm
   libgtest-dev
-  xvfb xauth xdotool openbox
-  gettext locales desktop-file-utils appstream man-db x11-utils
+  xvfb xauth xdotool openbox wmctrl x11-apps x11-utils xfonts-base
+  gettext locales desktop-file-utils appstream man-db
 )
 
 missing=()

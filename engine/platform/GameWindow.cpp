@@ -17,6 +17,7 @@
 #include "platform/RendererThreads.h"
 #include "platform/RunMode.h"
 #include "platform/SdlAllocations.h"
+#include "platform/SingleInstance.h"
 #include "platform/VoiceLayer.h"
 #include "platform/WindowState.h"
 
@@ -160,7 +161,10 @@ bool OpenWindow(bool windowed) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
-    flags |= windowed ? SDL_WINDOW_SHOWN : SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+    // A window can be resized, maximised and made full screen by the window manager: the frame is
+    // scaled into it like into the full screen.
+    flags |= windowed ? SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE
+                      : SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
     // The full-screen window is made as large as the desktop from the start, so that it covers the
     // screen even where no window manager carries out the full-screen request.
     SDL_Rect bounds{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, requestedWidth,
@@ -183,8 +187,18 @@ bool OpenWindow(bool windowed) {
     return true;
 }
 
+// Another copy of the program asked this one to come to the front.
+void HonourBringToFront() {
+    if (TakeBringToFrontRequest() && window) {
+        SDL_RestoreWindow(window);
+        SDL_RaiseWindow(window);
+        SDL_SetWindowInputFocus(window);
+    }
+}
+
 void WaitWhileInBackground() {
     while (!IsWindowFrontmost() && !quitRequested) {
+        HonourBringToFront();
         PumpEvents();
         SDL_Delay(10);
     }
@@ -196,11 +210,15 @@ SDL_Window* PlatformWindow() { return window; }
 bool HasPlatformContext() { return context != nullptr; }
 
 bool IsWindowFrontmost() {
-    if (window == nullptr || isFullScreen) {
+    if (window == nullptr) {
         return true;
     }
+    // Full screen too is in front only while it has the keyboard focus: another window can be
+    // focused over it.
     return (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
+
+bool IsPointerOverPlatformWindow() { return window != nullptr && SDL_GetMouseFocus() == window; }
 
 void WindowToFrame(int windowX, int windowY, int* frameX, int* frameY) {
     const int screenWidth = GetScreenWidth();
@@ -244,6 +262,9 @@ bool GameWindow::CreateGameWindow(int16_t width, int16_t height, int16_t /*depth
         if (!made) {
             return false;
         }
+        // Without a window manager nobody hands the keyboard focus over: take it.
+        SDL_RaiseWindow(window);
+        SDL_SetWindowInputFocus(window);
     } else {
         if (!CreateContext()) {
             return false;
@@ -259,6 +280,7 @@ bool GameWindow::CreateGameWindow(int16_t width, int16_t height, int16_t /*depth
 }
 
 void GameWindow::PresentFrame(bool waitWhileInactive) {
+    Input_EndOfTurn();
     if (window == nullptr) {
         AdvanceTurn();
         return;
@@ -285,6 +307,7 @@ void GameWindow::PresentFrame(bool waitWhileInactive) {
             FrameBuffer_BindForDrawing();
         }
     }
+    HonourBringToFront();
     PumpEvents();
     if (paced) {
         if (FrameNeedsPacing(now, lastFrameMs, framePeriodMs)) {
@@ -292,7 +315,7 @@ void GameWindow::PresentFrame(bool waitWhileInactive) {
         }
         lastFrameMs = pacing.now();
     }
-    if (!isFullScreen && waitWhileInactive && Input_Script() == nullptr && !IsDeterministic()) {
+    if (waitWhileInactive && Input_Script() == nullptr && !IsDeterministic()) {
         WaitWhileInBackground();
     }
     if (IsMainLoopRunning()) {

@@ -15,35 +15,9 @@ namespace {
 // Presses seen on the real keyboard and not yet acted on.
 std::atomic<int> switchPresses{0};
 std::atomic<int> mutePresses{0};
-bool watching = false;
 // The scripted combinations as they were at the previous call.
 bool switchWasDown = false;
 bool muteWasDown = false;
-
-// Sees every key press as SDL reads it; the press is then taken off the queue by the pump.
-int SDLCALL WatchKeys(void*, SDL_Event* event) {
-    if (event->type != SDL_KEYDOWN || event->key.repeat) {
-        return 0;
-    }
-    const SDL_Scancode code = event->key.keysym.scancode;
-    const Uint16 mod = event->key.keysym.mod;
-    const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
-    if (code == SDL_SCANCODE_F11 || (enter && (mod & KMOD_ALT))) {
-        ++switchPresses;
-    } else if (code == SDL_SCANCODE_M && (mod & KMOD_CTRL)) {
-        ++mutePresses;
-    }
-    return 0;
-}
-
-void WatchRealKeyboard() {
-    if (watching || SDL_WasInit(SDL_INIT_EVENTS) == 0) {
-        return;
-    }
-    watching = true;
-    SDL_AddEventWatch(WatchKeys, nullptr);
-    SDL_EventState(SDL_KEYDOWN, SDL_ENABLE);
-}
 
 bool ControlDown() { return IsKeyDown(kKeyLeftControl) || IsKeyDown(kKeyRightControl); }
 
@@ -64,11 +38,6 @@ void HandleGrownUpKeys() {
         switchScreen = PressedNow(switchDown, &switchWasDown);
         mute = PressedNow(ControlDown() && IsKeyDown(kKeyM), &muteWasDown);
     } else {
-        WatchRealKeyboard();
-        if (watching) {
-            // Nobody else reads key presses: they only pass through the watch.
-            SDL_FlushEvent(SDL_KEYDOWN);
-        }
         switchScreen = switchPresses.exchange(0) % 2 == 1;
         mute = mutePresses.exchange(0) % 2 == 1;
     }
@@ -77,6 +46,18 @@ void HandleGrownUpKeys() {
     }
     if (mute) {
         VoiceLayer_SetMuted(!VoiceLayer_IsMuted());
+    }
+}
+
+void GrownUpKeys_SeeKeyPress(int scancode, unsigned modifiers, bool repeat) {
+    if (repeat) {
+        return;
+    }
+    const bool enter = scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
+    if (scancode == SDL_SCANCODE_F11 || (enter && (modifiers & KMOD_ALT))) {
+        ++switchPresses;
+    } else if (scancode == SDL_SCANCODE_M && (modifiers & KMOD_CTRL)) {
+        ++mutePresses;
     }
 }
 

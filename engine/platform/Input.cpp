@@ -1,4 +1,5 @@
-// Polled keyboard and mouse state, and the event pump where the ways to quit are recognised.
+// Polled keyboard and mouse state, the presses latched between two polls, the press swallowed
+// after a change of screen, and the event pump where the ways to quit are recognised.
 #include "platform/Input.h"
 
 #include "platform/GameWindow.h"
@@ -12,25 +13,109 @@
 #include "platform/WindowState.h"
 
 #include <SDL.h>
+#include <atomic>
 
 namespace {
+// Every mouse button is the button: small children press any of them.
+constexpr uint32_t kButtonMask =
+    SDL_BUTTON_LMASK | SDL_BUTTON_MMASK | SDL_BUTTON_RMASK | SDL_BUTTON_X1MASK | SDL_BUTTON_X2MASK;
+
 ScriptPlayer* script = nullptr;
+
+// Presses the event pump saw since the previous turn ended; they count as down during the next
+// turn even when the button or key is already up again. Written from SDL's event filter.
+std::atomic<uint32_t> latchedButtons{0};
+std::atomic<bool> latchedKeys[SDL_NUM_SCANCODES];
+
+// After a change of screen the button reads as up until it has been seen up once.
+bool swallowHeldPress = false;
+uint32_t swallowTurn = 0;
+
+void ClearLatches() {
+    latchedButtons = 0;
+    for (std::atomic<bool>& key : latchedKeys) {
+        key = false;
+    }
+}
+
+// Latches presses and drops the event, so key and button events never fill the queue.
+int LatchPresses(void*, SDL_Event* event) {
+    if (event->type == SDL_MOUSEBUTTONDOWN) {
+        const int button = event->button.button;
+        if (button >= 1 && button <= 32) {
+            latchedButtons |= SDL_BUTTON(button);
+        }
+        return 0;
+    }
+    if (event->type == SDL_KEYDOWN) {
+        const SDL_Scancode code = event->key.keysym.scancode;
+        if (code >= 0 && code < SDL_NUM_SCANCODES) {
+            latchedKeys[code] = true;
+        }
+        GrownUpKeys_SeeKeyPress(code, event->key.keysym.mod, event->key.repeat != 0);
+        // Q pressed with Ctrl or Command held at that moment quits, even when both are up again
+        // before the next poll.
+        if (code == keyTable[kKeyQ].scancode && (event->key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) &&
+            IsWindowFrontmost()) {
+            RequestQuitFlag();
+        }
+        return 0;
+    }
+    return 1;
+}
+
+bool KeyOrLatch(const Uint8* keys, int count, SDL_Scancode code) {
+    return (code < count && keys[code]) || latchedKeys[code];
+}
 
 bool RealKeyDown(int keyIndex) {
     int count = 0;
     const Uint8* keys = SDL_GetKeyboardState(&count);
-    const SDL_Scancode code = keyTable[keyIndex].scancode;
     if (keyIndex == kKeyCommand) {
-        return keys[SDL_SCANCODE_LGUI] || keys[SDL_SCANCODE_RGUI];
+        return KeyOrLatch(keys, count, SDL_SCANCODE_LGUI) ||
+               KeyOrLatch(keys, count, SDL_SCANCODE_RGUI);
     }
-    return code < count && keys[code];
+    return KeyOrLatch(keys, count, keyTable[keyIndex].scancode);
 }
 
-void RealMouse(int* x, int* y, bool* button) {
+void RealMouse(int* x, int* y) {
     int wx = 0, wy = 0;
-    const Uint32 buttons = SDL_GetMouseState(&wx, &wy);
+    SDL_GetMouseState(&wx, &wy);
     WindowToFrame(wx, wy, x, y);
-    *button = (buttons & SDL_BUTTON_LMASK) != 0;
+}
+
+// The buttons held now, and those pressed since the previous turn.
+void SampleButtons(uint32_t* held, uint32_t* pressed) {
+    if (script) {
+        const ScriptState& state = script->StateAt(CurrentTurn());
+        *held = state.buttons & kButtonMask;
+        // A press of the turn the screen changed in belongs to the previous screen.
+        *pressed = CurrentTurn() == swallowTurn && swallowHeldPress
+                       ? 0
+                       : state.pressedButtons & kButtonMask;
+        return;
+    }
+    *held = SDL_GetMouseState(nullptr, nullptr) & kButtonMask;
+    *pressed = latchedButtons & kButtonMask;
+}
+
+// The buttons of the mouse (or the script) and the gamepad's first button as one.
+void SampleAllButtons(uint32_t* held, uint32_t* pressed) {
+    SampleButtons(held, pressed);
+    if (GamepadPlay_ButtonHeld()) {
+        *held |= SDL_BUTTON_LMASK;
+    }
+}
+
+void CheckQuitKeys() {
+    if (IsKeyDown(kKeyCommand) && IsWindowFrontmost() && IsKeyDown(kKeyQ)) {
+        RequestQuitFlag();
+    }
+    // Ctrl+Q quits too, as on every other Linux program.
+    if ((IsKeyDown(kKeyRightControl) || IsKeyDown(kKeyLeftControl)) && IsWindowFrontmost() &&
+        IsKeyDown(kKeyQ)) {
+        RequestQuitFlag();
+    }
 }
 
 void HandleEvent(const SDL_Event& event) {
@@ -41,20 +126,44 @@ void HandleEvent(const SDL_Event& event) {
 }
 } // namespace
 
-void Input_UseScript(ScriptPlayer* player) { script = player; }
+void Input_UseScript(ScriptPlayer* player) {
+    script = player;
+    swallowHeldPress = false;
+    ClearLatches();
+}
 
 ScriptPlayer* Input_Script() { return script; }
 
 void Input_IgnoreUnreadEvents() {
     // SDL keeps its keyboard and mouse state up to date even for ignored events.
     for (Uint32 type :
-         {SDL_KEYDOWN, SDL_KEYUP, SDL_TEXTINPUT, SDL_TEXTEDITING, SDL_MOUSEMOTION,
-          SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL, SDL_FINGERMOTION, SDL_FINGERDOWN,
-          SDL_FINGERUP, SDL_JOYAXISMOTION, SDL_JOYBALLMOTION, SDL_JOYHATMOTION, SDL_JOYBUTTONDOWN,
-          SDL_JOYBUTTONUP, SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERBUTTONDOWN,
-          SDL_CONTROLLERBUTTONUP}) {
+         {SDL_KEYUP, SDL_TEXTINPUT, SDL_TEXTEDITING, SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP,
+          SDL_MOUSEWHEEL, SDL_FINGERMOTION, SDL_FINGERDOWN, SDL_FINGERUP, SDL_JOYAXISMOTION,
+          SDL_JOYBALLMOTION, SDL_JOYHATMOTION, SDL_JOYBUTTONDOWN, SDL_JOYBUTTONUP,
+          SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP}) {
         SDL_EventState(type, SDL_IGNORE);
     }
+    // Presses reach the filter, which latches them and drops them before the queue.
+    SDL_EventState(SDL_KEYDOWN, SDL_ENABLE);
+    SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_ENABLE);
+    SDL_SetEventFilter(LatchPresses, nullptr);
+}
+
+void Input_EndOfTurn() {
+    // A quick Ctrl+Q latched by the last pump of the turn still quits.
+    CheckQuitKeys();
+    ClearLatches();
+    uint32_t held = 0, pressed = 0;
+    SampleAllButtons(&held, &pressed);
+    if (held == 0) {
+        swallowHeldPress = false;
+    }
+}
+
+void Input_SwallowHeldPress() {
+    swallowHeldPress = true;
+    swallowTurn = CurrentTurn();
+    latchedButtons = 0;
 }
 
 bool IsKeyDown(int keyIndex) {
@@ -65,7 +174,8 @@ bool IsKeyDown(int keyIndex) {
         return true;
     }
     if (script) {
-        return script->StateAt(CurrentTurn()).keys[keyIndex];
+        const ScriptState& state = script->StateAt(CurrentTurn());
+        return state.keys[keyIndex] || state.pressedKeys[keyIndex];
     }
     return RealKeyDown(keyIndex);
 }
@@ -77,8 +187,7 @@ void Input_MousePosition(int* x, int* y) {
         *y = state.mouseY;
         return;
     }
-    bool button = false;
-    RealMouse(x, y, &button);
+    RealMouse(x, y);
 }
 
 int16_t GetMouseX() {
@@ -89,8 +198,7 @@ int16_t GetMouseX() {
         return script->StateAt(CurrentTurn()).mouseX;
     }
     int x = 0, y = 0;
-    bool button = false;
-    RealMouse(&x, &y, &button);
+    RealMouse(&x, &y);
     return static_cast<int16_t>(x);
 }
 
@@ -102,33 +210,32 @@ int16_t GetMouseY() {
         return script->StateAt(CurrentTurn()).mouseY;
     }
     int x = 0, y = 0;
-    bool button = false;
-    RealMouse(&x, &y, &button);
+    RealMouse(&x, &y);
     return static_cast<int16_t>(y);
 }
 
-bool IsMouseButtonDown() {
-    if (GamepadPlay_ButtonHeld()) {
+bool IsPointerInWindow() {
+    // The pad's cursor is always somewhere in the frame.
+    if (IsGamepadPlayOn()) {
         return true;
     }
     if (script) {
-        return script->StateAt(CurrentTurn()).button;
+        return script->StateAt(CurrentTurn()).pointerInWindow;
     }
-    int x = 0, y = 0;
-    bool button = false;
-    RealMouse(&x, &y, &button);
-    return button;
+    return IsPointerOverPlatformWindow();
+}
+
+bool IsMouseButtonDown() {
+    uint32_t held = 0, pressed = 0;
+    SampleAllButtons(&held, &pressed);
+    if (swallowHeldPress && (held == 0 || pressed != 0)) {
+        swallowHeldPress = false;
+    }
+    return !swallowHeldPress && (held != 0 || pressed != 0);
 }
 
 void PumpEvents() {
-    if (IsKeyDown(kKeyCommand) && IsWindowFrontmost() && IsKeyDown(kKeyQ)) {
-        RequestQuitFlag();
-    }
-    // Ctrl+Q quits too, as on every other Linux program.
-    if ((IsKeyDown(kKeyRightControl) || IsKeyDown(kKeyLeftControl)) && IsWindowFrontmost() &&
-        IsKeyDown(kKeyQ)) {
-        RequestQuitFlag();
-    }
+    CheckQuitKeys();
     HandleGrownUpKeys();
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
         return;

@@ -24,7 +24,8 @@ enum KeyIndex {
     kKeyCount = 93
 };
 
-// True while the key with this index (0..92) is held down.
+// True while the key with this index (0..92) is held down, or when it was pressed since the
+// previous turn ended.
 bool IsKeyDown(int keyIndex);
 
 // Pointer x in 640 x 480 coordinates.
@@ -33,8 +34,16 @@ int16_t GetMouseX();
 // Pointer y in 640 x 480 coordinates.
 int16_t GetMouseY();
 
-// True while the mouse button is held down.
+// True while any mouse button is held down, or when one was pressed since the previous turn ended;
+// false for a press held over from the previous screen.
 bool IsMouseButtonDown();
+
+// Called on every change of screen: the button reads as up until it has been seen up once, so the
+// press that chose a screen is not a move in it.
+void Input_SwallowHeldPress();
+
+// True while the pointer is over the game window.
+bool IsPointerInWindow();
 
 // Recognises the ways to quit, then takes at most one pending event from the queue.
 void PumpEvents();

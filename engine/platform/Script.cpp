@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -42,6 +43,17 @@ bool ParseSigned(const std::string& word, long* value) {
     return ParseUnsigned(word, 32767, value);
 }
 
+// 1 for left, 2 for middle, 3 for right; 0 for anything else.
+int MouseButtonNumber(const std::string& word) {
+    if (word == "left") {
+        return 1;
+    }
+    if (word == "middle") {
+        return 2;
+    }
+    return word == "right" ? 3 : 0;
+}
+
 bool ParseUpDown(const std::string& word, bool* down) {
     if (word == "down" || word == "up") {
         *down = word == "down";
@@ -55,7 +67,10 @@ std::string ParseCommand(const std::vector<std::string>& w, ScriptEvent* e) {
     const std::string& command = w[2];
     const size_t n = w.size();
     long a = 0, b = 0;
-    if (command == "mouse") {
+    if (command == "mouse" && n == 4 && w[3] == "out") {
+        e->kind = ScriptEvent::MOUSE;
+        e->outside = true;
+    } else if (command == "mouse") {
         if (n != 5 || !ParseSigned(w[3], &a) || !ParseSigned(w[4], &b)) {
             return "expected 'mouse X Y'";
         }
@@ -63,10 +78,13 @@ std::string ParseCommand(const std::vector<std::string>& w, ScriptEvent* e) {
         e->x = static_cast<int>(a);
         e->y = static_cast<int>(b);
     } else if (command == "button") {
-        if (n != 4 || !ParseUpDown(w[3], &e->down)) {
+        // "button down" is the left button; "button right down" names another one.
+        const int named = n == 5 ? MouseButtonNumber(w[3]) : 1;
+        if (n < 4 || n > 5 || named == 0 || !ParseUpDown(w[n - 1], &e->down)) {
             return "expected 'button down' or 'button up'";
         }
         e->kind = ScriptEvent::BUTTON;
+        e->mouseButton = named;
     } else if (command == "key") {
         if (n != 5 || !ParseUpDown(w[4], &e->down)) {
             return "expected 'key NAME down' or 'key NAME up'";
@@ -146,18 +164,32 @@ bool ParseScript(const std::string& text, Script* script, std::string* error) {
 ScriptPlayer::ScriptPlayer(Script s) : script(std::move(s)) {}
 
 const ScriptState& ScriptPlayer::StateAt(uint32_t turn) {
+    if (turn != stateTurn) {
+        stateTurn = turn;
+        state.pressedButtons = 0;
+        std::fill(std::begin(state.pressedKeys), std::end(state.pressedKeys), false);
+    }
     while (next < script.events.size() && script.events[next].turn <= turn) {
         const ScriptEvent& e = script.events[next++];
         switch (e.kind) {
         case ScriptEvent::MOUSE:
-            state.mouseX = static_cast<int16_t>(e.x);
-            state.mouseY = static_cast<int16_t>(e.y);
+            state.pointerInWindow = !e.outside;
+            if (!e.outside) {
+                state.mouseX = static_cast<int16_t>(e.x);
+                state.mouseY = static_cast<int16_t>(e.y);
+            }
             break;
-        case ScriptEvent::BUTTON:
-            state.button = e.down;
+        case ScriptEvent::BUTTON: {
+            const uint32_t bit = 1u << (e.mouseButton - 1);
+            state.buttons = e.down ? state.buttons | bit : state.buttons & ~bit;
+            if (e.down) {
+                state.pressedButtons |= bit;
+            }
             break;
+        }
         case ScriptEvent::KEY:
             state.keys[e.key] = e.down;
+            state.pressedKeys[e.key] = state.pressedKeys[e.key] || e.down;
             break;
         case ScriptEvent::CAPTURE:
         case ScriptEvent::QUIT:

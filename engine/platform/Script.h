@@ -12,10 +12,12 @@ struct ScriptEvent {
     enum Kind { MOUSE, BUTTON, KEY, CAPTURE, QUIT };
     uint32_t turn = 0;
     Kind kind = MOUSE;
-    int x = 0, y = 0;  // MOUSE
-    int key = 0;       // KEY: key index 0..92
-    bool down = false; // BUTTON, KEY
-    std::string path;  // CAPTURE
+    int x = 0, y = 0;     // MOUSE
+    bool outside = false; // MOUSE: "mouse out", the pointer left the window
+    int key = 0;          // KEY: key index 0..92
+    int mouseButton = 1;  // BUTTON: 1 left, 2 middle, 3 right
+    bool down = false;    // BUTTON, KEY
+    std::string path;     // CAPTURE
     int line = 0;
 };
 
@@ -30,11 +32,15 @@ bool ParseScript(const std::string& text, Script* script, std::string* error);
 // Key index for a key name (escape, f4, left, up, down, right, command, q), or -1.
 int ScriptKeyIndex(const std::string& name);
 
-// The input state the script has set by some turn.
+// The input state the script has set by some turn, with the presses made during that turn (a
+// press and a release in the same turn leave only the press).
 struct ScriptState {
     int16_t mouseX = 0, mouseY = 0;
-    bool button = false;
+    bool pointerInWindow = true; // false after "mouse out", until the next "mouse X Y"
+    uint32_t buttons = 0;        // held buttons, one bit per button (bit 0 the left one)
+    uint32_t pressedButtons = 0; // buttons pressed during this turn
     bool keys[kKeyCount] = {};
+    bool pressedKeys[kKeyCount] = {};
 };
 
 // Plays a script turn by turn.
@@ -52,5 +58,6 @@ class ScriptPlayer {
   private:
     Script script;
     size_t next = 0;
+    uint32_t stateTurn = 0;
     ScriptState state;
 };

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -112,6 +113,8 @@ bool VoiceLayer_Open(const char* wavOutPath) {
     } else if (OpenDevice()) {
         output = Output::Device;
     } else {
+        std::fprintf(stderr, "pikoro: no sound device could be opened (%s); playing silently\n",
+                     SDL_GetError());
         clockRunning = true;
         clockThread = std::thread(RunClock);
         output = Output::Clock;

@@ -8,9 +8,12 @@ SDL_Window* PlatformWindow();
 // True once the game window's GL context exists.
 bool HasPlatformContext();
 
-// True when the game window has the keyboard focus, or when there is no window in front to lose
-// it to (full screen).
+// True when the game window (full screen or not) has the keyboard focus, or when there is no
+// window.
 bool IsWindowFrontmost();
+
+// True while the pointer is over the game window.
+bool IsPointerOverPlatformWindow();
 
 // Maps a position in window pixels to the 640 x 480 frame.
 void WindowToFrame(int windowX, int windowY, int* frameX, int* frameY);

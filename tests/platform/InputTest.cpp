@@ -91,12 +91,88 @@ TEST_F(EventPump, TakesOneEventPerCall) {
 TEST_F(EventPump, KeyAndMotionEventsAreNeverQueued) {
     // The devices' own events are dropped before they reach the queue (their state is still kept
     // for polling), so a child mashing keys cannot fill it.
-    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP, SDL_TEXTINPUT, SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN,
-                        SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL}) {
+    for (Uint32 type :
+         {SDL_KEYUP, SDL_TEXTINPUT, SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL}) {
         EXPECT_EQ(SDL_GetEventState(type), SDL_IGNORE) << type;
+    }
+    // Presses pass the filter that latches them, and stop there.
+    for (Uint32 type : {SDL_KEYDOWN, SDL_MOUSEBUTTONDOWN}) {
+        for (int i = 0; i < 100; ++i) {
+            SDL_Event press{};
+            press.type = type;
+            SDL_PushEvent(&press);
+        }
+        EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 0)
+            << type;
     }
     EXPECT_EQ(SDL_GetEventState(SDL_QUIT), SDL_ENABLE);
     EXPECT_EQ(SDL_GetEventState(SDL_WINDOWEVENT), SDL_ENABLE);
+}
+
+// A tap whose press and release both fall between two polls: the press the pump saw counts as
+// down through the next turn, whichever button it was, and is gone after it.
+TEST_F(EventPump, APressSeenByThePumpCountsForTheNextTurn) {
+    for (Uint8 button : {SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE, SDL_BUTTON_RIGHT}) {
+        Input_EndOfTurn();
+        EXPECT_FALSE(IsMouseButtonDown());
+        SDL_Event press{};
+        press.type = SDL_MOUSEBUTTONDOWN;
+        press.button.button = button;
+        SDL_PushEvent(&press);
+        EXPECT_TRUE(IsMouseButtonDown()) << int(button);
+        EXPECT_TRUE(IsMouseButtonDown()) << "a second poll in the same turn";
+        Input_EndOfTurn();
+        EXPECT_FALSE(IsMouseButtonDown()) << int(button);
+    }
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    SDL_PushEvent(&key);
+    EXPECT_TRUE(IsKeyDown(kKeyEscape));
+    EXPECT_FALSE(IsKeyDown(kKeyF4));
+    Input_EndOfTurn();
+    EXPECT_FALSE(IsKeyDown(kKeyEscape));
+}
+
+// Ctrl or Command held when Q is pressed quits, even when the pump that saw Ctrl go down came a
+// turn earlier and both keys are up again at the next poll.
+TEST_F(EventPump, ControlOrCommandHeldWhenQIsPressedQuits) {
+    for (Uint16 modifier : {KMOD_LCTRL, KMOD_RCTRL, KMOD_LGUI, KMOD_NONE}) {
+        ClearQuitRequestForTesting();
+        Input_EndOfTurn();
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.scancode = SDL_SCANCODE_Q;
+        key.key.keysym.mod = modifier;
+        SDL_PushEvent(&key);
+        EXPECT_EQ(IsQuitRequestedFlag(), modifier != KMOD_NONE) << modifier;
+    }
+    ClearQuitRequestForTesting();
+}
+
+// The press that changed the screen reads as up on the new one until the button has been up;
+// then, or with a new press, the button counts again.
+TEST(ScriptedInput, APressHeldOverAChangeOfScreenIsSwallowedUntilReleased) {
+    ScriptPlayer player = PlayerHolding("at 0 button down\nat 3 button up\nat 4 button down\n"
+                                        "at 6 button up\nat 6 button down\n");
+    Input_UseScript(&player);
+    BeginMainLoop();
+    EXPECT_TRUE(IsMouseButtonDown());
+    Input_SwallowHeldPress();
+    EXPECT_FALSE(IsMouseButtonDown()) << "the rest of the turn of the change";
+    AdvanceTurn();
+    EXPECT_FALSE(IsMouseButtonDown());
+    AdvanceTurn();
+    EXPECT_FALSE(IsMouseButtonDown());
+    AdvanceTurn();
+    EXPECT_FALSE(IsMouseButtonDown()); // released at 3
+    AdvanceTurn();
+    EXPECT_TRUE(IsMouseButtonDown()); // pressed anew at 4
+    AdvanceTurn();
+    Input_SwallowHeldPress();
+    AdvanceTurn();
+    EXPECT_TRUE(IsMouseButtonDown()) << "released and pressed again within turn 6";
+    Input_UseScript(nullptr);
 }
 
 TEST(ScriptedInput, PollsAnswerTheStateOfTheCurrentTurn) {

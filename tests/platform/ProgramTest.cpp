@@ -59,10 +59,15 @@ TEST(Program, RunsInARealWindowUnderAnXServer) {
 
 namespace {
 TEST(Program, WithoutADisplayItSaysSoAndExits) {
-    const replay::RunResult run =
-        replay::RunPikoro({"--no-launcher", "--window"},
-                          {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}}, 60);
-    EXPECT_EQ(run.status, 0);
+    const std::string dir = MakeWorkDir("no-display");
+    const replay::RunResult run = replay::RunPikoro({"--no-launcher", "--window"},
+                                                    {{"DISPLAY", ""},
+                                                     {"WAYLAND_DISPLAY", ""},
+                                                     {"SDL_VIDEODRIVER", ""},
+                                                     {"XDG_RUNTIME_DIR", dir}},
+                                                    60);
+    // A start-up failure is a failure for whoever started the program.
+    EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.errorOutput.find("no display was found"), std::string::npos) << run.errorOutput;
     EXPECT_NE(run.errorOutput.find("CreateGameWindow problem"), std::string::npos);
 }
@@ -95,8 +100,8 @@ TEST(Program, FullScreenCoversTheWholeScreen) {
 } // namespace
 
 namespace {
-// A copy of the program with no data folder beside it: the cursor picture cannot be loaded, its
-// message says where it was looked for, and the program ends cleanly.
+// A copy of the program with no data folder beside it says once which folder it looked for, not
+// which picture failed, and ends with status 1.
 TEST(Program, WithoutItsDataFolderItSaysWhatIsMissingAndExits) {
     const std::string dir = MakeWorkDir("no-data");
     const std::string copy = dir + "/pikoro";
@@ -106,11 +111,12 @@ TEST(Program, WithoutItsDataFolderItSaysWhatIsMissingAndExits) {
     replay::WriteFile(dir + "/script.txt", "at 5 quit\n");
     const replay::RunResult run = replay::RunProgram(
         copy, {"--no-launcher", "--window", "--deterministic", "--script", dir + "/script.txt"});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_NE(
-        run.errorOutput.find("Impossible to load graphic file : " + dir + "/data/gfx/arrow.tga"),
-        std::string::npos)
-        << run.errorOutput;
+    EXPECT_EQ(run.status, 1);
+    // Said once, and the only thing the program says (a sanitizer may add its report after it).
+    const std::string said =
+        "pikoro: Impossible to start game: The data folder was not found: " + dir + "/data\n";
+    EXPECT_EQ(run.errorOutput.substr(0, said.size()), said) << run.errorOutput;
+    EXPECT_EQ(run.errorOutput.find("pikoro:", 1), std::string::npos) << run.errorOutput;
 }
 } // namespace
 

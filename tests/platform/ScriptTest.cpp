@@ -72,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"at 3 mouse 1 y", "line 1: expected 'mouse X Y'"},
         BadLine{"at 3 mouse 1 99999", "line 1: expected 'mouse X Y'"},
         BadLine{"at 3 button sideways", "line 1: expected 'button down' or 'button up'"},
+        BadLine{"at 3 button sideways down", "line 1: expected 'button down' or 'button up'"},
+        BadLine{"at 3 button right", "line 1: expected 'button down' or 'button up'"},
         BadLine{"at 3 key escape", "line 1: expected 'key NAME down' or 'key NAME up'"},
         BadLine{"\n\nat 3 key banana down", "line 3: unknown key 'banana'"},
         BadLine{"at 3 key 93 down", "line 1: unknown key '93'"},
@@ -87,5 +89,40 @@ TEST(ScriptPlayerTurns, CapturesAndQuitBelongToTheirTurn) {
     EXPECT_EQ(player.CapturesAt(3), (std::vector<std::string>{"a.png", "b.png"}));
     EXPECT_FALSE(player.QuitBy(8));
     EXPECT_TRUE(player.QuitBy(9));
+}
+
+TEST(ScriptPlayerTurns, NamedButtonsAndPressesWithinOneTurn) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(ParseScript("at 2 button right down\nat 2 button right up\nat 2 key f4 down\n"
+                            "at 2 key f4 up\nat 4 button middle down\nat 5 button left down\n",
+                            &script, &error))
+        << error;
+    ScriptPlayer player(script);
+    EXPECT_EQ(player.StateAt(1).pressedButtons, 0u);
+    // Pressed and released in turn 2: up, but the press is remembered for that turn only.
+    EXPECT_EQ(player.StateAt(2).buttons, 0u);
+    EXPECT_EQ(player.StateAt(2).pressedButtons, 4u);
+    EXPECT_FALSE(player.StateAt(2).keys[13]);
+    EXPECT_TRUE(player.StateAt(2).pressedKeys[13]);
+    EXPECT_EQ(player.StateAt(3).pressedButtons, 0u);
+    EXPECT_FALSE(player.StateAt(3).pressedKeys[13]);
+    EXPECT_EQ(player.StateAt(4).buttons, 2u);
+    EXPECT_EQ(player.StateAt(5).buttons, 3u);
+    EXPECT_EQ(player.StateAt(5).pressedButtons, 1u);
+}
+
+TEST(ScriptPlayerTurns, ThePointerLeavesTheWindowAndComesBackWhereItEnters) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(
+        ParseScript("at 1 mouse 30 40\nat 2 mouse out\nat 3 mouse 50 60\n", &script, &error))
+        << error;
+    ScriptPlayer player(script);
+    EXPECT_TRUE(player.StateAt(1).pointerInWindow);
+    EXPECT_FALSE(player.StateAt(2).pointerInWindow);
+    EXPECT_EQ(player.StateAt(2).mouseX, 30);
+    EXPECT_TRUE(player.StateAt(3).pointerInWindow);
+    EXPECT_EQ(player.StateAt(3).mouseX, 50);
 }
 } // namespace

@@ -83,6 +83,12 @@ Started StartProgram(const std::string& program, const std::vector<std::string>&
     const pid_t child = fork();
     if (child == 0) {
         dup2(errorFile, 2);
+        // Each run gets a runtime folder of its own, so the one-copy-at-a-time lock of one test's
+        // program never stops another test's, unless the test shares a folder on purpose.
+        const std::string runtime =
+            std::string(PIKORO_BUILD_DIR) + "/test-work/runtime/" + std::to_string(getpid());
+        fs::create_directories(runtime);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         for (const auto& [name, value] : environment) {
             setenv(name.c_str(), value.c_str(), 1);
         }

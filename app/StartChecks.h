@@ -1,0 +1,6 @@
+// Checks made at start-up before anything is shown.
+#pragma once
+
+// True when the data folder lies beside the program; otherwise says once which folder was looked
+// for and returns false.
+bool DataFolderFound();

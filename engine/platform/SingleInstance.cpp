@@ -1,0 +1,80 @@
+// The single-copy lock: flock on a file holding the running copy's process id, and SIGUSR1 as
+// the request to come to the front.
+#include "platform/SingleInstance.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+std::atomic<bool> bringToFrontRequested{false};
+
+void OnBringToFront(int) { bringToFrontRequested = true; }
+
+// The process id written in the lock file, or 0 when it holds none or is not ours.
+pid_t RunningCopy(int fd) {
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || info.st_uid != getuid()) {
+        return 0;
+    }
+    char text[32] = {};
+    const ssize_t length = pread(fd, text, sizeof text - 1, 0);
+    if (length <= 0) {
+        return 0;
+    }
+    const long pid = std::strtol(text, nullptr, 10);
+    return pid > 1 ? static_cast<pid_t>(pid) : 0;
+}
+} // namespace
+
+std::string SingleInstanceLockPath() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && runtime[0] == '/') {
+        return std::string(runtime) + "/pikoro.lock";
+    }
+    std::error_code error;
+    std::string temporary = std::filesystem::temp_directory_path(error).string();
+    if (error || temporary.empty()) {
+        temporary = "/tmp";
+    }
+    return temporary + "/pikoro-" + std::to_string(getuid()) + ".lock";
+}
+
+bool ClaimSingleInstance() {
+    // Ready for a request before any other copy can read our id.
+    struct sigaction request {};
+    request.sa_handler = OnBringToFront;
+    sigemptyset(&request.sa_mask);
+    request.sa_flags = SA_RESTART;
+    sigaction(SIGUSR1, &request, nullptr);
+
+    const std::string path = SingleInstanceLockPath();
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        return true; // No lock can be taken here: better two copies than none.
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const pid_t running = RunningCopy(fd);
+        if (running > 0) {
+            kill(running, SIGUSR1);
+        }
+        close(fd);
+        return false;
+    }
+    // The descriptor stays open (and the lock held) until the process ends.
+    // Without the id a later copy still stops; it just cannot bring this one to the front.
+    const std::string id = std::to_string(getpid()) + "\n";
+    if (ftruncate(fd, 0) == 0) {
+        const ssize_t written = pwrite(fd, id.data(), id.size(), 0);
+        static_cast<void>(written);
+    }
+    return true;
+}
+
+bool TakeBringToFrontRequest() { return bringToFrontRequested.exchange(false); }

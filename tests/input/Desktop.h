@@ -1,0 +1,52 @@
+// A real X session for one test: a private Xvfb display with the openbox window manager, a
+// private runtime folder for the single-copy lock, and the tools to drive and watch it.
+#pragma once
+#include "support/Replay.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace desktop {
+
+// Xvfb (1024 x 768) with openbox on it, both stopped at destruction.
+class Session {
+  public:
+    // Starts the display and the window manager; Ready() says whether both came up.
+    explicit Session(const std::string& name);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    bool Ready() const { return ready; }
+    // The environment for the program: this display, SDL's X11 driver, this runtime folder, one
+    // drawing thread.
+    std::map<std::string, std::string> Environment() const;
+    // Runs a command line on this display and returns what it printed.
+    std::string Run(const std::string& commandLine) const;
+    // The id of the first window whose name matches the pattern, waiting up to timeoutSeconds;
+    // empty when none came.
+    std::string WaitForWindow(const std::string& namePattern, int timeoutSeconds = 60) const;
+    // The window that has the focus, as an id.
+    std::string ActiveWindow() const;
+    // A screenshot of the window; empty when it cannot be taken.
+    replay::Image Screenshot(const std::string& window) const;
+    // The folder for files of this test.
+    const std::string& Folder() const { return folder; }
+
+  private:
+    replay::XServer x;
+    replay::Started windowManager;
+    std::string folder;
+    bool ready = false;
+};
+
+// Polls the condition every 100 ms until it holds or timeoutSeconds have passed.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutSeconds);
+
+// Processor time (user and system) the process has used so far, in seconds.
+double ProcessorSeconds(int pid);
+
+// True while the process exists and has not ended.
+bool IsAlive(int pid);
+
+} // namespace desktop
