@@ -3,10 +3,12 @@
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 TSAN_BUILD ?= build-tsan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure run test test-sanitize test-tsan bench contact-sheet format format-check clean
+.PHONY: all deps configure run test test-sanitize test-tsan fuzz bench contact-sheet format format-check clean
 
 all: configure
 	cmake --build $(BUILD) -j$(JOBS)
@@ -39,6 +41,14 @@ test-tsan: deps
 	cmake --build $(TSAN_BUILD) -j$(JOBS) --target sound_tests
 	cd $(TSAN_BUILD) && env SDL_AUDIODRIVER=dummy ctest --output-on-failure -j$(JOBS) -R 'Sound|Voice'
 
+# Every fuzz target for FUZZ_SECONDS seconds (clang, address + undefined-behaviour sanitizers);
+# fails on any crash, leak, hang or sanitizer report. Findings go to $(FUZZ_BUILD)/fuzz-artifacts/.
+fuzz: deps
+	@test -f $(FUZZ_BUILD)/CMakeCache.txt || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIKORO_FUZZ=ON $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzz_targets
+	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 bench: all
 	bash bench/run.sh $(BUILD)
 
@@ -52,4 +62,4 @@ format-check:
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)
