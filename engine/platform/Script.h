@@ -51,4 +51,6 @@ class ScriptPlayer {
     Script script;
     size_t next = 0;
     ScriptState state;
+    bool hasQuit = false;
+    uint32_t quitTurn = 0; // the first quit's turn, when there is one
 };
