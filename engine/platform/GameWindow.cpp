@@ -234,13 +234,16 @@ void GameWindow::PresentFrame(bool waitWhileInactive) {
     }
     const uint32_t now = GetMilliseconds();
     CaptureScriptedFrames();
-    // With no display nothing can be seen: the frame stays in the framebuffer for captures.
+    // With no display nothing can be seen: the frame stays in the framebuffer for captures. It is
+    // finished all the same, or the driver queues every frame never shown and memory grows.
     if (!headless) {
         int w = 0, h = 0;
         SDL_GL_GetDrawableSize(window, &w, &h);
         FrameBuffer_PresentToWindow(w, h);
         SDL_GL_SwapWindow(window);
         FrameBuffer_BindForDrawing();
+    } else {
+        glFinish();
     }
     PumpEvents();
     if (paced) {
