@@ -5,10 +5,12 @@ SANITIZE_BUILD ?= build-sanitize
 TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+SOAK_FRAMES ?= 300000
+SOAK_SEED ?= 1
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure run test test-sanitize test-tsan fuzz bench contact-sheet format format-check clean
+.PHONY: all deps configure run test test-sanitize test-tsan fuzz soak bench contact-sheet format format-check clean
 
 all: configure
 	cmake --build $(BUILD) -j$(JOBS)
@@ -48,6 +50,12 @@ fuzz: deps
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIKORO_FUZZ=ON $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzz_targets
 	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# The real program headless and deterministic, played by a seeded random monkey for SOAK_FRAMES
+# turns; fails on a crash, an early stop, a sanitizer report (in a sanitizer build: BUILD=...) or
+# resident memory growing by more than 1 MB between the first and the last tenth.
+soak: all
+	bash tests/soak/run.sh $(BUILD) $(SOAK_FRAMES) $(SOAK_SEED)
 
 bench: all
 	bash bench/run.sh $(BUILD)
