@@ -18,9 +18,10 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=
 export LSAN_OPTIONS=suppressions=$here/../sanitizer/lsan.supp:use_tls=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # glibc gives each of the GL driver's drawing threads a heap of its own and keeps what is freed
-# there: resident memory then creeps up by a few MB per 100 000 turns with no block lost. With one
-# heap it follows what the program holds.
-export MALLOC_ARENA_MAX=1
+# there, and the pictures of a game left behind leave holes: resident memory then moves by a few
+# MB with no block lost. One heap, large blocks mapped on their own and freed memory handed back
+# make it follow what the program holds.
+export MALLOC_ARENA_MAX=1 MALLOC_MMAP_THRESHOLD_=65536 MALLOC_TRIM_THRESHOLD_=0 MALLOC_TOP_PAD_=0
 # The address sanitizer's allocator holds freed blocks back and returns memory in bursts, which
 # moves resident memory by tens of MB: in such a build its leak checker judges memory at the end.
 sanitized=0
