@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # The soak run: the real program, headless and deterministic, played by the seeded monkey for
 # FRAMES turns. Fails when the program crashes or stops early, when a sanitizer reports anything,
-# or when its resident memory at its highest in the last tenth of the run is more than 1 MB above
-# its highest in the first tenth. Usage: tests/soak/run.sh BUILD_DIR [FRAMES [SEED]]
+# or when the resident memory it keeps is more than 1 MB higher in the last tenth of the run than
+# in the first: its lowest in the last tenth against its lowest in the second half of the first
+# (start-up is over by then). Its highest varies by several MB with what is on the screen, the
+# lowest is what stays. The driver warms up over some 20 000 turns (its lowest climbs by about
+# 4 MB as new drawing states appear), so runs much shorter than 100 000 turns are judged too
+# early. Usage: tests/soak/run.sh BUILD_DIR [FRAMES [SEED]]
 set -uo pipefail
 build=${1:?build folder}
 frames=${2:-300000}
@@ -61,14 +65,21 @@ if [ "$written" -ne 10 ]; then
   echo "soak: the program stopped early, in tenth $((written + 1)) of the run"
   failed=1
 fi
-first=$(awk '$1 == 0 && $2 > m {m = $2} END {print m + 0}' "$work/rss.txt")
-last=$(awk '$1 == 9 && $2 > m {m = $2} END {print m + 0}' "$work/rss.txt")
-low=$(awk 'NR == 1 || $2 < m {m = $2} END {print m + 0}' "$work/rss.txt")
-high=$(awk '$2 > m {m = $2} END {print m + 0}' "$work/rss.txt")
+# Lowest and highest of the second half of the first tenth, and of the last tenth.
+tenth() {
+  awk -v k="$1" -v half="$2" -v want="$3" '$1 == k {v[n++] = $2}
+    END {from = half ? int(n / 2) : 0; m = -1
+         for (i = from; i < n; i++) if (m < 0 || (want == "low" ? v[i] < m : v[i] > m)) m = v[i]
+         print m < 0 ? 0 : m}' "$work/rss.txt"
+}
+first=$(tenth 0 1 low)
+last=$(tenth 9 0 low)
+firstHigh=$(tenth 0 1 high)
+lastHigh=$(tenth 9 0 high)
 growth=$((last - first))
-printf 'soak: %d frames (seed %s) in %.0f s, %.0f frames/s; resident memory %d..%d kB, ' \
-  "$frames" "$seed" "$seconds" "$(awk -v f="$frames" -v s="$seconds" 'BEGIN {print f / s}')" "$low" "$high"
-echo "highest in the first tenth $first kB, in the last tenth $last kB (growth $growth kB)"
+printf 'soak: %d frames (seed %s) in %.0f s, %.0f frames/s; resident memory kept %d kB in the ' \
+  "$frames" "$seed" "$seconds" "$(awk -v f="$frames" -v s="$seconds" 'BEGIN {print f / s}')" "$first"
+echo "first tenth, $last kB in the last (growth $growth kB); highest $firstHigh and $lastHigh kB"
 if [ $sanitized -eq 1 ]; then
   echo "soak: sanitizer build: resident memory not judged, the leak checker ran at exit"
 elif [ "$first" -eq 0 ] || [ "$last" -eq 0 ]; then
