@@ -4,9 +4,9 @@
 # or when the resident memory it keeps is more than 1 MB higher in the last tenth of the run than
 # in the first: its lowest in the last tenth against its lowest in the second half of the first
 # (start-up is over by then). Its highest varies by several MB with what is on the screen, the
-# lowest is what stays. The driver warms up over some 20 000 turns (its lowest climbs by about
-# 4 MB as new drawing states appear), so runs much shorter than 100 000 turns are judged too
-# early. Usage: tests/soak/run.sh BUILD_DIR [FRAMES [SEED]]
+# lowest is what stays. That lowest climbs by about 4 MB over the first 20 000 turns or so and
+# then holds, so runs much shorter than 100 000 turns are judged too early.
+# Usage: tests/soak/run.sh BUILD_DIR [FRAMES [SEED]]
 set -uo pipefail
 build=${1:?build folder}
 frames=${2:-300000}
