@@ -3,10 +3,14 @@
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 TSAN_BUILD ?= build-tsan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+SOAK_FRAMES ?= 300000
+SOAK_SEED ?= 1
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure run install test test-sanitize test-tsan bench contact-sheet format format-check clean
+.PHONY: all deps configure run install test test-sanitize test-tsan fuzz soak bench contact-sheet format format-check clean
 
 all: configure
 	cmake --build $(BUILD) -j$(JOBS)
@@ -47,6 +51,21 @@ test-tsan: deps
 	cmake --build $(TSAN_BUILD) -j$(JOBS) --target sound_tests
 	cd $(TSAN_BUILD) && env SDL_AUDIODRIVER=dummy ctest --output-on-failure -j$(JOBS) -R 'Sound|Voice'
 
+# Every fuzz target for FUZZ_SECONDS seconds (clang, address + undefined-behaviour sanitizers);
+# fails on any crash, leak, hang or sanitizer report. Findings go to $(FUZZ_BUILD)/fuzz-artifacts/.
+fuzz: deps
+	@if [ -n "$(CMAKE_FLAGS)" ] || [ ! -f $(FUZZ_BUILD)/CMakeCache.txt ]; then \
+	  CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DPIKORO_FUZZ=ON $(CMAKE_FLAGS); fi
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzz_targets
+	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# The real program headless and deterministic, played by a seeded random monkey for SOAK_FRAMES
+# turns; fails on a crash, an early stop, a sanitizer report (in a sanitizer build: BUILD=...) or
+# resident memory growing by more than 1 MB between the first and the last tenth.
+soak: all
+	bash tests/soak/run.sh $(BUILD) $(SOAK_FRAMES) $(SOAK_SEED)
+
 bench: all
 	bash bench/run.sh $(BUILD)
 
@@ -60,4 +79,4 @@ format-check:
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config clang-format
+  build-essential cmake pkg-config clang-format clang libclang-rt-14-dev
   libsdl2-dev libgl-dev libegl-dev libstb-dev
   libvorbis-dev libogg-dev
   libgtk-3-dev libudev-dev

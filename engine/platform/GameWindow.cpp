@@ -292,10 +292,10 @@ void GameWindow::PresentFrame(bool waitWhileInactive) {
     }
     const uint32_t now = pacing.now();
     CaptureScriptedFrames();
-    // With no display nothing can be seen: the frame stays in the framebuffer for captures. It
-    // is still handed to the driver, or the frames of a long run pile up in memory unfinished.
+    // With no display nothing can be seen: the frame stays in the framebuffer for captures. It is
+    // finished all the same, or the driver queues every frame never shown and memory grows.
     if (headless) {
-        glFlush();
+        glFinish();
     } else {
         int w = 0, h = 0;
         SDL_GL_GetDrawableSize(window, &w, &h);

@@ -161,7 +161,22 @@ bool ParseScript(const std::string& text, Script* script, std::string* error) {
     return true;
 }
 
-ScriptPlayer::ScriptPlayer(Script s) : script(std::move(s)) {}
+namespace {
+bool EarlierTurn(const ScriptEvent& a, const ScriptEvent& b) { return a.turn < b.turn; }
+} // namespace
+
+// The events are kept in turn order and the first quit is found once, so that each turn costs
+// only its own lines however long the script is.
+ScriptPlayer::ScriptPlayer(Script s) : script(std::move(s)) {
+    std::stable_sort(script.events.begin(), script.events.end(), EarlierTurn);
+    for (const ScriptEvent& e : script.events) {
+        if (e.kind == ScriptEvent::QUIT) {
+            hasQuit = true;
+            quitTurn = e.turn;
+            break;
+        }
+    }
+}
 
 const ScriptState& ScriptPlayer::StateAt(uint32_t turn) {
     if (turn != stateTurn) {
@@ -201,16 +216,16 @@ const ScriptState& ScriptPlayer::StateAt(uint32_t turn) {
 
 std::vector<std::string> ScriptPlayer::CapturesAt(uint32_t turn) const {
     std::vector<std::string> paths;
-    for (const ScriptEvent& e : script.events) {
-        if (e.kind == ScriptEvent::CAPTURE && e.turn == turn) {
-            paths.push_back(e.path);
+    ScriptEvent key;
+    key.turn = turn;
+    const auto range =
+        std::equal_range(script.events.begin(), script.events.end(), key, EarlierTurn);
+    for (auto e = range.first; e != range.second; ++e) {
+        if (e->kind == ScriptEvent::CAPTURE) {
+            paths.push_back(e->path);
         }
     }
     return paths;
 }
 
-bool ScriptPlayer::QuitBy(uint32_t turn) const {
-    return std::any_of(script.events.begin(), script.events.end(), [turn](const ScriptEvent& e) {
-        return e.kind == ScriptEvent::QUIT && e.turn <= turn;
-    });
-}
+bool ScriptPlayer::QuitBy(uint32_t turn) const { return hasQuit && quitTurn <= turn; }

@@ -60,4 +60,6 @@ class ScriptPlayer {
     size_t next = 0;
     uint32_t stateTurn = 0;
     ScriptState state;
+    bool hasQuit = false;
+    uint32_t quitTurn = 0; // the first quit's turn, when there is one
 };

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kReadChunk = 4096;
 
+uint16_t ReadLittle16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+
 uint32_t ReadLittle32(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
            static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
@@ -27,6 +29,27 @@ void LittleToHost16(uint8_t* p) {
 void LittleToHost32(uint8_t* p) {
     const uint32_t v = ReadLittle32(p);
     std::memcpy(p, &v, sizeof v);
+}
+
+constexpr uint16_t kWavePcm = 1;
+constexpr uint16_t kWaveExtensible = 0xFFFE;
+// The tail every wave sub-format identifier shares after its two-byte format tag.
+constexpr uint8_t kWaveGuidTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
+                                       0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+
+// True when the "fmt " body at body holds plain PCM: format tag 1, or the extensible format whose
+// sub-format (24 bytes into its 40-byte body, which must lie before end) is PCM.
+bool IsPcmFormat(const uint8_t* body, const uint8_t* end) {
+    const uint16_t tag = ReadLittle16(body);
+    if (tag == kWavePcm) {
+        return true;
+    }
+    if (tag != kWaveExtensible || end - body < 40) {
+        return false;
+    }
+    const uint8_t* subFormat = body + 24;
+    return ReadLittle16(subFormat) == kWavePcm &&
+           std::memcmp(subFormat + 2, kWaveGuidTail, sizeof kWaveGuidTail) == 0;
 }
 
 void CopyPath(char (&to)[260], const char* path) {
@@ -98,7 +121,8 @@ bool Sound::LoadSample(const char* path, int32_t percent, bool loopSample, int16
 // Finds the first "data" and the first "fmt " anywhere in the file image, byte by byte. A match
 // counts only when what is read of it lies inside the image: the length of "data" (a longer length
 // is cut to the bytes that follow), the sixteen bytes of "fmt " fields. A file without "fmt " is
-// refused, and data that end inside a frame (16-bit data of odd length) lose that part frame.
+// refused, and so is one whose samples are not plain PCM; data that end inside a frame (16-bit data
+// of odd length) lose that part frame.
 int32_t Sound::ParseWav(uint32_t fileSize) {
     format = nullptr;
     data = nullptr;
@@ -116,6 +140,9 @@ int32_t Sound::ParseWav(uint32_t fileSize) {
     for (uint32_t i = 0; i + 8 + 16 <= fileSize; ++i) {
         if (std::memcmp(memData + i, "fmt ", 4) == 0) {
             uint8_t* body = memData + i + 8;
+            if (!IsPcmFormat(body, memData + fileSize)) {
+                return 0; // compressed or float samples would play as noise
+            }
             LittleToHost16(body + 0);
             LittleToHost16(body + 2);
             LittleToHost32(body + 4);

@@ -115,7 +115,9 @@ bool Sound::OpenStream(const char* path) {
         DisposeVoices(); // a stream that did not open has no voice
         return false;
     }
-    ov_time_seek(&decoder->file, 0.0);
+    // A raw seek to the first byte reaches the first sample without the page search of a timed
+    // seek, which a crafted file can turn into a wild memmove inside the Ogg library.
+    ov_raw_seek(&decoder->file, 0);
     queuedBuffer = 0;
     FillStreamBuffer(0);
     FillStreamBuffer(1);
@@ -128,7 +130,7 @@ void Sound::PlayStream(bool loopTrack) {
         return;
     }
     StopStream();
-    ov_time_seek(&decoder->file, 0.0);
+    ov_raw_seek(&decoder->file, 0);
     queuedBuffer = 0;
     endOfStream = false;
     loop = loopTrack;
@@ -173,7 +175,7 @@ void Sound::FillStreamBuffer(int index) {
         std::memset(buffer, 0, kStreamBufferBytes);
     } else if (r == 0) {
         if (loop) {
-            ov_time_seek(&decoder->file, 0.0);
+            ov_raw_seek(&decoder->file, 0);
         } else {
             endOfStream = true;
         }
