@@ -26,6 +26,7 @@ targets=(
   "fuzz_music|32768||$seeds/ogg $seeds/data-ogg $here/../tests/sound/fixtures"
   "fuzz_script|4096|-dict=$here/script.dict|$here/seeds/script"
   "fuzz_hid_descriptor|4096||$here/seeds/hid"
+  "fuzz_preferences|64||$here/seeds/preferences"
 )
 
 failed=()
