@@ -25,6 +25,11 @@ long PeakResidentKiB(int pid) {
 }
 
 TEST(HeadlessMemory, PeakAtTurn3000IsWithinFiveMegabytesOfTurn300) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer holds freed blocks back in its quarantine (up to 256 MB), so resident
+    // memory grows by design there; its leak checker guards that build instead.
+    GTEST_SKIP() << "resident memory is not judged under the address sanitizer";
+#endif
     const std::string dir = replay::MakeWorkDir("headless-memory");
     // The pointer sweeps over the pictures so that they pulse; the run is stopped from here.
     std::string script = "at 0 mouse 100 100\n";
