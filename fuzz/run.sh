@@ -15,7 +15,7 @@ find "$build/data" -name "*.tga" -size -40k | while read -r f; do cp "$f" "$seed
 find "$build/data" -name "*.ogg" -size -32k -exec cp -t "$seeds/data-ogg" {} +
 
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
-export LSAN_OPTIONS=suppressions=$here/lsan.supp:use_tls=0
+export LSAN_OPTIONS=suppressions=$here/lsan.supp:use_tls=0:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # name, largest input, extra options, seed folders
