@@ -17,6 +17,7 @@
 #include "platform/RendererThreads.h"
 #include "platform/RunMode.h"
 #include "platform/SdlAllocations.h"
+#include "platform/SharedMemoryPresent.h"
 #include "platform/VoiceLayer.h"
 #include "platform/WindowState.h"
 
@@ -279,7 +280,8 @@ void GameWindow::PresentFrame(bool waitWhileInactive) {
         SDL_GL_GetDrawableSize(window, &w, &h);
         if (drawingToWindow) {
             PresentDrawnInWindow(w, h);
-        } else {
+        } else if (!PresentThroughSharedMemory(window, headless, requestedWidth, requestedHeight, w,
+                                               h)) {
             FrameBuffer_PresentToWindow(w, h);
             SDL_GL_SwapWindow(window);
             FrameBuffer_BindForDrawing();
