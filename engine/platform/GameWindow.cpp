@@ -149,7 +149,11 @@ bool OpenWindow(bool windowed) {
         return false;
     }
     SDL_DisplayMode desktop{};
-    if (!windowed && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    // Full screen at a whole-number scale, the renderer draws the frame alone: it is enlarged on
+    // the processor.
+    if (!windowed && SDL_GetDesktopDisplayMode(0, &desktop) == 0 &&
+        !ShouldPresentThroughSharedMemory(false, true, requestedWidth, requestedHeight, desktop.w,
+                                          desktop.h)) {
         LimitSoftwareRendererThreads(desktop.w, desktop.h);
     } else {
         LimitSoftwareRendererThreads(requestedWidth, requestedHeight);
