@@ -6,7 +6,7 @@ packages=(
   build-essential cmake pkg-config clang-format clang libclang-rt-14-dev
   libsdl2-dev libgl-dev libegl-dev libstb-dev
   libvorbis-dev libogg-dev
-  libgtk-3-dev libudev-dev
+  libgtk-3-dev libudev-dev libx11-dev libxext-dev
   libcairo2-dev fonts-comfortaa
   libfluidsynth-dev fluid-soundfont-gm
   libgtest-dev

@@ -17,6 +17,7 @@
 #include "platform/RendererThreads.h"
 #include "platform/RunMode.h"
 #include "platform/SdlAllocations.h"
+#include "platform/SharedMemoryPresent.h"
 #include "platform/SingleInstance.h"
 #include "platform/VoiceLayer.h"
 #include "platform/WindowState.h"
@@ -149,7 +150,11 @@ bool OpenWindow(bool windowed) {
         return false;
     }
     SDL_DisplayMode desktop{};
-    if (!windowed && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    // Full screen at a whole-number scale, the renderer draws the frame alone: it is enlarged on
+    // the processor.
+    if (!windowed && SDL_GetDesktopDisplayMode(0, &desktop) == 0 &&
+        !ShouldPresentThroughSharedMemory(false, true, requestedWidth, requestedHeight, desktop.w,
+                                          desktop.h)) {
         LimitSoftwareRendererThreads(desktop.w, desktop.h);
     } else {
         LimitSoftwareRendererThreads(requestedWidth, requestedHeight);
@@ -301,7 +306,8 @@ void GameWindow::PresentFrame(bool waitWhileInactive) {
         SDL_GL_GetDrawableSize(window, &w, &h);
         if (drawingToWindow) {
             PresentDrawnInWindow(w, h);
-        } else {
+        } else if (!PresentThroughSharedMemory(window, headless, requestedWidth, requestedHeight, w,
+                                               h)) {
             FrameBuffer_PresentToWindow(w, h);
             SDL_GL_SwapWindow(window);
             FrameBuffer_BindForDrawing();

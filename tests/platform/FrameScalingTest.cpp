@@ -65,14 +65,15 @@ void PrintTo(const Threads& t, std::ostream* out) { *out << t.width << "x" << t.
 
 class RendererThreadCount : public ::testing::TestWithParam<Threads> {};
 
-// One drawing thread up to 1280 x 1024, one more per further 1280 x 1024 pixels, four at most.
+// None up to the 640 x 480 frame, one drawing thread up to 1280 x 1024, one more per further 1280 x
+// 1024 pixels, four at most.
 TEST_P(RendererThreadCount, GrowsWithThePixelsShown) {
     const Threads& t = GetParam();
     EXPECT_EQ(SoftwareRendererThreadsFor(t.width, t.height), t.threads);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RendererThreadCount,
-                         ::testing::Values(Threads{640, 480, 1}, Threads{1280, 1024, 1},
-                                           Threads{1920, 1080, 2}, Threads{2560, 1440, 3},
-                                           Threads{3840, 2160, 4}, Threads{7680, 4320, 4},
-                                           Threads{0, 0, 1}));
+                         ::testing::Values(Threads{640, 480, 0}, Threads{641, 480, 1},
+                                           Threads{1280, 1024, 1}, Threads{1920, 1080, 2},
+                                           Threads{2560, 1440, 3}, Threads{3840, 2160, 4},
+                                           Threads{7680, 4320, 4}, Threads{0, 0, 0}));

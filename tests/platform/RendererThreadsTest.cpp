@@ -1,5 +1,6 @@
-// The software renderer draws a window's frames on one thread unless the user asks for another
-// number with LP_NUM_THREADS: the program's drawing threads are counted by their names.
+// The software renderer draws the 640 x 480 frame on the program's own thread, with no drawing
+// threads, unless the user asks for a number with LP_NUM_THREADS; full screen too where the frame
+// is enlarged on the processor. The program's drawing threads are counted by their names.
 #include "support/Replay.h"
 
 #include <csignal>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,12 +28,18 @@ int DrawingThreads(int pid) {
     return count;
 }
 
-// The drawing threads of a headless run once its menu is drawn, with the extra environment.
-int DrawingThreadsWith(const std::string& name, const std::map<std::string, std::string>& env) {
+// The drawing threads of a run (headless in a window unless env says otherwise) once its menu is
+// drawn, with the extra environment.
+int DrawingThreadsWith(const std::string& name, const std::map<std::string, std::string>& env,
+                       bool windowed = true) {
     const std::string dir = replay::MakeWorkDir("renderer-threads-" + name);
     replay::WriteFile(dir + "/script.txt", "at 5 capture " + dir + "/drawn.png\nat 1000000 quit\n");
-    const replay::Started run = replay::StartPikoro(
-        {"--no-launcher", "--window", "--deterministic", "--script", dir + "/script.txt"}, env);
+    std::vector<std::string> args{"--no-launcher", "--deterministic", "--script",
+                                  dir + "/script.txt"};
+    if (windowed) {
+        args.push_back("--window");
+    }
+    const replay::Started run = replay::StartPikoro(args, env);
     const int threads =
         replay::WaitForFileOf(run, dir + "/drawn.png") ? DrawingThreads(run.pid) : -1;
     kill(run.pid, SIGKILL);
@@ -39,14 +47,37 @@ int DrawingThreadsWith(const std::string& name, const std::map<std::string, std:
     return threads;
 }
 
-TEST(RendererThreads, AWindowIsDrawnOnOneThreadUnlessTheUserSetsANumber) {
+TEST(RendererThreads, AWindowIsDrawnOnTheProgramsThreadUnlessTheUserSetsANumber) {
     unsetenv("LP_NUM_THREADS");
-    const int chosen = DrawingThreadsWith("chosen", {});
-    if (chosen == 0) {
+    const int asked = DrawingThreadsWith("user", {{"LP_NUM_THREADS", "3"}});
+    if (asked == 0) {
         GTEST_SKIP() << "the GL driver is not Mesa's llvmpipe";
     }
-    EXPECT_EQ(chosen, 1);
-    EXPECT_EQ(DrawingThreadsWith("user", {{"LP_NUM_THREADS", "3"}}), 3);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(DrawingThreadsWith("chosen", {}), 0);
+}
+
+// At 1280 x 1024 the frame is doubled on the processor, so the renderer draws 640 x 480 only; at
+// 1024 x 768 it scales the frame itself, on a drawing thread.
+TEST(RendererThreads, FullScreenIsDrawnOnTheProgramsThreadWhereTheFrameIsDoubled) {
+    unsetenv("LP_NUM_THREADS");
+    if (DrawingThreadsWith("probe", {{"LP_NUM_THREADS", "2"}}) == 0) {
+        GTEST_SKIP() << "the GL driver is not Mesa's llvmpipe";
+    }
+    // Both servers run side by side, so that the second cannot start on the display the first is
+    // still leaving.
+    replay::XServer doubled("1280x1024x24");
+    replay::XServer scaled("1024x768x24");
+    ASSERT_FALSE(doubled.Display().empty()) << "Xvfb did not start";
+    ASSERT_FALSE(scaled.Display().empty()) << "Xvfb did not start";
+    EXPECT_EQ(DrawingThreadsWith("full-doubled",
+                                 {{"DISPLAY", doubled.Display()}, {"SDL_VIDEODRIVER", "x11"}},
+                                 false),
+              0);
+    EXPECT_EQ(DrawingThreadsWith("full-scaled",
+                                 {{"DISPLAY", scaled.Display()}, {"SDL_VIDEODRIVER", "x11"}},
+                                 false),
+              1);
 }
 
 } // namespace

@@ -250,7 +250,7 @@ Wav LoadWav(const std::string& path) {
     return wav;
 }
 
-XServer::XServer() {
+XServer::XServer(const char* screen) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
         return;
@@ -262,8 +262,8 @@ XServer::XServer() {
         dup2(null, 1);
         dup2(null, 2);
         const std::string fd = std::to_string(pipeEnds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
-               "tcp", static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipeEnds[1]);

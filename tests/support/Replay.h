@@ -97,8 +97,9 @@ constexpr size_t kFramesPerTurn = 735;
 // Starts an X server (Xvfb) on a free display for one test and stops it at destruction.
 class XServer {
   public:
-    // Starts the server; Display() is empty when that failed.
-    XServer();
+    // Starts the server with one screen of that size and depth; Display() is empty when that
+    // failed.
+    explicit XServer(const char* screen = "1024x768x24");
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;

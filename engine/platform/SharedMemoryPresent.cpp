@@ -1,0 +1,154 @@
+// The shared-memory present: one X image the size of the window, refilled every frame from the
+// frame read back from GL, and put into the window with the MIT-SHM extension.
+#include "platform/SharedMemoryPresent.h"
+
+#include "platform/DirectDraw.h"
+#include "platform/FrameBuffer.h"
+#include "platform/WholeScale.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <vector>
+
+namespace {
+struct SharedImage {
+    Display* display = nullptr;
+    Window xWindow = 0;
+    GC gc = nullptr;
+    XImage* image = nullptr;
+    XShmSegmentInfo segment{};
+    int width = 0, height = 0;
+};
+
+SharedImage shared;
+// Unknown (-1) until first asked; then whether this path is taken at all.
+int usable = -1;
+bool presented = false;
+bool attachFailed = false;
+std::vector<uint32_t> frame;
+
+int NoteAttachError(Display*, XErrorEvent*) {
+    attachFailed = true;
+    return 0;
+}
+
+void DropImage() {
+    if (shared.image == nullptr) {
+        return;
+    }
+    XShmDetach(shared.display, &shared.segment);
+    XSync(shared.display, False);
+    XDestroyImage(shared.image);
+    shmdt(shared.segment.shmaddr);
+    shared.image = nullptr;
+}
+
+// A shared image of width x height for the window, in a 32-bit pixel layout that matches GL's
+// BGRA bytes; false when the server or the visual does not allow it.
+bool MakeImage(int width, int height) {
+    DropImage();
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(shared.display, shared.xWindow, &attributes)) {
+        return false;
+    }
+    XImage* image = XShmCreateImage(shared.display, attributes.visual, attributes.depth, ZPixmap,
+                                    nullptr, &shared.segment, width, height);
+    if (image == nullptr) {
+        return false;
+    }
+    if (image->bits_per_pixel != 32 || image->red_mask != 0xff0000 || image->green_mask != 0xff00 ||
+        image->blue_mask != 0xff || image->byte_order != LSBFirst) {
+        XDestroyImage(image);
+        return false;
+    }
+    shared.segment.shmid =
+        shmget(IPC_PRIVATE, static_cast<size_t>(image->bytes_per_line) * height, IPC_CREAT | 0600);
+    if (shared.segment.shmid < 0) {
+        XDestroyImage(image);
+        return false;
+    }
+    shared.segment.shmaddr = static_cast<char*>(shmat(shared.segment.shmid, nullptr, 0));
+    image->data = shared.segment.shmaddr;
+    shared.segment.readOnly = False;
+    attachFailed = false;
+    XSync(shared.display, False);
+    auto previous = XSetErrorHandler(NoteAttachError);
+    const bool attached = XShmAttach(shared.display, &shared.segment) &&
+                          (XSync(shared.display, False), !attachFailed);
+    XSetErrorHandler(previous);
+    // The segment goes once both sides have let go of it.
+    shmctl(shared.segment.shmid, IPC_RMID, nullptr);
+    if (!attached) {
+        XDestroyImage(image);
+        shmdt(shared.segment.shmaddr);
+        return false;
+    }
+    shared.image = image;
+    shared.width = width;
+    shared.height = height;
+    return true;
+}
+
+bool Connect(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+        return false;
+    }
+    shared.display = info.info.x11.display;
+    shared.xWindow = info.info.x11.window;
+    if (!XShmQueryExtension(shared.display)) {
+        return false;
+    }
+    shared.gc = XCreateGC(shared.display, shared.xWindow, 0, nullptr);
+    return shared.gc != nullptr;
+}
+} // namespace
+
+bool ShouldPresentThroughSharedMemory(bool headless, bool softwareRenderer, int frameWidth,
+                                      int frameHeight, int drawableWidth, int drawableHeight) {
+    int x, y, w, h;
+    FrameBuffer_ViewportInWindow(drawableWidth, drawableHeight, &x, &y, &w, &h);
+    return !headless && softwareRenderer && WholeScaleFactor(frameWidth, frameHeight, w, h) > 0;
+}
+
+bool PresentThroughSharedMemory(SDL_Window* window, bool headless, int frameWidth, int frameHeight,
+                                int drawableWidth, int drawableHeight) {
+    if (usable < 0) {
+        usable = !headless && IsSoftwareRenderer() && Connect(window);
+    }
+    if (!usable || !ShouldPresentThroughSharedMemory(headless, true, frameWidth, frameHeight,
+                                                     drawableWidth, drawableHeight)) {
+        return false;
+    }
+    if ((shared.image == nullptr || shared.width != drawableWidth ||
+         shared.height != drawableHeight) &&
+        !MakeImage(drawableWidth, drawableHeight)) {
+        usable = 0;
+        return false;
+    }
+    frame.resize(static_cast<size_t>(frameWidth) * frameHeight);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, frameWidth, frameHeight, GL_BGRA, GL_UNSIGNED_BYTE, frame.data());
+    int x, y, w, h;
+    FrameBuffer_ViewportInWindow(drawableWidth, drawableHeight, &x, &y, &w, &h);
+    EnlargeFrameWhole(frame.data(), frameWidth, frameHeight,
+                      WholeScaleFactor(frameWidth, frameHeight, w, h),
+                      reinterpret_cast<uint32_t*>(shared.image->data), drawableWidth,
+                      drawableHeight, shared.image->bytes_per_line / 4, x, y);
+    XShmPutImage(shared.display, shared.xWindow, shared.gc, shared.image, 0, 0, 0, 0,
+                 static_cast<unsigned>(drawableWidth), static_cast<unsigned>(drawableHeight),
+                 False);
+    // The image is refilled next frame only once the server has copied this one.
+    XSync(shared.display, False);
+    presented = true;
+    return true;
+}
+
+bool HasPresentedThroughSharedMemory() { return presented; }

@@ -1,0 +1,21 @@
+// Showing the offscreen frame on a software renderer without the GL driver's scaled blit: the frame
+// is read back, enlarged by a whole number on the processor and put into the X window through a
+// shared-memory image.
+#pragma once
+
+struct SDL_Window;
+
+// True when the frame is better shown through shared memory: a real window on a software
+// renderer showing the frame at a whole-number scale, where the driver's blit costs more than
+// enlarging it on the processor.
+bool ShouldPresentThroughSharedMemory(bool headless, bool softwareRenderer, int frameWidth,
+                                      int frameHeight, int drawableWidth, int drawableHeight);
+
+// Shows the current read framebuffer's frameWidth x frameHeight frame in the window's
+// drawableWidth x drawableHeight; false, with nothing shown, when this path does not apply or the
+// X server offers no shared memory (the caller then presents through GL).
+bool PresentThroughSharedMemory(SDL_Window* window, bool headless, int frameWidth, int frameHeight,
+                                int drawableWidth, int drawableHeight);
+
+// True once a frame has been shown through shared memory.
+bool HasPresentedThroughSharedMemory();
