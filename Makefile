@@ -18,11 +18,14 @@ all: configure
 deps:
 	@bash tools/install-deps.sh
 
-# A build folder is configured when it has no cache yet, and again whenever CMAKE_FLAGS are given,
-# so that flags such as -DPIKORO_WERROR=ON are never ignored by an existing cache.
+# $(call configure-in,FOLDER,CMAKE OPTIONS[,COMPILERS]) configures a build folder when it has no
+# cache yet, and again whenever CMAKE_FLAGS are given, so that flags such as -DPIKORO_WERROR=ON are
+# never ignored by an existing cache.
+configure-in = if [ -n "$(CMAKE_FLAGS)" ] || [ ! -f $(1)/CMakeCache.txt ]; then \
+  $(3) cmake -S . -B $(1) $(2) $(CMAKE_FLAGS); fi
+
 configure: deps
-	@if [ -n "$(CMAKE_FLAGS)" ] || [ ! -f $(BUILD)/CMakeCache.txt ]; then \
-	  cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS); fi
+	@$(call configure-in,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 
 run: all
 	./$(BUILD)/pikoro
@@ -38,25 +41,21 @@ test: all
 
 # The tests again in an address + undefined-behaviour sanitizer build.
 test-sanitize: deps
-	@if [ -n "$(CMAKE_FLAGS)" ] || [ ! -f $(SANITIZE_BUILD)/CMakeCache.txt ]; then \
-	  cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPIKORO_SANITIZE=ON $(CMAKE_FLAGS); fi
+	@$(call configure-in,$(SANITIZE_BUILD),-DCMAKE_BUILD_TYPE=Debug -DPIKORO_SANITIZE=ON)
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	cd $(SANITIZE_BUILD) && env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
 	  DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent ctest --output-on-failure -j$(JOBS)
 
 # The sound tests in a thread-sanitizer build.
 test-tsan: deps
-	@if [ -n "$(CMAKE_FLAGS)" ] || [ ! -f $(TSAN_BUILD)/CMakeCache.txt ]; then \
-	  cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPIKORO_TSAN=ON $(CMAKE_FLAGS); fi
+	@$(call configure-in,$(TSAN_BUILD),-DCMAKE_BUILD_TYPE=Debug -DPIKORO_TSAN=ON)
 	cmake --build $(TSAN_BUILD) -j$(JOBS) --target sound_tests
 	cd $(TSAN_BUILD) && env SDL_AUDIODRIVER=dummy ctest --output-on-failure -j$(JOBS) -R 'Sound|Voice'
 
 # Every fuzz target for FUZZ_SECONDS seconds (clang, address + undefined-behaviour sanitizers);
 # fails on any crash, leak, hang or sanitizer report. Findings go to $(FUZZ_BUILD)/fuzz-artifacts/.
 fuzz: deps
-	@if [ -n "$(CMAKE_FLAGS)" ] || [ ! -f $(FUZZ_BUILD)/CMakeCache.txt ]; then \
-	  CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DPIKORO_FUZZ=ON $(CMAKE_FLAGS); fi
+	@$(call configure-in,$(FUZZ_BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIKORO_FUZZ=ON,CC=clang CXX=clang++)
 	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzz_targets
 	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
