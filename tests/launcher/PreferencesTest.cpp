@@ -26,7 +26,9 @@ constexpr uid_t kNobody = 65534;
 class PreferencesFile : public ::testing::Test {
   protected:
     void SetUp() override {
-        base = fs::path(PIKORO_BUILD_DIR) / "test-work" /
+        // In the temporary folder, not the build tree: a child run as "nobody" must reach it,
+        // and the build tree may lie below a folder only its owner can pass through.
+        base = fs::temp_directory_path() / ("pikoro-preferences-" + std::to_string(getpid())) /
                ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(base);
         fs::create_directories(base / "data");
@@ -40,13 +42,14 @@ class PreferencesFile : public ::testing::Test {
     }
     void TearDown() override {
         unsetenv("XDG_CONFIG_HOME");
-        // Read-only folders become writable again, so that the next run can clear them.
+        // Read-only folders become writable again, so that the folder can be removed.
         std::error_code ignored;
         for (const auto& entry : fs::recursive_directory_iterator(base, ignored)) {
             if (entry.is_directory(ignored)) {
                 fs::permissions(entry.path(), fs::perms::all, ignored);
             }
         }
+        fs::remove_all(base.parent_path(), ignored);
     }
 
     fs::path DataFile() const { return base / "data" / "preferencesdlg.raw"; }
