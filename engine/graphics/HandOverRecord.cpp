@@ -56,3 +56,35 @@ void ConvertRecord(const uint8_t* record, uint8_t* buffer, int rowTexels) {
         }
     }
 }
+
+namespace {
+// Blue-green-red-alpha to red-green-blue-alpha, one texel.
+void SwapRedAndBlue(uint8_t* texel) {
+    const uint8_t blue = texel[0];
+    texel[0] = texel[2];
+    texel[2] = blue;
+}
+} // namespace
+
+uint8_t* ConvertRecordInPlace(uint8_t* record) {
+    const int width = RecordWidth(record);
+    const int height = RecordHeight(record);
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    uint8_t* pixels = record + kRecordHeaderBytes;
+    for (int top = 0, bottom = height - 1; top <= bottom; ++top, --bottom) {
+        uint8_t* upper = pixels + rowBytes * top;
+        uint8_t* lower = pixels + rowBytes * bottom;
+        for (size_t i = 0; i < rowBytes; i += 4) {
+            SwapRedAndBlue(upper + i);
+            if (upper != lower) {
+                SwapRedAndBlue(lower + i);
+                for (int c = 0; c < 4; ++c) {
+                    const uint8_t kept = upper[i + c];
+                    upper[i + c] = lower[i + c];
+                    lower[i + c] = kept;
+                }
+            }
+        }
+    }
+    return pixels;
+}

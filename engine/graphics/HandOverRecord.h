@@ -23,3 +23,8 @@ int TextureSide(int width, int height);
 // Writes the record's picture upright into buffer (rowTexels texels of RGBA per row, already
 // zeroed): texel (x, y) with y = 0 the top row.
 void ConvertRecord(const uint8_t* record, uint8_t* buffer, int rowTexels);
+
+// Turns the record's own pixels upright into RGBA rows of the picture's width, texel (x, y) with
+// y = 0 the top row, and returns where they start: a texture at the picture's own size needs no
+// second buffer.
+uint8_t* ConvertRecordInPlace(uint8_t* record);

@@ -135,17 +135,31 @@ bool Surface::Upload(std::unique_ptr<uint8_t[]> record, bool keepAlpha, bool siz
         target = kTextureRectangle;
         storageWidth = w;
         storageHeight = h;
+    } else if (AreNonPowerOfTwoTexturesUsed() && !repeat) {
+        // The picture keeps the one transparent column and row the square gave it on its right
+        // and bottom, which filtering reads at those edges, and no more of the square.
+        storageWidth = w < side ? w + 1 : w;
+        storageHeight = h < side ? h + 1 : h;
     }
 
-    conversionBuffer = new (std::nothrow) uint8_t[size_t{4} * storageWidth * storageHeight]();
-    if (!conversionBuffer) {
-        glDeleteTextures(1, &name);
-        ShowMessage("out of memory (tmpBitmapBits)", "error");
-        return false;
+    // A texture close to the picture's size is filled from the record itself, turned upright
+    // where it lies; the square from a zeroed buffer with the picture in its top-left corner.
+    const uint8_t* texels = nullptr;
+    const bool fromRecord = storageWidth <= w + 1 && storageHeight <= h + 1;
+    if (fromRecord) {
+        texels = ConvertRecordInPlace(record.get());
+    } else {
+        conversionBuffer = new (std::nothrow) uint8_t[size_t{4} * storageWidth * storageHeight]();
+        if (!conversionBuffer) {
+            glDeleteTextures(1, &name);
+            ShowMessage("out of memory (tmpBitmapBits)", "error");
+            return false;
+        }
+        ConvertRecord(record.get(), conversionBuffer, storageWidth);
+        record.reset();
+        texels = conversionBuffer;
     }
-    ConvertRecord(record.get(), conversionBuffer, storageWidth);
-    record.reset();
-    opaque = !keepAlpha || IsOpaque(conversionBuffer, w, h, storageWidth);
+    opaque = !keepAlpha || IsOpaque(texels, w, h, storageWidth);
 
     glDisable(GL_TEXTURE_2D);
     glEnable(target);
@@ -153,8 +167,25 @@ bool Surface::Upload(std::unique_ptr<uint8_t[]> record, bool keepAlpha, bool siz
 
     const GLint format =
         keepAlpha ? (sizedFormat ? GL_RGBA8 : GL_RGBA) : (sizedFormat ? GL_RGB8 : GL_RGB);
-    glTexImage2D(target, 0, format, storageWidth, storageHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 conversionBuffer);
+    if (fromRecord && (storageWidth != w || storageHeight != h)) {
+        glTexImage2D(target, 0, format, storageWidth, storageHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        glTexSubImage2D(target, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+        const std::vector<uint8_t> clear(
+            size_t{4} * (storageWidth > storageHeight ? storageWidth : storageHeight));
+        if (storageWidth != w) {
+            glTexSubImage2D(target, 0, w, 0, 1, storageHeight, GL_RGBA, GL_UNSIGNED_BYTE,
+                            clear.data());
+        }
+        if (storageHeight != h) {
+            glTexSubImage2D(target, 0, 0, h, storageWidth, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                            clear.data());
+        }
+    } else {
+        glTexImage2D(target, 0, format, storageWidth, storageHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texels);
+    }
+    record.reset();
 
     // GL_CLAMP_TO_EDGE where GL_CLAMP was once used: with linear filtering GL_CLAMP mixes the
     // border colour into the edge texels, a dark fringe along every picture's top and left edges.

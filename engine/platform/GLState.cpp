@@ -8,6 +8,7 @@
 namespace {
 int16_t screenWidth = 0, screenHeight = 0;
 bool textureRectangleUse = false;
+bool nonPowerOfTwoTextures = false;
 bool linearFiltering = true;
 } // namespace
 
@@ -26,6 +27,19 @@ void ProbeTextureRectangle() {
         textureRectangleUse = true;
     }
 }
+
+void ProbeNonPowerOfTwoTextures() {
+    // Textures of any size are core from OpenGL 2.0 on; before that an extension offers them.
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    nonPowerOfTwoTextures =
+        (version && version[0] >= '2' && version[0] <= '9') ||
+        (extensions && std::strstr(extensions, "GL_ARB_texture_non_power_of_two"));
+}
+
+void SetNonPowerOfTwoTextureUse(bool use) { nonPowerOfTwoTextures = use; }
+
+bool AreNonPowerOfTwoTexturesUsed() { return nonPowerOfTwoTextures; }
 
 int16_t GetScreenWidth() { return screenWidth; }
 

@@ -12,6 +12,15 @@ void InitGLState(int16_t width, int16_t height);
 // Turns texture-rectangle use on when the GL extensions offer it.
 void ProbeTextureRectangle();
 
+// Lets new textures take the picture's own size when the GL offers textures of any size.
+void ProbeNonPowerOfTwoTextures();
+
+// Chooses whether new textures take the picture's own size (tests).
+void SetNonPowerOfTwoTextureUse(bool use);
+
+// True when new textures take the picture's own size instead of a power-of-two square.
+bool AreNonPowerOfTwoTexturesUsed();
+
 // Drawing width recorded by InitGLState (0 before any context exists).
 int16_t GetScreenWidth();
 

@@ -281,6 +281,7 @@ bool GameWindow::CreateGameWindow(int16_t width, int16_t height, int16_t /*depth
     }
     InitGLState(width, height);
     ProbeTextureRectangle();
+    ProbeNonPowerOfTwoTextures();
     // Deterministic runs are not paced at all, so the swap must not wait for the display either.
     SDL_GL_SetSwapInterval(IsDeterministic() ? 0 : 1);
     return true;

@@ -129,7 +129,9 @@ TEST(BadPicture, ColourMappedAndGreyPicturesAreRead) {
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
     EXPECT_EQ((Rgba{texels[0], texels[1], texels[2], texels[3]}), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ((Rgba{texels[4], texels[5], texels[6], texels[7]}), (Rgba{0, 255, 0, 255}));
-    EXPECT_EQ((Rgba{texels[16], texels[17], texels[18], texels[19]}), (Rgba{0, 0, 255, 255}));
+    const size_t below = static_cast<size_t>(s.textureWidth) * 4;
+    EXPECT_EQ((Rgba{texels[below], texels[below + 1], texels[below + 2], texels[below + 3]}),
+              (Rgba{0, 0, 255, 255}));
     ASSERT_TRUE(s.Load(WriteFixture("grey.tga", grey).c_str()));
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
     EXPECT_EQ((Rgba{texels[4], texels[5], texels[6], texels[7]}), (Rgba{200, 200, 200, 255}));

@@ -76,3 +76,21 @@ TEST(HandOverRecord, ConversionIsUprightAndLeavesPaddingAlone) {
         }
     }
 }
+
+TEST(HandOverRecord, InPlaceConversionGivesBackThePictureItWasMadeFrom) {
+    // Odd and even heights: the middle row of an odd picture is swapped with itself.
+    for (const int height : {1, 2, 3, 4, 5}) {
+        std::vector<uint8_t> rgba;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < 3; ++x) {
+                rgba.insert(rgba.end(), {static_cast<uint8_t>(10 * x + y), static_cast<uint8_t>(y),
+                                         200, static_cast<uint8_t>(50 + x)});
+            }
+        }
+        auto record = MakeHandOverRecord(rgba.data(), 3, height);
+        ASSERT_TRUE(record);
+        const uint8_t* pixels = ConvertRecordInPlace(record.get());
+        EXPECT_EQ(pixels, record.get() + kRecordHeaderBytes);
+        EXPECT_EQ(std::vector<uint8_t>(pixels, pixels + rgba.size()), rgba) << "height " << height;
+    }
+}

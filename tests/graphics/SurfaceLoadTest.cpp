@@ -17,6 +17,13 @@ std::vector<uint8_t> TexelsOf(Surface& s) {
     return texels;
 }
 
+// Texel (x, y) of texels read by TexelsOf(s), y = 0 the top row.
+Rgba TexelAt(const std::vector<uint8_t>& texels, const Surface& s, int x, int y) {
+    const uint8_t* t =
+        &texels[(static_cast<size_t>(y) * static_cast<size_t>(s.textureWidth) + x) * 4];
+    return {t[0], t[1], t[2], t[3]};
+}
+
 GLint TexParameter(Surface& s, GLenum name) {
     s.Bind();
     GLint value = 0;
@@ -35,48 +42,76 @@ Rgba WithHalfAlpha(int x, int y) {
 } // namespace
 
 TEST(SurfaceLoad, TextureSizeTable) {
+    // Where the GL offers textures of any size, a picture keeps of the power-of-two square only
+    // the transparent column and row along its right and bottom edges.
     const struct {
-        int w, h, side;
-    } cases[] = {{1, 1, 4},       {4, 4, 4},      {200, 250, 256},
-                 {256, 256, 256}, {257, 10, 512}, {640, 480, 1024}};
-    for (const auto& c : cases) {
-        Surface s;
-        const std::string path = WritePicture("size.tga", c.w, c.h, Gradient);
-        ASSERT_TRUE(s.Load(path.c_str())) << c.w << " x " << c.h;
-        EXPECT_EQ(s.GetWidth(), c.w);
-        EXPECT_EQ(s.GetHeight(), c.h);
-        EXPECT_EQ(s.textureWidth, c.side);
-        EXPECT_EQ(s.textureHeight, c.side);
-        EXPECT_EQ(s.target, static_cast<uint32_t>(GL_TEXTURE_2D));
-        GLint glWidth = 0, glHeight = 0, format = 0;
-        s.Bind();
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &glWidth);
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &glHeight);
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
-        EXPECT_EQ(glWidth, c.side);
-        EXPECT_EQ(glHeight, c.side);
-        EXPECT_EQ(format, GL_RGBA);
-        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        int w, h, side, fittedW, fittedH;
+    } cases[] = {{1, 1, 4, 2, 2},           {4, 4, 4, 4, 4},         {200, 250, 256, 201, 251},
+                 {256, 256, 256, 256, 256}, {257, 10, 512, 258, 11}, {640, 480, 1024, 641, 481},
+                 {64, 20, 64, 64, 21}};
+    const bool probed = AreNonPowerOfTwoTexturesUsed();
+    for (const bool anySize : {false, true}) {
+        SetNonPowerOfTwoTextureUse(anySize);
+        for (const auto& c : cases) {
+            Surface s;
+            const std::string path = WritePicture("size.tga", c.w, c.h, Gradient);
+            ASSERT_TRUE(s.Load(path.c_str())) << c.w << " x " << c.h;
+            const int wantW = anySize ? c.fittedW : c.side;
+            const int wantH = anySize ? c.fittedH : c.side;
+            EXPECT_EQ(s.GetWidth(), c.w);
+            EXPECT_EQ(s.GetHeight(), c.h);
+            EXPECT_EQ(s.textureWidth, wantW) << c.w << " x " << c.h << " any size " << anySize;
+            EXPECT_EQ(s.textureHeight, wantH) << c.w << " x " << c.h << " any size " << anySize;
+            EXPECT_EQ(s.target, static_cast<uint32_t>(GL_TEXTURE_2D));
+            GLint glWidth = 0, glHeight = 0, format = 0;
+            s.Bind();
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &glWidth);
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &glHeight);
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+            EXPECT_EQ(glWidth, wantW);
+            EXPECT_EQ(glHeight, wantH);
+            EXPECT_EQ(format, GL_RGBA);
+            EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        }
     }
+    SetNonPowerOfTwoTextureUse(probed);
     EXPECT_TRUE(TakeMessages().empty());
 }
 
-TEST(SurfaceLoad, PictureUprightAtTopLeftWithTransparentPaddingAndAlphaKept) {
+TEST(SurfaceLoad, RepeatedPicturesKeepTheWholeSquare) {
+    const bool probed = AreNonPowerOfTwoTexturesUsed();
+    SetNonPowerOfTwoTextureUse(true);
     Surface s;
-    const std::string path = WritePicture("alpha.tga", 200, 250, WithHalfAlpha);
+    s.SetRepeat(true);
+    const std::string path = WritePicture("tile.tga", 200, 250, Gradient);
     ASSERT_TRUE(s.Load(path.c_str()));
+    SetNonPowerOfTwoTextureUse(probed);
+    EXPECT_EQ(s.textureWidth, 256);
+    EXPECT_EQ(s.textureHeight, 256);
     const std::vector<uint8_t> texels = TexelsOf(s);
-    size_t wrong = 0;
-    for (int y = 0; y < 256; ++y) {
-        for (int x = 0; x < 256; ++x) {
-            const uint8_t* t = &texels[(static_cast<size_t>(y) * 256 + x) * 4];
-            const Rgba got{t[0], t[1], t[2], t[3]};
-            const Rgba want = (x < 200 && y < 250) ? WithHalfAlpha(x, y) : Rgba{0, 0, 0, 0};
-            wrong += !(got == want);
+    EXPECT_EQ(TexelAt(texels, s, 220, 100), (Rgba{0, 0, 0, 0}));
+    EXPECT_EQ(TexelAt(texels, s, 199, 249), Gradient(199, 249));
+}
+
+TEST(SurfaceLoad, PictureUprightAtTopLeftWithTransparentPaddingAndAlphaKept) {
+    const bool probed = AreNonPowerOfTwoTexturesUsed();
+    for (const bool anySize : {false, true}) {
+        SetNonPowerOfTwoTextureUse(anySize);
+        Surface s;
+        const std::string path = WritePicture("alpha.tga", 200, 250, WithHalfAlpha);
+        ASSERT_TRUE(s.Load(path.c_str()));
+        const std::vector<uint8_t> texels = TexelsOf(s);
+        size_t wrong = 0;
+        for (int y = 0; y < s.textureHeight; ++y) {
+            for (int x = 0; x < s.textureWidth; ++x) {
+                const Rgba want = (x < 200 && y < 250) ? WithHalfAlpha(x, y) : Rgba{0, 0, 0, 0};
+                wrong += !(TexelAt(texels, s, x, y) == want);
+            }
         }
+        EXPECT_EQ(wrong, 0u) << "any size " << anySize;
+        EXPECT_EQ(TexelAt(texels, s, 10, 10).a, 128);
     }
-    EXPECT_EQ(wrong, 0u);
-    EXPECT_EQ(texels[(10 * 256 + 10) * 4 + 3], 128);
+    SetNonPowerOfTwoTextureUse(probed);
 }
 
 TEST(SurfaceLoad, EveryStorageLayoutGivesTheSameTexels) {
@@ -94,9 +129,8 @@ TEST(SurfaceLoad, EveryStorageLayoutGivesTheSameTexels) {
         const std::vector<uint8_t> texels = TexelsOf(s);
         for (int y = 0; y < 7; ++y) {
             for (int x = 0; x < 9; ++x) {
-                const uint8_t* t = &texels[(static_cast<size_t>(y) * 16 + x) * 4];
                 const Rgba want = layout.bits == 24 ? Opaque(picture(x, y)) : picture(x, y);
-                ASSERT_EQ((Rgba{t[0], t[1], t[2], t[3]}), want)
+                ASSERT_EQ(TexelAt(texels, s, x, y), want)
                     << "bits " << layout.bits << " rle " << layout.rle << " top "
                     << layout.topOrigin << " at " << x << "," << y;
             }
@@ -147,7 +181,7 @@ TEST(SurfaceLoad, SecondLoadReplacesTheFirstTexture) {
     ASSERT_TRUE(s.Load(blue.c_str()));
     EXPECT_EQ(s.GetWidth(), 5);
     EXPECT_EQ(s.GetHeight(), 40);
-    EXPECT_EQ(s.textureWidth, 64);
+    EXPECT_EQ(s.textureHeight, AreNonPowerOfTwoTexturesUsed() ? 41 : 64);
     // GL may hand the released name out again; if it did not, the name is gone.
     EXPECT_TRUE(s.textureName == first || !glIsTexture(first));
     const std::vector<uint8_t> texels = TexelsOf(s);
