@@ -3,6 +3,7 @@
 #include "platform/GameWindow.h"
 
 #include "platform/Clock.h"
+#include "platform/ComposeTableSkip.h"
 #include "platform/DirectDraw.h"
 #include "platform/FrameBuffer.h"
 #include "platform/FrameCapture.h"
@@ -134,9 +135,12 @@ void KeepGLDriversLoaded() {
 bool OpenWindow(bool windowed) {
     TagSdlAllocations();
     KeepGLDriversLoaded();
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "pikoro: no display could be opened: %s\n", SDL_GetError());
-        return false;
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        const ComposeTableSkip noComposeTable;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            std::fprintf(stderr, "pikoro: no display could be opened: %s\n", SDL_GetError());
+            return false;
+        }
     }
     Input_IgnoreUnreadEvents();
     const char* driver = SDL_GetCurrentVideoDriver();
