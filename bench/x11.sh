@@ -4,7 +4,8 @@
 # paced loop in an SDL + GL window), the menu and every game the menu starts, each for
 # BENCH_SECONDS (10) once the screen is up: frames per second, processor time of the whole
 # process (every thread, the GL driver's included) as a share of one core, and peak memory. Then
-# the start-up time to the first presented frame of the menu in a window. BENCH_ONLY (a pattern
+# the start-up time to the first presented frame of the menu in a window. The marks are BMP
+# captures, written in about a millisecond (a PNG takes some 100 ms to compress). BENCH_ONLY (a pattern
 # of labels, e.g. 'floor|menu') and BENCH_MODES ('window', 'full') pick a part.
 set -euo pipefail
 build=${1:-build}
@@ -53,24 +54,24 @@ row() { printf '  %-22s %6.1f fps %7.1f %% of one core %8s MiB peak\n' "$1" "$2"
 # measured; the process's processor time and the clock are read as each capture appears.
 measure() {
   local label=$1 mode=$2 script="$work/script.txt"
-  rm -f "$work"/first.png "$work"/last.png
+  rm -f "$work"/first.bmp "$work"/last.bmp
   {
     if [ -n "${3:-}" ]; then
       printf 'at 0 mouse %s %s\nat 3 button down\nat 4 button up\n' "$3" "$4"
     else
       printf 'at 0 mouse 10 300\n'
     fi
-    printf 'at %d capture %s\nat %d capture %s\nat %d quit\n' "$warm" "$work/first.png" \
-      $((warm + turns)) "$work/last.png" $((warm + turns + 2))
+    printf 'at %d capture %s\nat %d capture %s\nat %d quit\n' "$warm" "$work/first.bmp" \
+      $((warm + turns)) "$work/last.bmp" $((warm + turns + 2))
   } >"$script"
   local args=(--no-launcher --script "$script")
   [ "$mode" = window ] && args+=(--window)
   "$pikoro" "${args[@]}" 2>/dev/null &
   local pid=$!
   local c0 t0 c1 t1 peak
-  if ! wait_for "$work/first.png" "$pid"; then echo "  $label: did not run"; return; fi
+  if ! wait_for "$work/first.bmp" "$pid"; then echo "  $label: did not run"; return; fi
   c0=$(cpu_ticks "$pid"); t0=$(date +%s%N)
-  if ! wait_for "$work/last.png" "$pid"; then echo "  $label: stopped early"; return; fi
+  if ! wait_for "$work/last.bmp" "$pid"; then echo "  $label: stopped early"; return; fi
   c1=$(cpu_ticks "$pid"); t1=$(date +%s%N); peak=$(peak_mib "$pid")
   wait "$pid" 2>/dev/null || true
   row "$label" "$(awk -v n="$turns" -v t=$((t1 - t0)) 'BEGIN { print n / (t / 1e9) }')" \
@@ -103,18 +104,18 @@ for mode in ${BENCH_MODES:-window full}; do
 done
 
 grep -Eq "$only" <<<start-up || exit 0
-# Start-up, in a window: from exec until the first menu frame has been drawn and captured (an
-# upper bound: it includes writing the capture), and until the program has quit right after that
+# Start-up, in a window: from exec until the first menu frame has been drawn, read back and
+# written as a BMP file (an upper bound by a millisecond or two), and until the program has quit right after that
 # frame (it includes the shutdown).
 median_ms() { sort -n | awk '{ t[NR] = $1 } END { printf "median %.1f ms, best %.1f ms (%d runs)", t[int((NR + 1) / 2)] / 1000, t[1] / 1000, NR }'; }
-printf 'at 0 capture %s\nat 0 quit\n' "$work/first.png" >"$work/first-frame.txt"
+printf 'at 0 capture %s\nat 0 quit\n' "$work/first.bmp" >"$work/first-frame.txt"
 shown=() ended=()
 for _ in 1 2 3 4 5 6 7; do
-  rm -f "$work/first.png"
+  rm -f "$work/first.bmp"
   start=$(date +%s%N)
   "$pikoro" --no-launcher --window --script "$work/first-frame.txt" 2>/dev/null &
   pid=$!
-  wait_for "$work/first.png" "$pid" && shown+=($((($(date +%s%N) - start) / 1000)))
+  wait_for "$work/first.bmp" "$pid" && shown+=($((($(date +%s%N) - start) / 1000)))
   wait "$pid" 2>/dev/null || true
   ended+=($((($(date +%s%N) - start) / 1000)))
 done

@@ -1,5 +1,5 @@
-// Frame captures: the frame read back from the offscreen framebuffer, PNG files of it, and the
-// scripted captures and quit.
+// Frame captures: the frame read back from the offscreen framebuffer, PNG (or BMP) files of it,
+// and the scripted captures and quit.
 #include "platform/FrameCapture.h"
 
 #include "platform/FrameBuffer.h"
@@ -11,6 +11,7 @@
 #include "platform/WindowState.h"
 
 #include <cstdio>
+#include <cstring>
 #include <stb_image_write.h>
 #include <string>
 #include <vector>
@@ -32,6 +33,12 @@ bool CaptureFramePNG(const char* path) {
     // The frame is shown opaque whatever alpha the drawing left behind.
     for (size_t i = 3; i < rgba.size(); i += 4) {
         rgba[i] = 255;
+    }
+    // A name ending in .bmp asks for an uncompressed picture: a marker written in a millisecond
+    // where compressing a PNG takes a good part of a hundred.
+    const size_t length = std::strlen(path);
+    if (length >= 4 && std::strcmp(path + length - 4, ".bmp") == 0) {
+        return stbi_write_bmp(path, width, height, 4, rgba.data()) != 0;
     }
     return stbi_write_png(path, width, height, 4, rgba.data(), width * 4) != 0;
 }

@@ -3,7 +3,8 @@
 #pragma once
 #include <cstdint>
 
-// Saves the 640 x 480 frame being presented as a PNG file; false when it cannot be written.
+// Saves the 640 x 480 frame being presented as a PNG file (a BMP file when the name ends in .bmp);
+// false when it cannot be written.
 bool CaptureFramePNG(const char* path);
 
 // Reads the 640 x 480 frame drawn so far into rgba (640 * 480 * 4 bytes, top row first).

@@ -1,6 +1,7 @@
 // The real program run headless and in a real window: options, scripts, captures, exit codes.
 #include "support/Replay.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -42,6 +43,26 @@ TEST(Program, AHeadlessScriptedRunCapturesAFrameAndQuits) {
     const replay::Image frame = LoadPng(dir + "/frame.png");
     EXPECT_EQ(frame.width, 640);
     EXPECT_EQ(frame.height, 480);
+}
+
+TEST(Program, ACaptureNamedBmpIsTheSameFrameUncompressed) {
+    const std::string dir = MakeWorkDir("bmp-capture");
+    const replay::RunResult run =
+        RunScript(dir, "at 0 mouse 320 240\nat 2 capture " + dir + "/frame.png\nat 2 capture " +
+                           dir + "/frame.bmp\nat 4 quit\n");
+    EXPECT_EQ(run.status, 0) << run.errorOutput;
+    std::FILE* file = std::fopen((dir + "/frame.bmp").c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    char magic[2] = {};
+    EXPECT_EQ(std::fread(magic, 1, 2, file), 2u);
+    std::fclose(file);
+    EXPECT_EQ(std::string(magic, 2), "BM");
+    const replay::Image png = LoadPng(dir + "/frame.png");
+    const replay::Image bmp = LoadPng(dir + "/frame.bmp");
+    ASSERT_EQ(png.width, 640);
+    EXPECT_EQ(bmp.width, png.width);
+    EXPECT_EQ(bmp.height, png.height);
+    EXPECT_TRUE(bmp.rgba == png.rgba);
 }
 
 TEST(Program, RunsInARealWindowUnderAnXServer) {
