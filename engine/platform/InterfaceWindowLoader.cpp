@@ -6,7 +6,9 @@
 #include "platform/Paths.h"
 #include "platform/Translation.h"
 
+#include <cstdio>
 #include <dlfcn.h>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,9 +39,10 @@ std::string ModulePath(const std::string& executable) {
     if (IsRegularFile(beside)) {
         return beside;
     }
-    const std::string installed =
-        kModuleFromBin[0] == '/' ? kModuleFromBin : folder + "/" + kModuleFromBin;
-    return installed + "/" + kInterfaceModuleFile;
+    const std::filesystem::path installed = kModuleFromBin[0] == '/'
+                                                ? std::filesystem::path(kModuleFromBin)
+                                                : std::filesystem::path(folder) / kModuleFromBin;
+    return (installed / kInterfaceModuleFile).lexically_normal().string();
 }
 
 // Loads the module and takes its table; null, and the reason in *whyNot, when it cannot.
@@ -71,11 +74,16 @@ const InterfaceModuleTable* Load(std::string* whyNot) {
     return table;
 }
 
-// The module, loaded on the first call; null (and the reason in *whyNot) when it cannot be.
+// The module, loaded on the first call; null (and the reason in *whyNot) when it cannot be. The
+// reason is also said in full on the standard error stream, once: a message box cuts it short.
 const InterfaceModuleTable* LoadedModule(std::string* whyNot) {
     if (!moduleTried) {
         moduleTried = true;
         module = Load(&moduleError);
+        if (module == nullptr) {
+            std::fprintf(stderr, "pikoro: the launcher window's module cannot be loaded: %s\n",
+                         moduleError.c_str());
+        }
     }
     if (module == nullptr) {
         *whyNot = moduleError;
