@@ -49,7 +49,7 @@ std::string ModulePath(const std::string& executable) {
 const InterfaceModuleTable* Load(std::string* whyNot) {
     const std::string executable = ExecutablePath();
     if (executable.empty() || executable[0] != '/') {
-        *whyNot = "the program's own folder is unknown, so is its window module";
+        *whyNot = "the program's own folder cannot be read, so its window module cannot be found";
         return nullptr;
     }
     const std::string path = ModulePath(executable);
