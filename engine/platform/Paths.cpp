@@ -45,18 +45,22 @@ bool UnderData(const char* name, const char** rest) {
 }
 } // namespace
 
+std::string ExecutablePath() {
+    char found[4096];
+    const ssize_t length = readlink("/proc/self/exe", found, sizeof found - 1);
+    return length <= 0 ? std::string() : std::string(found, static_cast<size_t>(length));
+}
+
 void FindResourceBase() {
     if (baseFolder[0] != '\0') {
         return;
     }
-    char found[4096];
-    const ssize_t length = readlink("/proc/self/exe", found, sizeof found - 1);
-    if (length <= 0) {
+    const std::string found = ExecutablePath();
+    if (found.empty()) {
         CopyCut(baseFolder, ".");
         return;
     }
-    found[length] = '\0';
-    FindResourceBaseFrom(found);
+    FindResourceBaseFrom(found.c_str());
 }
 
 void FindResourceBaseFrom(const char* executable) {

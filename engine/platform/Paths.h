@@ -2,6 +2,10 @@
 // folder in share/pikoro), asset paths resolved against it, and opening a document with the
 // desktop's default application.
 #pragma once
+#include <string>
+
+// The running executable's absolute path (/proc/self/exe); empty when it cannot be read.
+std::string ExecutablePath();
 
 // Finds the executable's folder the first time it is called; later calls do nothing.
 void FindResourceBase();

@@ -1,6 +1,7 @@
-// The install: into a scratch DESTDIR, the program, its data and its desktop files where the
-// desktop looks for them; the installed program, started from another folder, finds its data in
-// ../share/pikoro and shows the menu; a second install and a run change nothing.
+// The install: into a scratch DESTDIR, the program, its launcher window's module, its data and its
+// desktop files where the desktop looks for them; the installed program, started from another
+// folder, finds its data in ../share/pikoro and shows the menu, and its launcher loads the module;
+// a second install and a run change nothing.
 #include "support/Replay.h"
 
 #include <filesystem>
@@ -35,8 +36,10 @@ TEST(Install, PutsEverythingInItsPlaceAndTheInstalledProgramFindsItsData) {
     ASSERT_NE(first.find("status=0"), std::string::npos) << first;
 
     const std::string icons = "share/icons/hicolor/";
+    const std::string module = PIKORO_INTERFACE_MODULE_DIR "/pikoro-interface.so";
     std::vector<std::string> expected = {
         "bin/pikoro",
+        module,
         "share/pikoro/gfx/arrow.tga",
         "share/pikoro/gfx/maingames.tga",
         "share/pikoro/audio/musicintro.ogg",
@@ -87,5 +90,17 @@ TEST(Install, PutsEverythingInItsPlaceAndTheInstalledProgramFindsItsData) {
                                           replay::ExpectedPicture("menu", "at-rest")),
               "");
     EXPECT_EQ(FilesUnder(destdir), installed);
+
+    // The installed launcher loads its window module: without a display it gets as far as GTK
+    // saying so (a module that did not load would be named instead). It stores its preferences
+    // as it ends, so this comes last.
+    const std::string headless = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen "
+                                 "LC_ALL=C XDG_CONFIG_HOME='" +
+                                 elsewhere + "/config' ";
+    const std::string launcher = replay::Output("cd '" + elsewhere + "' && " + headless + "'" +
+                                                root + "/bin/pikoro' 2>&1; echo status=$?");
+    EXPECT_NE(launcher.find("no display was found"), std::string::npos) << launcher;
+    EXPECT_EQ(launcher.find("module cannot be loaded"), std::string::npos) << launcher;
+    EXPECT_NE(launcher.find("status=1"), std::string::npos) << launcher;
 }
 } // namespace

@@ -50,7 +50,8 @@ std::map<std::string, std::string> ProgramCopy::Environment(const std::string& d
             {"NO_AT_BRIDGE", "1"}};
 }
 
-ProgramCopy MakeProgramCopy(const std::string& name, bool withDescription) {
+ProgramCopy MakeProgramCopy(const std::string& name, bool withDescription,
+                            bool withInterfaceModule) {
     ProgramCopy copy;
     copy.dir = replay::MakeWorkDir(name);
     copy.program = copy.dir + "/pikoro";
@@ -59,6 +60,9 @@ ProgramCopy MakeProgramCopy(const std::string& name, bool withDescription) {
     copy.openedPagesFile = copy.dir + "/opened.txt";
     const fs::path built = fs::path(PIKORO_BUILD_DIR);
     fs::copy_file(built / "pikoro", copy.program);
+    if (withInterfaceModule) {
+        fs::copy_file(built / "pikoro-interface.so", fs::path(copy.dir) / "pikoro-interface.so");
+    }
     fs::create_directories(copy.dataDir);
     for (const char* part : {"gfx", "audio", "help", "locale", "launcher.css", "launcher.ui"}) {
         if (std::string(part) == "launcher.ui" && !withDescription) {

@@ -10,16 +10,19 @@
 
 namespace launcher {
 
-// A copy of the program in a test's folder, with a data folder of its own (the generated files
-// linked from the build), a configuration home and a stand-in for xdg-open that notes the page.
+// A copy of the program (and its launcher window's module) in a test's folder, with a data folder
+// of its own (the generated files linked from the build), a configuration home and a stand-in for
+// xdg-open that notes the page.
 struct ProgramCopy {
     std::string dir, program, dataDir, preferencesFile, openedPagesFile;
     // The environment of a run on `display` (English unless changed).
     std::map<std::string, std::string> Environment(const std::string& display) const;
 };
 
-// Makes the copy; withDescription false leaves data/launcher.ui out.
-ProgramCopy MakeProgramCopy(const std::string& name, bool withDescription = true);
+// Makes the copy, with the launcher window's module beside it; withDescription false leaves
+// data/launcher.ui out, withInterfaceModule false the module.
+ProgramCopy MakeProgramCopy(const std::string& name, bool withDescription = true,
+                            bool withInterfaceModule = true);
 
 // A window on the X display.
 struct Window {

@@ -1,16 +1,12 @@
-// Interface-description windows on GTK 3: GtkBuilder files, controls named by their number,
-// buttons that send commands through the window's "launcher.command" action.
-#include "platform/InterfaceWindow.h"
-
+// The launcher window's module: interface-description windows on GTK 3 (GtkBuilder files, controls
+// named by their number, buttons that send commands through the window's "launcher.command"
+// action), handed to the program as one table of functions.
+#include "platform/InterfaceModule.h"
 #include "platform/Translation.h"
 
 #include <cstring>
 #include <gtk/gtk.h>
-#include <unistd.h>
-
-struct InterfaceDescription {
-    std::string path;
-};
+#include <type_traits>
 
 struct InterfaceWindow {
     GtkBuilder* builder = nullptr;
@@ -73,34 +69,20 @@ void UseStyleSheetBeside(const std::string& descriptionPath) {
     }
     g_object_unref(provider);
 }
-} // namespace
 
-InterfaceDescription* OpenInterfaceDescription(const char* path) {
-    if (path == nullptr || !g_file_test(path, G_FILE_TEST_IS_REGULAR) || access(path, R_OK) != 0) {
-        return nullptr;
-    }
-    return new InterfaceDescription{path};
-}
-
-void DisposeInterfaceDescription(InterfaceDescription* description) { delete description; }
-
-InterfaceWindow* CreateWindowFromDescription(InterfaceDescription* description, const char* name,
-                                             std::string* whyNot) {
-    if (description == nullptr) {
-        *whyNot = Translate("no interface description");
-        return nullptr;
-    }
+// Each function below does what its namesake in InterfaceWindow.h does.
+InterfaceWindow* CreateWindow(const char* descriptionPath, const char* name, std::string* whyNot) {
     // The program chooses its own locale (numbers stay in the C locale).
     gtk_disable_setlocale();
     if (!gtk_init_check(nullptr, nullptr)) {
         *whyNot = Translate("no display was found");
         return nullptr;
     }
-    UseStyleSheetBeside(description->path);
+    UseStyleSheetBeside(descriptionPath);
     GtkBuilder* builder = gtk_builder_new();
     gtk_builder_set_translation_domain(builder, kTextDomain);
     GError* error = nullptr;
-    if (!gtk_builder_add_from_file(builder, description->path.c_str(), &error)) {
+    if (!gtk_builder_add_from_file(builder, descriptionPath, &error)) {
         *whyNot = error ? error->message : Translate("it cannot be read");
         g_clear_error(&error);
         g_object_unref(builder);
@@ -124,7 +106,7 @@ InterfaceWindow* CreateWindowFromDescription(InterfaceDescription* description, 
     return window;
 }
 
-InterfaceControl* FindControl(InterfaceWindow* window, int controlId) {
+InterfaceControl* Find(InterfaceWindow* window, int controlId) {
     if (window == nullptr) {
         return nullptr;
     }
@@ -135,7 +117,7 @@ InterfaceControl* FindControl(InterfaceWindow* window, int controlId) {
     return reinterpret_cast<InterfaceControl*>(object);
 }
 
-int32_t GetControlValue(InterfaceControl* control) {
+int32_t GetValue(InterfaceControl* control) {
     GObject* object = reinterpret_cast<GObject*>(control);
     if (object == nullptr) {
         return 0;
@@ -149,7 +131,7 @@ int32_t GetControlValue(InterfaceControl* control) {
     return 0;
 }
 
-void SetControlValue(InterfaceControl* control, int32_t value) {
+void SetValue(InterfaceControl* control, int32_t value) {
     GObject* object = reinterpret_cast<GObject*>(control);
     if (object == nullptr) {
         return;
@@ -166,8 +148,7 @@ void SetControlValue(InterfaceControl* control, int32_t value) {
     }
 }
 
-void InstallWindowHandlers(InterfaceWindow* window, WindowClosedHandler closed,
-                           CommandHandler command) {
+void InstallHandlers(InterfaceWindow* window, WindowClosedHandler closed, CommandHandler command) {
     if (window == nullptr) {
         return;
     }
@@ -177,7 +158,7 @@ void InstallWindowHandlers(InterfaceWindow* window, WindowClosedHandler closed,
         g_signal_connect(window->window, "delete-event", G_CALLBACK(OnDelete), window);
 }
 
-void RemoveWindowHandlers(InterfaceWindow* window) {
+void RemoveHandlers(InterfaceWindow* window) {
     if (window == nullptr) {
         return;
     }
@@ -189,7 +170,7 @@ void RemoveWindowHandlers(InterfaceWindow* window) {
     window->command = nullptr;
 }
 
-void ShowInterfaceWindow(InterfaceWindow* window) {
+void Show(InterfaceWindow* window) {
     if (window == nullptr) {
         return;
     }
@@ -200,19 +181,19 @@ void ShowInterfaceWindow(InterfaceWindow* window) {
     gtk_window_present(GTK_WINDOW(window->window));
 }
 
-void RunInterfaceEventLoop() { gtk_main(); }
+void RunEventLoop() { gtk_main(); }
 
-void QuitInterfaceEventLoop() {
+void QuitEventLoop() {
     if (gtk_main_level() > 0) {
         gtk_main_quit();
     }
 }
 
-void DisposeInterfaceWindow(InterfaceWindow* window) {
+void Dispose(InterfaceWindow* window) {
     if (window == nullptr) {
         return;
     }
-    RemoveWindowHandlers(window);
+    RemoveHandlers(window);
     gtk_widget_destroy(window->window);
     g_object_unref(window->actions);
     g_object_unref(window->builder);
@@ -220,9 +201,22 @@ void DisposeInterfaceWindow(InterfaceWindow* window) {
     Drain();
 }
 
-void SendInterfaceCommand(InterfaceWindow* window, const char* command) {
+void SendCommand(InterfaceWindow* window, const char* command) {
     if (window != nullptr) {
         g_action_group_activate_action(G_ACTION_GROUP(window->actions), kCommandAction,
                                        g_variant_new_string(command));
     }
 }
+
+constexpr InterfaceModuleTable kTable = {
+    kInterfaceModuleVersion, CreateWindow, Find,         GetValue,      SetValue, InstallHandlers,
+    RemoveHandlers,          Show,         RunEventLoop, QuitEventLoop, Dispose,  SendCommand,
+};
+} // namespace
+
+// The module's one entry point: the table of its functions.
+extern "C" __attribute__((visibility("default"))) const InterfaceModuleTable*
+PikoroInterfaceModule() {
+    return &kTable;
+}
+static_assert(std::is_same_v<decltype(&PikoroInterfaceModule), InterfaceModuleEntry>);
