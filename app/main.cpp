@@ -19,6 +19,7 @@
 #include "platform/GameWindow.h"
 #include "platform/GamepadPlay.h"
 #include "platform/InputSource.h"
+#include "platform/LargeAllocations.h"
 #include "platform/Message.h"
 #include "platform/Paths.h"
 #include "platform/RunMode.h"
@@ -63,6 +64,7 @@ void RunMainLoop() {
 } // namespace
 
 int main(int argc, char** argv) {
+    ReturnLargeBlocksToTheSystem();
     Options options;
     std::string error;
     if (!ParseOptions(argc, argv, &options, &error)) {
