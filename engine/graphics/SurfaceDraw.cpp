@@ -16,6 +16,35 @@ bool IsWholeRect(float left, float top, float right, float bottom) {
 // Truncates toward zero to a 16-bit vertex coordinate.
 int16_t Trunc16(float v) { return static_cast<int16_t>(static_cast<int>(v)); }
 
+// True while GL's current colour is opaque white, which leaves the pictures drawn as they are.
+bool IsColourOpaqueWhite() {
+    GLfloat colour[4] = {0, 0, 0, 0};
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    return colour[0] == 1 && colour[1] == 1 && colour[2] == 1 && colour[3] == 1;
+}
+
+// For the life of a draw, takes the texture's colours as they are when the current colour would
+// leave them so: the multiplication by one is otherwise done for every pixel, a good part of the
+// software renderer's work for a picture.
+class TextureColoursAsTheyAre {
+  public:
+    explicit TextureColoursAsTheyAre(bool asTheyAre) : replaced(asTheyAre) {
+        if (replaced) {
+            glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+        }
+    }
+    ~TextureColoursAsTheyAre() {
+        if (replaced) {
+            glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+        }
+    }
+    TextureColoursAsTheyAre(const TextureColoursAsTheyAre&) = delete;
+    TextureColoursAsTheyAre& operator=(const TextureColoursAsTheyAre&) = delete;
+
+  private:
+    bool replaced;
+};
+
 // OpenGL height of the screen row y, in 16-bit arithmetic.
 int16_t ScreenToGLY(int16_t y) { return static_cast<int16_t>(GetScreenHeight() - y); }
 
@@ -56,7 +85,10 @@ void Surface::Blit(float left, float top, float right, float bottom, int16_t x, 
     Bind();
     const bool blendSkipped = ApplyDrawState(IsPlainView() && IsWholeRect(left, top, right, bottom),
                                              CurrentColourAlpha());
-    FlippedQuad(*this, left, top, right, bottom, x, Y, x + w, Y - h, flipH, flipV);
+    {
+        const TextureColoursAsTheyAre colours(IsColourOpaqueWhite());
+        FlippedQuad(*this, left, top, right, bottom, x, Y, x + w, Y - h, flipH, flipV);
+    }
     if (blendSkipped) {
         glEnable(GL_BLEND);
     }
@@ -93,6 +125,7 @@ void Surface::DrawSprite(float left, float top, float right, float bottom, int16
     const bool blendSkipped =
         ApplyDrawState(!transformed && IsPlainView() && IsWholeRect(left, top, right, bottom),
                        alpha != 1 ? alpha : CurrentColourAlpha());
+    const TextureColoursAsTheyAre colours(alpha == 1 && IsColourOpaqueWhite());
     if (transformed) {
         const int a = Trunc16(-hw);
         const int b = Trunc16(hh);
@@ -126,6 +159,7 @@ void Surface::DrawTiledRotated(int16_t x, int16_t y, int16_t w, int16_t h, float
     glPushMatrix();
     glTranslatef(x + hw, Y - hh, 0);
     glRotatef(angle, 0, 0, 1);
+    const TextureColoursAsTheyAre colours(IsColourOpaqueWhite());
     glBegin(GL_QUADS);
     glTexCoord2f(n, n);
     glVertex3i(Trunc16(-hw), Trunc16(hh), 0);

@@ -290,6 +290,11 @@ TEST(Draw, OperationsLeaveTheStateTheyDocument) {
     s->DrawTiledRotated(0, 0, 64, 64, 1, 20);
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     EXPECT_EQ(ModelView(), view);
+    // Pictures drawn in opaque white take their colours as they are, and the colour multiplies
+    // them again afterwards.
+    GLint environment = 0;
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &environment);
+    EXPECT_EQ(environment, GL_MODULATE);
     GLint mode = 0;
     glGetIntegerv(GL_MATRIX_MODE, &mode);
     EXPECT_EQ(mode, GL_MODELVIEW);
