@@ -159,7 +159,8 @@ bool Surface::Upload(std::unique_ptr<uint8_t[]> record, bool keepAlpha, bool siz
         record.reset();
         texels = conversionBuffer;
     }
-    opaque = !keepAlpha || IsOpaque(texels, w, h, storageWidth);
+    // The record's rows are the picture's width; the square's rows are its side.
+    opaque = !keepAlpha || IsOpaque(texels, w, h, fromRecord ? w : storageWidth);
 
     glDisable(GL_TEXTURE_2D);
     glEnable(target);

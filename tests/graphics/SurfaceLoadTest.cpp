@@ -228,3 +228,22 @@ TEST(SurfaceLoad, RectangleTexturesHoldThePictureAtItsOwnSize) {
     glDisable(kTextureRectangle);
     glEnable(GL_TEXTURE_2D);
 }
+
+TEST(SurfaceLoad, OpacityIsReadOverThePictureAtEveryStorageSize) {
+    // One transparent texel at the start of the second row, which a wrong row length steps over.
+    const PixelFunction oneHole = [](int x, int y) {
+        return Rgba{10, 20, 30, static_cast<uint8_t>(x == 0 && y == 1 ? 0 : 255)};
+    };
+    const bool probed = AreNonPowerOfTwoTexturesUsed();
+    for (const bool anySize : {false, true}) {
+        SetNonPowerOfTwoTextureUse(anySize);
+        Surface holed, whole;
+        ASSERT_TRUE(holed.Load(WritePicture("holed.tga", 5, 4, oneHole).c_str()));
+        ASSERT_TRUE(whole.Load(WritePicture("whole.tga", 5, 4, [](int x, int y) {
+                                   return Opaque(Gradient(x, y));
+                               }).c_str()));
+        EXPECT_FALSE(holed.opaque) << "any size " << anySize;
+        EXPECT_TRUE(whole.opaque) << "any size " << anySize;
+    }
+    SetNonPowerOfTwoTextureUse(probed);
+}
