@@ -6,11 +6,13 @@
 # process (every thread, the GL driver's included) as a share of one core, and peak memory. Then
 # the start-up time to the first presented frame of the menu in a window. The marks are BMP
 # captures, written in about a millisecond (a PNG takes some 100 ms to compress). BENCH_ONLY (a pattern
-# of labels, e.g. 'floor|menu') and BENCH_MODES ('window', 'full') pick a part.
+# of labels, e.g. 'floor|menu') and BENCH_MODES ('window', 'full') pick a part; BENCH_ROUNDS (1)
+# measures each row that many times and keeps the round with the smallest processor share.
 set -euo pipefail
 build=${1:-build}
 pikoro=${PIKORO:-$build/pikoro}
 seconds=${BENCH_SECONDS:-10}
+rounds=${BENCH_ROUNDS:-1}
 for tool in Xvfb openbox xprop; do
   command -v "$tool" >/dev/null || { echo "in an X window: no $tool, skipped (make deps)"; exit 0; }
 done
@@ -49,10 +51,11 @@ wait_for() { # file, pid: true once the file exists, false when the process ende
 # row LABEL FPS SHARE PEAK
 row() { printf '  %-22s %6.1f fps %7.1f %% of one core %8s MiB peak\n' "$1" "$2" "$3" "$4"; }
 
-# measure LABEL MODE [X Y]: the program in MODE (window or full), entering the game whose menu
-# picture is at X Y (no point: the menu itself). Scripted captures mark the first and last turn
-# measured; the process's processor time and the clock are read as each capture appears.
-measure() {
+# measure_once LABEL MODE [X Y]: the program in MODE (window or full), entering the game whose
+# menu picture is at X Y (no point: the menu itself); prints "FPS SHARE PEAK". Scripted captures
+# mark the first and last turn measured; the process's processor time and the clock are read as
+# each capture appears.
+measure_once() {
   local label=$1 mode=$2 script="$work/script.txt"
   rm -f "$work"/first.bmp "$work"/last.bmp
   {
@@ -69,25 +72,47 @@ measure() {
   "$pikoro" "${args[@]}" 2>/dev/null &
   local pid=$!
   local c0 t0 c1 t1 peak
-  if ! wait_for "$work/first.bmp" "$pid"; then echo "  $label: did not run"; return; fi
+  if ! wait_for "$work/first.bmp" "$pid"; then echo "  $label: did not run" >&2; return 1; fi
   c0=$(cpu_ticks "$pid"); t0=$(date +%s%N)
-  if ! wait_for "$work/last.bmp" "$pid"; then echo "  $label: stopped early"; return; fi
+  if ! wait_for "$work/last.bmp" "$pid"; then echo "  $label: stopped early" >&2; return 1; fi
   c1=$(cpu_ticks "$pid"); t1=$(date +%s%N); peak=$(peak_mib "$pid")
   wait "$pid" 2>/dev/null || true
-  row "$label" "$(awk -v n="$turns" -v t=$((t1 - t0)) 'BEGIN { print n / (t / 1e9) }')" \
+  echo "$(awk -v n="$turns" -v t=$((t1 - t0)) 'BEGIN { print n / (t / 1e9) }')" \
     "$(awk -v c=$((c1 - c0)) -v t=$((t1 - t0)) -v hz="$ticks" 'BEGIN { print 100 * c / hz / (t / 1e9) }')" \
     "$peak"
 }
 
-# The floor: the empty paced loop measures itself.
-floor() {
+# floor_once MODE: the empty paced loop measures itself; prints "FPS SHARE PEAK".
+floor_once() {
   local flag=()
   [ "$1" = full ] && flag=(--full-screen)
+  "$build/bench_frame_loop" --seconds "$seconds" "${flag[@]}" 2>/dev/null |
+    awk '{ print $1, $6, $13 }'
+}
+
+# best_of LABEL COMMAND...: runs the measurement BENCH_ROUNDS times and prints the row of the
+# round with the smallest processor share: on a shared machine other tenants only ever add to the
+# time a round takes, so the smallest is the figure nearest the program's own cost.
+best_of() {
+  local label=$1 best="" line
+  shift
+  for _ in $(seq "$rounds"); do
+    line=$("$@") || return 0
+    if [ -z "$best" ] || awk -v a="$line" -v b="$best" \
+      'BEGIN { split(a, x, " "); split(b, y, " "); exit !(x[2] < y[2]) }'; then
+      best=$line
+    fi
+  done
+  local fps share peak
+  read -r fps share peak <<<"$best"
+  row "$label" "$fps" "$share" "$peak"
+}
+
+measure() { best_of "$1" measure_once "$@"; }
+
+floor() {
   if [ ! -x "$build/bench_frame_loop" ]; then echo "  floor: not built"; return; fi
-  local line fps share peak
-  line=$("$build/bench_frame_loop" --seconds "$seconds" "${flag[@]}" 2>/dev/null)
-  read -r fps share peak < <(awk '{ print $1, $6, $13 }' <<<"$line")
-  row "floor (empty loop)" "$fps" "$share" "$peak"
+  best_of "floor (empty loop)" floor_once "$1"
 }
 
 games=()
