@@ -142,11 +142,10 @@ bool Surface::Upload(std::unique_ptr<uint8_t[]> record, bool keepAlpha, bool siz
         storageHeight = h < side ? h + 1 : h;
     }
 
-    // A texture close to the picture's size is filled from the record itself, turned upright
-    // where it lies; the square from a zeroed buffer with the picture in its top-left corner.
+    // A texture of the picture's own size is filled from the record itself, turned upright where
+    // it lies; a larger one from a zeroed buffer with the picture in its top-left corner.
     const uint8_t* texels = nullptr;
-    const bool fromRecord = storageWidth <= w + 1 && storageHeight <= h + 1;
-    if (fromRecord) {
+    if (storageWidth == w && storageHeight == h) {
         texels = ConvertRecordInPlace(record.get());
     } else {
         conversionBuffer = new (std::nothrow) uint8_t[size_t{4} * storageWidth * storageHeight]();
@@ -159,8 +158,7 @@ bool Surface::Upload(std::unique_ptr<uint8_t[]> record, bool keepAlpha, bool siz
         record.reset();
         texels = conversionBuffer;
     }
-    // The record's rows are the picture's width; the square's rows are its side.
-    opaque = !keepAlpha || IsOpaque(texels, w, h, fromRecord ? w : storageWidth);
+    opaque = !keepAlpha || IsOpaque(texels, w, h, storageWidth);
 
     glDisable(GL_TEXTURE_2D);
     glEnable(target);
@@ -168,24 +166,8 @@ bool Surface::Upload(std::unique_ptr<uint8_t[]> record, bool keepAlpha, bool siz
 
     const GLint format =
         keepAlpha ? (sizedFormat ? GL_RGBA8 : GL_RGBA) : (sizedFormat ? GL_RGB8 : GL_RGB);
-    if (fromRecord && (storageWidth != w || storageHeight != h)) {
-        glTexImage2D(target, 0, format, storageWidth, storageHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
-        glTexSubImage2D(target, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, texels);
-        const std::vector<uint8_t> clear(
-            size_t{4} * (storageWidth > storageHeight ? storageWidth : storageHeight));
-        if (storageWidth != w) {
-            glTexSubImage2D(target, 0, w, 0, 1, storageHeight, GL_RGBA, GL_UNSIGNED_BYTE,
-                            clear.data());
-        }
-        if (storageHeight != h) {
-            glTexSubImage2D(target, 0, 0, h, storageWidth, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                            clear.data());
-        }
-    } else {
-        glTexImage2D(target, 0, format, storageWidth, storageHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texels);
-    }
+    glTexImage2D(target, 0, format, storageWidth, storageHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texels);
     record.reset();
 
     // GL_CLAMP_TO_EDGE where GL_CLAMP was once used: with linear filtering GL_CLAMP mixes the
