@@ -85,10 +85,8 @@ void Surface::Blit(float left, float top, float right, float bottom, int16_t x, 
     Bind();
     const bool blendSkipped = ApplyDrawState(IsPlainView() && IsWholeRect(left, top, right, bottom),
                                              CurrentColourAlpha());
-    {
-        const TextureColoursAsTheyAre colours(IsColourOpaqueWhite());
-        FlippedQuad(*this, left, top, right, bottom, x, Y, x + w, Y - h, flipH, flipV);
-    }
+    const TextureColoursAsTheyAre colours(IsColourOpaqueWhite());
+    FlippedQuad(*this, left, top, right, bottom, x, Y, x + w, Y - h, flipH, flipV);
     if (blendSkipped) {
         glEnable(GL_BLEND);
     }
