@@ -97,6 +97,8 @@ void Surface::ReleaseTexture() {
         glDeleteTextures(1, &textureName);
         width = 0;
         height = 0;
+        cover = CoverMap();
+        coverPieces.Clear();
     }
 }
 
@@ -159,6 +161,7 @@ bool Surface::Upload(std::unique_ptr<uint8_t[]> record, bool keepAlpha, bool siz
         texels = conversionBuffer;
     }
     opaque = !keepAlpha || IsOpaque(texels, w, h, storageWidth);
+    cover = opaque ? CoverMap() : MapCover(texels, w, h, storageWidth);
 
     glDisable(GL_TEXTURE_2D);
     glEnable(target);

@@ -1,5 +1,7 @@
 // Surface: one picture of the game held as an OpenGL texture, and the drawing operations.
 #pragma once
+#include "graphics/CoverMap.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -47,6 +49,10 @@ class Surface {
     float textureHeight = 0;
     // Every texel of the picture (not the padding around it) is fully opaque.
     bool opaque = false;
+    // Where the picture is empty, partly covered or opaque (no cells when it is opaque).
+    CoverMap cover;
+    // The pieces of the rectangles of the picture drawn lately.
+    CoverPieceCache coverPieces;
     // The minifying and magnifying filter last given to the texture.
     int32_t appliedFilter = 0;
 

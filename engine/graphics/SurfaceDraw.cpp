@@ -2,9 +2,11 @@
 // tiled background, each one immediate-mode quad in screen pixels.
 #include "graphics/Surface.h"
 
+#include "graphics/CoverMap.h"
 #include "platform/GLState.h"
 
 #include <GL/gl.h>
+#include <vector>
 
 namespace {
 // True when the rectangle's corners are whole texels.
@@ -48,10 +50,10 @@ class TextureColoursAsTheyAre {
 // OpenGL height of the screen row y, in 16-bit arithmetic.
 int16_t ScreenToGLY(int16_t y) { return static_cast<int16_t>(GetScreenHeight() - y); }
 
-// One quad with its vertices in the order top-left, bottom-left, bottom-right, top-right and the
-// source corners the flips choose for them.
-void FlippedQuad(const Surface& s, float left, float top, float right, float bottom, int x0, int y0,
-                 int x1, int y1, bool flipH, bool flipV) {
+// The vertices of one quad, top-left, bottom-left, bottom-right, top-right, with the source
+// corners the flips choose for them.
+void QuadVertices(const Surface& s, float left, float top, float right, float bottom, int x0,
+                  int y0, int x1, int y1, bool flipH, bool flipV) {
     float sl = left, sr = right, tt = top, tb = bottom;
     if (s.target == GL_TEXTURE_2D) {
         sl /= s.textureWidth;
@@ -63,7 +65,6 @@ void FlippedQuad(const Surface& s, float left, float top, float right, float bot
     const float u1 = flipH ? sl : sr;
     const float v0 = flipV ? tb : tt;
     const float v1 = flipV ? tt : tb;
-    glBegin(GL_QUADS);
     glTexCoord2f(u0, v0);
     glVertex3i(x0, y0, 0);
     glTexCoord2f(u0, v1);
@@ -72,8 +73,59 @@ void FlippedQuad(const Surface& s, float left, float top, float right, float bot
     glVertex3i(x1, y1, 0);
     glTexCoord2f(u1, v0);
     glVertex3i(x1, y0, 0);
+}
+
+void FlippedQuad(const Surface& s, float left, float top, float right, float bottom, int x0, int y0,
+                 int x1, int y1, bool flipH, bool flipV) {
+    glBegin(GL_QUADS);
+    QuadVertices(s, left, top, right, bottom, x0, y0, x1, y1, flipH, flipV);
     glEnd();
 }
+
+// Draws the whole-texel source rectangle texel for pixel at (x, Y), Y the OpenGL row of its top,
+// in the pieces of the surface's cover map: the empty cells, which blending over would leave as
+// they are, are left out and, when the draw is opaque where the picture is, the opaque pieces are
+// drawn without blending. False, with nothing drawn, when the surface blends otherwise or has no
+// cover map for the rectangle.
+bool DrawInPieces(Surface& s, float left, float top, float right, float bottom, int x, int Y,
+                  bool opaqueDraw) {
+    if (s.blendSource != GL_SRC_ALPHA || s.blendDest != GL_ONE_MINUS_SRC_ALPHA) {
+        return false;
+    }
+    const std::vector<CoverPiece>* pieces =
+        s.coverPieces.PiecesOf(s.cover, static_cast<int>(left), static_cast<int>(top),
+                               static_cast<int>(right), static_cast<int>(bottom));
+    if (!pieces) {
+        return false;
+    }
+    for (const bool opaquePass : {false, true}) {
+        bool begun = false;
+        for (const CoverPiece& p : *pieces) {
+            if ((p.opaque && opaqueDraw) != opaquePass) {
+                continue;
+            }
+            if (!begun) {
+                if (opaquePass) {
+                    glDisable(GL_BLEND);
+                }
+                glBegin(GL_QUADS);
+                begun = true;
+            }
+            const int dx = x - static_cast<int>(left);
+            const int dy = Y + static_cast<int>(top);
+            QuadVertices(s, p.left, p.top, p.right, p.bottom, dx + p.left, dy - p.top, dx + p.right,
+                         dy - p.bottom, false, false);
+        }
+        if (begun) {
+            glEnd();
+            if (opaquePass) {
+                glEnable(GL_BLEND);
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void Surface::Blit(float left, float top, float right, float bottom, int16_t x, int16_t y,
@@ -83,10 +135,15 @@ void Surface::Blit(float left, float top, float right, float bottom, int16_t x, 
     const int16_t Y = ScreenToGLY(y);
     glPushMatrix();
     Bind();
-    const bool blendSkipped = ApplyDrawState(IsPlainView() && IsWholeRect(left, top, right, bottom),
-                                             CurrentColourAlpha());
+    const bool exact = IsPlainView() && IsWholeRect(left, top, right, bottom);
+    const float drawAlpha = CurrentColourAlpha();
+    const bool blendSkipped = ApplyDrawState(exact, drawAlpha);
     const TextureColoursAsTheyAre colours(IsColourOpaqueWhite());
-    FlippedQuad(*this, left, top, right, bottom, x, Y, x + w, Y - h, flipH, flipV);
+    const bool inPieces = exact && !blendSkipped && !flipH && !flipV &&
+                          DrawInPieces(*this, left, top, right, bottom, x, Y, drawAlpha == 1);
+    if (!inPieces) {
+        FlippedQuad(*this, left, top, right, bottom, x, Y, x + w, Y - h, flipH, flipV);
+    }
     if (blendSkipped) {
         glEnable(GL_BLEND);
     }
@@ -120,16 +177,18 @@ void Surface::DrawSprite(float left, float top, float right, float bottom, int16
     }
     glPushMatrix();
     Bind();
-    const bool blendSkipped =
-        ApplyDrawState(!transformed && IsPlainView() && IsWholeRect(left, top, right, bottom),
-                       alpha != 1 ? alpha : CurrentColourAlpha());
+    const bool exact = !transformed && IsPlainView() && IsWholeRect(left, top, right, bottom);
+    const float drawAlpha = alpha != 1 ? alpha : CurrentColourAlpha();
+    const bool blendSkipped = ApplyDrawState(exact, drawAlpha);
     const TextureColoursAsTheyAre colours(alpha == 1 && IsColourOpaqueWhite());
+    const bool inPieces = exact && !blendSkipped && !flipH && !flipV &&
+                          DrawInPieces(*this, left, top, right, bottom, x, Y, drawAlpha == 1);
     if (transformed) {
         const int a = Trunc16(-hw);
         const int b = Trunc16(hh);
         FlippedQuad(*this, left, top, right, bottom, a, b, a + Trunc16(w), b - Trunc16(h), flipH,
                     flipV);
-    } else {
+    } else if (!inPieces) {
         FlippedQuad(*this, left, top, right, bottom, x, Y, x + static_cast<int>(w),
                     Y - static_cast<int>(h), flipH, flipV);
     }

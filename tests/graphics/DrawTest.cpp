@@ -7,6 +7,8 @@
 
 #include <GL/gl.h>
 #include <array>
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -350,4 +352,57 @@ TEST(Draw, ViewOffsetTurnAndClearing) {
     SetClearColor(0, 0, 1, 1);
     SetView(0, 0, 0, 1, true);
     EXPECT_TRUE(Near(Frame().At(5, 5), Rgba{0, 0, 255, 255}));
+}
+
+TEST(Draw, APictureWithEmptyAndOpaquePartsBlendsOverWhatLiesBeneathFadedOrNot) {
+    // Empty columns on the left and rows at the bottom (in a red that must never show), an opaque
+    // middle, a half-covered band and a hole inside the opaque part.
+    const PixelFunction pixel = [](int x, int y) {
+        if (x < 24 || y >= 80 || (x >= 60 && x < 64 && y >= 20 && y < 28)) {
+            return Rgba{255, 0, 0, 0};
+        }
+        const Rgba colour = Gradient(x, y);
+        return Rgba{colour.r, colour.g, colour.b, static_cast<uint8_t>(x >= 110 ? 128 : 255)};
+    };
+    auto s = Picture(128, 96, pixel);
+    const Rgba beneath{0, 0, 255, 255};
+    const auto blended = [&](int u, int v, float alpha) {
+        const Rgba src = pixel(u, v);
+        const float a = src.a / 255.0f * alpha;
+        const auto mix = [&](uint8_t s, uint8_t d) {
+            return static_cast<uint8_t>(std::lround(s * a + d * (1 - a)));
+        };
+        return Rgba{mix(src.r, beneath.r), mix(src.g, beneath.g), mix(src.b, beneath.b), 255};
+    };
+    const struct {
+        const char* name;
+        float alpha;
+        std::function<void()> draw;
+    } cases[] = {
+        {"blit", 1, [&] { s->Blit(0, 0, 128, 96, 100, 50); }},
+        {"sprite", 1, [&] { s->DrawSprite(0, 0, 128, 96, 100, 50, 0, 1, 1); }},
+        {"faded sprite", 0.5f, [&] { s->DrawSprite(0, 0, 128, 96, 100, 50, 0, 1, 0.5f); }},
+        {"blit faded by the colour", 0.25f,
+         [&] {
+             SetDrawColor(1, 1, 1, 0.25f);
+             s->Blit(0, 0, 128, 96, 100, 50);
+             SetDrawColor(1, 1, 1, 1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartFrame();
+        FillRect(0, 0, 640, 480, 0, 0, 1, 1);
+        c.draw();
+        const Frame frame;
+        int wrong = 0;
+        for (int v = 0; v < 96; ++v) {
+            for (int u = 0; u < 128; ++u) {
+                wrong += !Near(frame.At(100 + u, 50 + v), blended(u, v, c.alpha), 1);
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_TRUE(Near(frame.At(99, 60), beneath));
+        EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    }
 }
