@@ -33,8 +33,8 @@ class CellRows {
   public:
     CellRows(const CoverMap& map, int left, int top, int right, int bottom)
         : map(map), left(left), top(top), right(right), bottom(bottom),
-          firstColumn(left / kCoverCell), columns((right + kCoverCell - 1) / kCoverCell -
-                                                  left / kCoverCell),
+          firstColumn(left / kCoverCell),
+          columns((right + kCoverCell - 1) / kCoverCell - left / kCoverCell),
           firstRow(top / kCoverCell), rows((bottom + kCoverCell - 1) / kCoverCell - firstRow) {}
 
     CellCover At(int row, int column) const {
@@ -201,7 +201,7 @@ bool CoverPiecesOf(const CoverMap& map, int left, int top, int right, int bottom
 }
 
 const std::vector<CoverPiece>* CoverPieceCache::PiecesOf(const CoverMap& map, int left, int top,
-                                                          int right, int bottom) {
+                                                         int right, int bottom) {
     for (const Entry& e : entries) {
         if (e.left == left && e.top == top && e.right == right && e.bottom == bottom) {
             return &e.pieces;

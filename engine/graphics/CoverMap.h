@@ -35,8 +35,8 @@ CoverMap MapCover(const uint8_t* rgba, int w, int h, int rowTexels);
 
 // The pieces that draw the source rectangle for the least work: the cell rows are grouped, and
 // each group drawn from its first column not empty to its last, with the longest run of columns
-// opaque in all its rows as a piece of its own where that saves more than the quads cost. Replaces the contents of pieces; false, with
-// none, when the rectangle is not wholly inside the picture.
+// opaque in all its rows as a piece of its own where that saves more than the quads cost. Replaces
+// the contents of pieces; false, with none, when the rectangle is not wholly inside the picture.
 bool CoverPiecesOf(const CoverMap& map, int left, int top, int right, int bottom,
                    std::vector<CoverPiece>& pieces);
 

@@ -51,8 +51,8 @@ AlphaPicture Speckled(int w, int h, unsigned seed) {
 
 // Checks the pieces of one rectangle against the picture, texel by texel.
 void CheckPieces(const AlphaPicture& p, int left, int top, int right, int bottom) {
-    SCOPED_TRACE(testing::Message() << "rectangle " << left << "," << top << " - " << right << ","
-                                    << bottom);
+    SCOPED_TRACE(testing::Message()
+                 << "rectangle " << left << "," << top << " - " << right << "," << bottom);
     const CoverMap map = MapCover(p.rgba.data(), p.width, p.height, p.width);
     std::vector<CoverPiece> pieces;
     ASSERT_TRUE(CoverPiecesOf(map, left, top, right, bottom, pieces));
@@ -109,8 +109,11 @@ TEST(CoverMap, CellsAreEmptyPartialOrOpaqueAndTheLastOnesClippedToThePicture) {
 
 TEST(CoverMap, PiecesDrawEveryCoveredTexelOnceAndOpaquePiecesOnlyOpaqueTexels) {
     const AlphaPicture disc = Disc(150, 121);
-    for (const auto& r : std::vector<std::array<int, 4>>{
-             {0, 0, 150, 121}, {3, 5, 147, 118}, {0, 0, 1, 1}, {75, 60, 76, 121}, {10, 0, 141, 9}}) {
+    for (const auto& r : std::vector<std::array<int, 4>>{{0, 0, 150, 121},
+                                                         {3, 5, 147, 118},
+                                                         {0, 0, 1, 1},
+                                                         {75, 60, 76, 121},
+                                                         {10, 0, 141, 9}}) {
         CheckPieces(disc, r[0], r[1], r[2], r[3]);
     }
     for (unsigned seed = 1; seed <= 20; ++seed) {
