@@ -54,11 +54,16 @@ std::unique_ptr<ScriptPlayer> LoadScript(const std::string& path) {
 // One turn of the main loop: the active screen, the cursor on top, the frame presented.
 void RunMainLoop() {
     BeginMainLoop();
+    bool first = true;
     do {
         RunActiveScreen();
         ResetView();
         DisplayMouse();
         gameWindow->PresentFrame(true);
+        if (first) {
+            KeepFreedHeapForTheNextFrame();
+            first = false;
+        }
     } while (!gameWindow->IsQuitRequested());
 }
 } // namespace

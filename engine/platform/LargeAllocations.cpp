@@ -7,12 +7,23 @@
 
 namespace {
 constexpr int kMappedFrom = 128 * 1024;
+constexpr int kKeptAtTheTop = 2 * 1024 * 1024;
+
+// True when the user set the C library's tunable of that name.
+bool IsTunableSet(const char* name) {
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    return tunables != nullptr && std::strstr(tunables, name) != nullptr;
+}
 } // namespace
 
 void ReturnLargeBlocksToTheSystem() {
-    const char* tunables = std::getenv("GLIBC_TUNABLES");
-    if (tunables != nullptr && std::strstr(tunables, "mmap_threshold") != nullptr) {
-        return;
+    if (!IsTunableSet("mmap_threshold")) {
+        mallopt(M_MMAP_THRESHOLD, kMappedFrom);
     }
-    mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+}
+
+void KeepFreedHeapForTheNextFrame() {
+    if (!IsTunableSet("trim_threshold")) {
+        mallopt(M_TRIM_THRESHOLD, kKeptAtTheTop);
+    }
 }

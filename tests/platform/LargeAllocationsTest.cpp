@@ -1,9 +1,11 @@
-// Large blocks stay mappings of their own after one of them was freed.
+// Large blocks stay mappings of their own after one of them was freed, and the frame's smaller
+// blocks, freed, stay in the heap for the next frame.
 #include "platform/LargeAllocations.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <vector>
 
 namespace {
 
@@ -24,6 +26,27 @@ TEST(LargeAllocations, ABlockOfAMegabyteIsMappedAgainAfterOneWasFreed) {
     const size_t mappedWhileHeld = mallinfo2().hblkhd;
     std::free(second);
     EXPECT_GE(mappedWhileHeld, mappedBefore + kBlock);
+#endif
+}
+
+TEST(LargeAllocations, AFramesWorthOfSmallBlocksFreedStaysInTheHeap) {
+#ifdef PIKORO_SANITIZED_BUILD
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own accounts";
+#else
+    ReturnLargeBlocksToTheSystem();
+    KeepFreedHeapForTheNextFrame();
+    // Like the renderer's blocks for one frame: 64 KiB each, 1.5 MiB in all.
+    std::vector<void*> blocks;
+    for (int i = 0; i < 24; ++i) {
+        blocks.push_back(std::malloc(64 * 1024));
+        ASSERT_NE(blocks.back(), nullptr);
+        static_cast<volatile char*>(blocks.back())[0] = 1;
+    }
+    const size_t heapWhileHeld = mallinfo2().arena;
+    for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) {
+        std::free(*it);
+    }
+    EXPECT_GE(mallinfo2().arena, heapWhileHeld);
 #endif
 }
 
