@@ -151,6 +151,11 @@ CoverMap MapCover(const uint8_t* rgba, int w, int h, int rowTexels) {
     return map;
 }
 
+bool IsWhollyOpaque(const CoverMap& map) {
+    return std::all_of(map.cells.begin(), map.cells.end(),
+                       [](CellCover c) { return c == CellCover::Opaque; });
+}
+
 bool CoverPiecesOf(const CoverMap& map, int left, int top, int right, int bottom,
                    std::vector<CoverPiece>& pieces) {
     pieces.clear();

@@ -33,6 +33,9 @@ struct CoverPiece {
 // Maps the w x h picture at the start of the RGBA rows (rowTexels texels apart).
 CoverMap MapCover(const uint8_t* rgba, int w, int h, int rowTexels);
 
+// True when every cell of the map is opaque.
+bool IsWhollyOpaque(const CoverMap& map);
+
 // The pieces that draw the source rectangle for the least work: the cell rows are grouped, and
 // each group drawn from its first column not empty to its last, with the longest run of columns
 // opaque in all its rows as a piece of its own where that saves more than the quads cost. Replaces

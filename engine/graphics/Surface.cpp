@@ -24,19 +24,6 @@ void BindTexture(GLenum target, uint32_t name) {
     ++textureBindCount;
 }
 
-// True when every texel of the w x h picture at the start of the RGBA rows is fully opaque.
-bool IsOpaque(const uint8_t* rgba, int w, int h, int rowTexels) {
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* row = rgba + static_cast<size_t>(rowTexels) * 4 * y;
-        for (int x = 0; x < w; ++x) {
-            if (row[4 * x + 3] != 255) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 void ShowLoadFailure(const char* path) {
     const std::string title = std::string("Impossible to load graphic file : ") + path;
     ShowMessage("erreur", title.c_str());
@@ -160,8 +147,11 @@ bool Surface::Upload(std::unique_ptr<uint8_t[]> record, bool keepAlpha, bool siz
         record.reset();
         texels = conversionBuffer;
     }
-    opaque = !keepAlpha || IsOpaque(texels, w, h, storageWidth);
-    cover = opaque ? CoverMap() : MapCover(texels, w, h, storageWidth);
+    cover = keepAlpha ? MapCover(texels, w, h, storageWidth) : CoverMap();
+    opaque = !keepAlpha || IsWhollyOpaque(cover);
+    if (opaque) {
+        cover = CoverMap();
+    }
 
     glDisable(GL_TEXTURE_2D);
     glEnable(target);

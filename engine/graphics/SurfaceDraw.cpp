@@ -98,6 +98,8 @@ bool DrawInPieces(Surface& s, float left, float top, float right, float bottom, 
     if (!pieces) {
         return false;
     }
+    const int dx = x - static_cast<int>(left);
+    const int dy = Y + static_cast<int>(top);
     for (const bool opaquePass : {false, true}) {
         bool begun = false;
         for (const CoverPiece& p : *pieces) {
@@ -111,8 +113,6 @@ bool DrawInPieces(Surface& s, float left, float top, float right, float bottom, 
                 glBegin(GL_QUADS);
                 begun = true;
             }
-            const int dx = x - static_cast<int>(left);
-            const int dy = Y + static_cast<int>(top);
             QuadVertices(s, p.left, p.top, p.right, p.bottom, dx + p.left, dy - p.top, dx + p.right,
                          dy - p.bottom, false, false);
         }
