@@ -7,7 +7,7 @@
 
 namespace {
 constexpr int kMappedFrom = 128 * 1024;
-constexpr int kKeptAtTheTop = 3 * 512 * 1024;
+constexpr int kKeptAtTheTop = 4 * 1024 * 1024;
 
 // True when the user set the C library's tunable of that name.
 bool IsTunableSet(const char* name) {

@@ -35,9 +35,9 @@ TEST(LargeAllocations, AFramesWorthOfSmallBlocksFreedStaysInTheHeap) {
 #else
     ReturnLargeBlocksToTheSystem();
     KeepFreedHeapForTheNextFrame();
-    // Like the renderer's blocks for one frame: 64 KiB each, 1 MiB in all.
+    // Like the renderer's blocks for one frame of Memory's board: 64 KiB each, 3 MiB in all.
     std::vector<void*> blocks;
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < 48; ++i) {
         blocks.push_back(std::malloc(64 * 1024));
         ASSERT_NE(blocks.back(), nullptr);
         static_cast<volatile char*>(blocks.back())[0] = 1;
