@@ -11,6 +11,6 @@ void ReturnLargeBlocksToTheSystem();
 // Keeps up to 4 MiB of freed memory at the top of the heap instead of giving it back at once: the
 // renderer takes and frees its blocks for each frame (about 1.25 MiB for the menu, 2.8 MiB for
 // Memory's board), and handing them back to the system every frame costs system calls and page
-// faults. Called once the first frame is shown, so that the
-// memory freed while starting is still given back. A limit set through GLIBC_TUNABLES is kept.
+// faults. Called once the first frame is shown, so that the memory freed while starting is still
+// given back. A limit set through GLIBC_TUNABLES is kept.
 void KeepFreedHeapForTheNextFrame();
