@@ -7,7 +7,8 @@
 # the start-up time to the first presented frame of the menu in a window. The marks are BMP
 # captures, written in about a millisecond (a PNG takes some 100 ms to compress). BENCH_ONLY (a pattern
 # of labels, e.g. 'floor|menu') and BENCH_MODES ('window', 'full') pick a part; BENCH_ROUNDS (1)
-# measures each row that many times and keeps the round with the smallest processor share.
+# measures every row that many times, in turn, and keeps the round with the smallest processor
+# share; each game's ratio to the menu is then the median over the rounds.
 set -euo pipefail
 build=${1:-build}
 pikoro=${PIKORO:-$build/pikoro}
@@ -90,42 +91,73 @@ floor_once() {
     awk '{ print $1, $6, $13 }'
 }
 
-# best_of LABEL COMMAND...: runs the measurement BENCH_ROUNDS times and prints the row of the
-# round with the smallest processor share: on a shared machine other tenants only ever add to the
-# time a round takes, so the smallest is the figure nearest the program's own cost.
-best_of() {
-  local label=$1 best="" line
-  shift
-  for _ in $(seq "$rounds"); do
-    line=$("$@") || return 0
-    if [ -z "$best" ] || awk -v a="$line" -v b="$best" \
-      'BEGIN { split(a, x, " "); split(b, y, " "); exit !(x[2] < y[2]) }'; then
-      best=$line
-    fi
-  done
-  local fps share peak
-  read -r fps share peak <<<"$best"
-  row "$label" "$fps" "$share" "$peak"
-}
-
-measure() { best_of "$1" measure_once "$@"; }
-
-floor() {
-  if [ ! -x "$build/bench_frame_loop" ]; then echo "  floor: not built"; return; fi
-  best_of "floor (empty loop)" floor_once "$1"
-}
-
+# Each round measures every row once, so that every row has a round in each phase of a machine
+# whose speed drifts, and a game's ratio to the menu is taken within a round, from two runs a
+# minute or two apart. A row prints the round with the smallest processor share: on a shared
+# machine other tenants only ever add to the time a round takes, so the smallest is the figure
+# nearest the program's own cost. A game's row adds the median of its per-round ratios to the menu.
 games=()
 [ -x "$build/bench_menu_games" ] && mapfile -t games < <("$build/bench_menu_games")
 only=${BENCH_ONLY:-.}
+
+# share_of LINE: the processor share of a measured "FPS SHARE PEAK" line.
+share_of() { awk '{ print $2 }' <<<"$1"; }
+
+# print_row LABEL: the row of the label's least-disturbed round, with its median ratio to the menu.
+print_row() {
+  local label=$1 best="" line r ratios=()
+  for r in $(seq "$rounds"); do
+    line=${results["$label/$r"]:-}
+    [ -n "$line" ] || continue
+    if [ -z "$best" ] || awk -v a="$(share_of "$line")" -v b="$(share_of "$best")" \
+      'BEGIN { exit !(a < b) }'; then
+      best=$line
+    fi
+    local menu=${results["menu/$r"]:-}
+    if [ "$label" != menu ] && [ "$label" != floor ] && [ -n "$menu" ]; then
+      ratios+=("$(awk -v a="$(share_of "$line")" -v b="$(share_of "$menu")" 'BEGIN { print a / b }')")
+    fi
+  done
+  [ -n "$best" ] || return 0
+  local fps share peak shown=$label
+  read -r fps share peak <<<"$best"
+  [ "$label" = floor ] && shown="floor (empty loop)"
+  row "$shown" "$fps" "$share" "$peak"
+  if [ "${#ratios[@]}" -gt 0 ]; then
+    printf '%s\n' "${ratios[@]}" | sort -g |
+      awk '{ x[NR] = $1 } END { m = NR % 2 ? x[(NR + 1) / 2] : (x[NR / 2] + x[NR / 2 + 1]) / 2
+        printf "  %-22s %6.2f x the menu (median of %d rounds, each against its own menu run)\n", "", m, NR }'
+  fi
+}
+
+declare -A results
 for mode in ${BENCH_MODES:-window full}; do
   if [ "$mode" = window ]; then echo "in a 640 x 480 window:"; else echo "full screen, 1280 x 1024:"; fi
-  grep -Eq "$only" <<<floor && floor "$mode"
-  grep -Eq "$only" <<<menu && measure menu "$mode"
+  labels=()
+  grep -Eq "$only" <<<floor && [ -x "$build/bench_frame_loop" ] && labels+=(floor)
+  grep -Eq "$only" <<<menu && labels+=(menu)
   for game in "${games[@]}"; do
-    read -r name x y <<<"$game"
-    grep -Eq "$only" <<<"$name" && measure "$name" "$mode" "$x" "$y"
+    read -r name _ <<<"$game"
+    grep -Eq "$only" <<<"$name" && labels+=("$name")
   done
+  for r in $(seq "$rounds"); do
+    for label in "${labels[@]}"; do
+      case $label in
+      floor) line=$(floor_once "$mode") || continue ;;
+      menu) line=$(measure_once menu "$mode") || continue ;;
+      *)
+        for game in "${games[@]}"; do
+          read -r name x y <<<"$game"
+          [ "$name" = "$label" ] && break
+        done
+        line=$(measure_once "$label" "$mode" "$x" "$y") || continue
+        ;;
+      esac
+      results["$label/$r"]=$line
+    done
+  done
+  for label in "${labels[@]}"; do print_row "$label"; done
+  [ -x "$build/bench_frame_loop" ] || ! grep -Eq "$only" <<<floor || echo "  floor: not built"
 done
 
 grep -Eq "$only" <<<start-up || exit 0
