@@ -2,6 +2,7 @@
 // and the scripted captures and quit.
 #include "platform/FrameCapture.h"
 
+#include "platform/BmpFile.h"
 #include "platform/FrameBuffer.h"
 #include "platform/GLState.h"
 #include "platform/GameWindow.h"
@@ -38,7 +39,7 @@ bool CaptureFramePNG(const char* path) {
     // where compressing a PNG takes a good part of a hundred.
     const size_t length = std::strlen(path);
     if (length >= 4 && std::strcmp(path + length - 4, ".bmp") == 0) {
-        return stbi_write_bmp(path, width, height, 4, rgba.data()) != 0;
+        return WriteBmpFile(path, width, height, rgba.data());
     }
     return stbi_write_png(path, width, height, 4, rgba.data(), width * 4) != 0;
 }
