@@ -15,16 +15,19 @@ constexpr int kMostGroupRows = 16;
 
 // How the texels of one cell, clipped to the picture, cover it.
 CellCover CoverOfCell(const uint8_t* rgba, int x0, int y0, int x1, int y1, int rowTexels) {
-    bool any = false;
-    bool all = true;
+    // The alphas or-ed and and-ed together: any texel covered, every texel opaque.
+    uint8_t anyAlpha = 0;
+    uint8_t allAlpha = 255;
     for (int y = y0; y < y1; ++y) {
         const uint8_t* row = rgba + (static_cast<size_t>(rowTexels) * y + x0) * 4;
         for (int x = x0; x < x1; ++x, row += 4) {
-            any = any || row[3] != 0;
-            all = all && row[3] == 255;
+            anyAlpha |= row[3];
+            allAlpha &= row[3];
         }
     }
-    return all ? CellCover::Opaque : any ? CellCover::Partial : CellCover::Empty;
+    return allAlpha == 255 ? CellCover::Opaque
+           : anyAlpha != 0 ? CellCover::Partial
+                           : CellCover::Empty;
 }
 
 // The source rectangle in cells: texel edges, and for each cell row whether a cell is covered at

@@ -1,7 +1,41 @@
 // Packing decoded pixels into the hand-over record and converting it into the texture buffer.
 #include "graphics/HandOverRecord.h"
 
+#include <cstring>
 #include <new>
+
+namespace {
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
+              "texels are swapped as little-endian words");
+
+// Each texel's first and third bytes swapped (red-green-blue-alpha to blue-green-red-alpha and
+// back), two texels at a time.
+uint64_t SwapRedAndBlue(uint64_t texels) {
+    constexpr uint64_t kKept = 0xFF00FF00FF00FF00u;
+    constexpr uint64_t kMoved = 0x000000FF000000FFu;
+    return (texels & kKept) | ((texels >> 16) & kMoved) | ((texels & kMoved) << 16);
+}
+
+uint64_t LoadTexels(const uint8_t* at, size_t bytes) {
+    uint64_t texels = 0;
+    std::memcpy(&texels, at, bytes);
+    return texels;
+}
+
+void StoreTexels(uint8_t* at, uint64_t texels, size_t bytes) { std::memcpy(at, &texels, bytes); }
+
+// Copies one row of texels with red and blue swapped.
+void CopyRowSwapped(const uint8_t* from, uint8_t* to, int texels) {
+    const size_t rowBytes = static_cast<size_t>(texels) * 4;
+    size_t i = 0;
+    for (; i + 8 <= rowBytes; i += 8) {
+        StoreTexels(to + i, SwapRedAndBlue(LoadTexels(from + i, 8)), 8);
+    }
+    if (i < rowBytes) {
+        StoreTexels(to + i, SwapRedAndBlue(LoadTexels(from + i, 4)), 4);
+    }
+}
+} // namespace
 
 std::unique_ptr<uint8_t[]> MakeHandOverRecord(const uint8_t* rgba, int width, int height) {
     const size_t rowBytes = static_cast<size_t>(width) * 4;
@@ -16,14 +50,8 @@ std::unique_ptr<uint8_t[]> MakeHandOverRecord(const uint8_t* rgba, int width, in
     record[15] = static_cast<uint8_t>(height >> 8);
     record[16] = 32;
     for (int r = 0; r < height; ++r) {
-        const uint8_t* from = rgba + rowBytes * (height - 1 - r);
-        uint8_t* to = record.get() + kRecordHeaderBytes + rowBytes * r;
-        for (int x = 0; x < width; ++x, from += 4, to += 4) {
-            to[0] = from[2];
-            to[1] = from[1];
-            to[2] = from[0];
-            to[3] = from[3];
-        }
+        CopyRowSwapped(rgba + rowBytes * (height - 1 - r),
+                       record.get() + kRecordHeaderBytes + rowBytes * r, width);
     }
     return record;
 }
@@ -46,25 +74,10 @@ void ConvertRecord(const uint8_t* record, uint8_t* buffer, int rowTexels) {
     const int height = RecordHeight(record);
     const size_t rowBytes = static_cast<size_t>(width) * 4;
     for (int y = 0; y < height; ++y) {
-        const uint8_t* from = record + kRecordHeaderBytes + rowBytes * (height - 1 - y);
-        uint8_t* to = buffer + static_cast<size_t>(rowTexels) * 4 * y;
-        for (int x = 0; x < width; ++x, from += 4, to += 4) {
-            to[0] = from[2];
-            to[1] = from[1];
-            to[2] = from[0];
-            to[3] = from[3];
-        }
+        CopyRowSwapped(record + kRecordHeaderBytes + rowBytes * (height - 1 - y),
+                       buffer + static_cast<size_t>(rowTexels) * 4 * y, width);
     }
 }
-
-namespace {
-// Blue-green-red-alpha to red-green-blue-alpha, one texel.
-void SwapRedAndBlue(uint8_t* texel) {
-    const uint8_t blue = texel[0];
-    texel[0] = texel[2];
-    texel[2] = blue;
-}
-} // namespace
 
 uint8_t* ConvertRecordInPlace(uint8_t* record) {
     const int width = RecordWidth(record);
@@ -74,16 +87,16 @@ uint8_t* ConvertRecordInPlace(uint8_t* record) {
     for (int top = 0, bottom = height - 1; top <= bottom; ++top, --bottom) {
         uint8_t* upper = pixels + rowBytes * top;
         uint8_t* lower = pixels + rowBytes * bottom;
-        for (size_t i = 0; i < rowBytes; i += 4) {
-            SwapRedAndBlue(upper + i);
-            if (upper != lower) {
-                SwapRedAndBlue(lower + i);
-                for (int c = 0; c < 4; ++c) {
-                    const uint8_t kept = upper[i + c];
-                    upper[i + c] = lower[i + c];
-                    lower[i + c] = kept;
-                }
-            }
+        size_t i = 0;
+        for (; i + 8 <= rowBytes; i += 8) {
+            const uint64_t fromBelow = SwapRedAndBlue(LoadTexels(lower + i, 8));
+            StoreTexels(lower + i, SwapRedAndBlue(LoadTexels(upper + i, 8)), 8);
+            StoreTexels(upper + i, fromBelow, 8);
+        }
+        if (i < rowBytes) {
+            const uint64_t fromBelow = SwapRedAndBlue(LoadTexels(lower + i, 4));
+            StoreTexels(lower + i, SwapRedAndBlue(LoadTexels(upper + i, 4)), 4);
+            StoreTexels(upper + i, fromBelow, 4);
         }
     }
     return pixels;
