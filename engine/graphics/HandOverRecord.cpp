@@ -56,6 +56,15 @@ std::unique_ptr<uint8_t[]> MakeHandOverRecord(const uint8_t* rgba, int width, in
     return record;
 }
 
+std::unique_ptr<uint8_t[]> CopyHandOverRecord(const uint8_t* file, int width, int height) {
+    const size_t bytes = static_cast<size_t>(width) * height * 4 + kRecordHeaderBytes;
+    std::unique_ptr<uint8_t[]> record(new (std::nothrow) uint8_t[bytes]);
+    if (record) {
+        std::memcpy(record.get(), file, bytes);
+    }
+    return record;
+}
+
 int RecordWidth(const uint8_t* record) { return record[12] | record[13] << 8; }
 
 int RecordHeight(const uint8_t* record) { return record[14] | record[15] << 8; }

@@ -11,6 +11,10 @@ constexpr int kRecordHeaderBytes = 18;
 // Packs top-row-first RGBA pixels into a new record; null when there is no memory for it.
 std::unique_ptr<uint8_t[]> MakeHandOverRecord(const uint8_t* rgba, int width, int height);
 
+// Copies the header and pixels of a file laid out as a record (see IsStoredAsRecord) into a new
+// record; null when there is no memory for it.
+std::unique_ptr<uint8_t[]> CopyHandOverRecord(const uint8_t* file, int width, int height);
+
 // The picture width written in the record's header.
 int RecordWidth(const uint8_t* record);
 

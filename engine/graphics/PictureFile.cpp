@@ -110,6 +110,14 @@ PictureCheck CheckPictureFile(const std::vector<uint8_t>& bytes) {
                                                         : PictureCheck::Unreadable;
 }
 
+bool IsStoredAsRecord(const std::vector<uint8_t>& bytes) {
+    constexpr int kRightToLeft = 0x10;
+    constexpr int kTopRowFirst = 0x20;
+    return bytes.size() >= 18 && bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 2 &&
+           bytes[16] == 32 && (bytes[17] & (kRightToLeft | kTopRowFirst)) == 0 &&
+           bytes.size() - 18 >= static_cast<size_t>(Field16(bytes, 12)) * Field16(bytes, 14) * 4;
+}
+
 DecodeResult DecodePicture(const std::vector<uint8_t>& bytes, DecodedPicture& picture) {
     int components = 0;
     stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()),

@@ -25,6 +25,11 @@ bool ReadPictureFile(const char* path, std::vector<uint8_t>& bytes);
 // Checks the TGA header and that the pixel data the header announces is all in the file.
 PictureCheck CheckPictureFile(const std::vector<uint8_t>& bytes);
 
+// True when a checked file holds its pixels as the hand-over record does (uncompressed 32-bit true
+// colour, no identification field or palette, bottom row first, each row left to right), so that
+// its bytes are the record as they stand.
+bool IsStoredAsRecord(const std::vector<uint8_t>& bytes);
+
 // Why decoding a checked file failed.
 enum class DecodeResult { Decoded, OutOfMemory, Failed };
 

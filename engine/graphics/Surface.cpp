@@ -29,36 +29,48 @@ void ShowLoadFailure(const char* path) {
     ShowMessage("erreur", title.c_str());
 }
 
-// Reads the whole picture file, checks its header and decodes it, showing the message of any
-// failure. The header is checked before the decoder runs, so a hostile header can neither make it
-// allocate without bound nor read past the file.
-bool ReadPicture(const char* path, DecodedPicture& picture) {
+// Reads the whole picture file, checks its header and decodes it into the hand-over record,
+// showing the message of any failure; null on failure. The header is checked before the decoder
+// runs, so a hostile header can neither make it allocate without bound nor read past the file. A
+// file already laid out as the record is copied as it stands, without decoding.
+std::unique_ptr<uint8_t[]> ReadPictureRecord(const char* path) {
     std::vector<uint8_t> file;
     if (!path || !ReadPictureFile(path, file)) {
         ShowLoadFailure(path ? path : "");
-        return false;
+        return nullptr;
     }
     const PictureCheck check = CheckPictureFile(file);
     if (check == PictureCheck::Unreadable) {
         ShowLoadFailure(path);
-        return false;
+        return nullptr;
     }
     if (check == PictureCheck::EmptyBounds) {
         ShowMessage("error", "Impossible to create bitmap for file");
-        return false;
+        return nullptr;
     }
-    const DecodeResult decoded = DecodePicture(file, picture);
-    file = std::vector<uint8_t>();
-    if (decoded == DecodeResult::OutOfMemory) {
-        ShowMessage("erreur", "Impossible to create  GWorld");
-        ShowMessage("error", "Impossible to create bitmap for file");
-        return false;
+    std::unique_ptr<uint8_t[]> record;
+    if (IsStoredAsRecord(file)) {
+        record =
+            CopyHandOverRecord(file.data(), RecordWidth(file.data()), RecordHeight(file.data()));
+    } else {
+        DecodedPicture picture;
+        const DecodeResult decoded = DecodePicture(file, picture);
+        file = std::vector<uint8_t>();
+        if (decoded == DecodeResult::OutOfMemory) {
+            ShowMessage("erreur", "Impossible to create  GWorld");
+            ShowMessage("error", "Impossible to create bitmap for file");
+            return nullptr;
+        }
+        if (decoded == DecodeResult::Failed) {
+            ShowMessage("error", "Impossible to draw picture.");
+            return nullptr;
+        }
+        record = MakeHandOverRecord(picture.pixels.get(), picture.width, picture.height);
     }
-    if (decoded == DecodeResult::Failed) {
-        ShowMessage("error", "Impossible to draw picture.");
-        return false;
+    if (!record) {
+        ShowMessage("out of memory (tmpBitmapBits)", "error");
     }
-    return true;
+    return record;
 }
 } // namespace
 
@@ -91,15 +103,8 @@ void Surface::ReleaseTexture() {
 
 bool Surface::Load(const char* path, bool keepAlpha, bool sizedFormat) {
     ReleaseTexture();
-    DecodedPicture picture;
-    if (!ReadPicture(path, picture)) {
-        return false;
-    }
-    std::unique_ptr<uint8_t[]> record =
-        MakeHandOverRecord(picture.pixels.get(), picture.width, picture.height);
-    picture.pixels.reset();
+    std::unique_ptr<uint8_t[]> record = ReadPictureRecord(path);
     if (!record) {
-        ShowMessage("out of memory (tmpBitmapBits)", "error");
         return false;
     }
     return Upload(std::move(record), keepAlpha, sizedFormat);

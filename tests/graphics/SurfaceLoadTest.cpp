@@ -1,6 +1,7 @@
 // Loading pictures into textures: sizes, storage layouts, padding, alpha, wrapping, filtering,
 // reloading, and rectangle textures.
 #include "GLTestContext.h"
+#include "graphics/PictureFile.h"
 #include "graphics/Surface.h"
 #include "platform/GLState.h"
 
@@ -136,6 +137,29 @@ TEST(SurfaceLoad, EveryStorageLayoutGivesTheSameTexels) {
             }
         }
     }
+}
+
+TEST(SurfaceLoad, OnlyAnUncompressedBottomUpThirtyTwoBitFileIsTakenAsItStands) {
+    const PixelFunction picture = [](int x, int y) { return Gradient(x, y); };
+    const struct {
+        TgaLayout layout;
+        bool asItStands;
+    } cases[] = {{{32, false, false}, true},
+                 {{32, false, true}, false},
+                 {{32, true, false}, false},
+                 {{24, false, false}, false}};
+    for (const auto& c : cases) {
+        const std::vector<uint8_t> file = EncodeTga(5, 3, picture, c.layout);
+        EXPECT_EQ(IsStoredAsRecord(file), c.asItStands)
+            << "bits " << c.layout.bits << " rle " << c.layout.rle << " top " << c.layout.topOrigin;
+    }
+    std::vector<uint8_t> withId = EncodeTga(5, 3, picture);
+    withId[0] = 1;
+    withId.insert(withId.begin() + 18, 7);
+    EXPECT_FALSE(IsStoredAsRecord(withId));
+    std::vector<uint8_t> cut = EncodeTga(5, 3, picture);
+    cut.pop_back();
+    EXPECT_FALSE(IsStoredAsRecord(cut));
 }
 
 TEST(SurfaceLoad, RepeatTakesEffectAtTheNextLoadAndClampIsToTheEdge) {
