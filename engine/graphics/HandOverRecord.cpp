@@ -16,23 +16,31 @@ uint64_t SwapRedAndBlue(uint64_t texels) {
     return (texels & kKept) | ((texels >> 16) & kMoved) | ((texels & kMoved) << 16);
 }
 
-uint64_t LoadTexels(const uint8_t* at, size_t bytes) {
+// Copies Bytes (4 or 8: one texel or two) with red and blue swapped.
+template <size_t Bytes> void CopySwapped(const uint8_t* from, uint8_t* to) {
     uint64_t texels = 0;
-    std::memcpy(&texels, at, bytes);
-    return texels;
+    std::memcpy(&texels, from, Bytes);
+    texels = SwapRedAndBlue(texels);
+    std::memcpy(to, &texels, Bytes);
 }
 
-void StoreTexels(uint8_t* at, uint64_t texels, size_t bytes) { std::memcpy(at, &texels, bytes); }
+// Exchanges Bytes (4 or 8) between two places, red and blue swapped in both.
+template <size_t Bytes> void ExchangeSwapped(uint8_t* a, uint8_t* b) {
+    uint8_t kept[Bytes];
+    CopySwapped<Bytes>(a, kept);
+    CopySwapped<Bytes>(b, a);
+    std::memcpy(b, kept, Bytes);
+}
 
 // Copies one row of texels with red and blue swapped.
 void CopyRowSwapped(const uint8_t* from, uint8_t* to, int texels) {
     const size_t rowBytes = static_cast<size_t>(texels) * 4;
     size_t i = 0;
     for (; i + 8 <= rowBytes; i += 8) {
-        StoreTexels(to + i, SwapRedAndBlue(LoadTexels(from + i, 8)), 8);
+        CopySwapped<8>(from + i, to + i);
     }
     if (i < rowBytes) {
-        StoreTexels(to + i, SwapRedAndBlue(LoadTexels(from + i, 4)), 4);
+        CopySwapped<4>(from + i, to + i);
     }
 }
 } // namespace
@@ -98,14 +106,10 @@ uint8_t* ConvertRecordInPlace(uint8_t* record) {
         uint8_t* lower = pixels + rowBytes * bottom;
         size_t i = 0;
         for (; i + 8 <= rowBytes; i += 8) {
-            const uint64_t fromBelow = SwapRedAndBlue(LoadTexels(lower + i, 8));
-            StoreTexels(lower + i, SwapRedAndBlue(LoadTexels(upper + i, 8)), 8);
-            StoreTexels(upper + i, fromBelow, 8);
+            ExchangeSwapped<8>(upper + i, lower + i);
         }
         if (i < rowBytes) {
-            const uint64_t fromBelow = SwapRedAndBlue(LoadTexels(lower + i, 4));
-            StoreTexels(lower + i, SwapRedAndBlue(LoadTexels(upper + i, 4)), 4);
-            StoreTexels(upper + i, fromBelow, 4);
+            ExchangeSwapped<4>(upper + i, lower + i);
         }
     }
     return pixels;

@@ -31,15 +31,15 @@ bool CaptureFramePNG(const char* path) {
     if (!ReadFrameRGBA(rgba.data())) {
         return false;
     }
-    // The frame is shown opaque whatever alpha the drawing left behind.
-    for (size_t i = 3; i < rgba.size(); i += 4) {
-        rgba[i] = 255;
-    }
     // A name ending in .bmp asks for an uncompressed picture: a marker written in a millisecond
-    // where compressing a PNG takes a good part of a hundred.
+    // where compressing a PNG takes a good part of a hundred. A BMP has no alpha to set.
     const size_t length = std::strlen(path);
     if (length >= 4 && std::strcmp(path + length - 4, ".bmp") == 0) {
         return WriteBmpFile(path, width, height, rgba.data());
+    }
+    // The frame is shown opaque whatever alpha the drawing left behind.
+    for (size_t i = 3; i < rgba.size(); i += 4) {
+        rgba[i] = 255;
     }
     return stbi_write_png(path, width, height, 4, rgba.data(), width * 4) != 0;
 }

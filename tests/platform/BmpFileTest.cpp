@@ -4,22 +4,11 @@
 
 #include "support/Replay.h"
 
-#include <cstdio>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
-
-long FileSize(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) {
-        return -1;
-    }
-    std::fseek(f, 0, SEEK_END);
-    const long size = std::ftell(f);
-    std::fclose(f);
-    return size;
-}
 
 TEST(BmpFile, AnOddWidthPictureReadsBackPixelForPixel) {
     const std::string path = replay::MakeWorkDir("bmp-file") + "/odd.bmp";
@@ -28,7 +17,7 @@ TEST(BmpFile, AnOddWidthPictureReadsBackPixelForPixel) {
         255, 0,  0,  255, 0,   255, 0,  255, 0, 0, 255, 255,  // red, green, blue
         10,  20, 30, 255, 200, 100, 50, 255, 1, 2, 254, 255}; // and three mixed ones
     ASSERT_TRUE(WriteBmpFile(path.c_str(), 3, 2, rgba.data()));
-    EXPECT_EQ(FileSize(path), 54 + 2 * 12);
+    EXPECT_EQ(std::filesystem::file_size(path), 54u + 2 * 12);
     const replay::Image read = replay::LoadPng(path);
     ASSERT_EQ(read.width, 3);
     ASSERT_EQ(read.height, 2);
