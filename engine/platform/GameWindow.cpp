@@ -207,12 +207,19 @@ void HonourBringToFront() {
     }
 }
 
+// Nobody sees the game: the picture waits, and the music and the effects wait with it, to go on
+// from the same sample when the window has the focus again.
 void WaitWhileInBackground() {
+    if (IsWindowFrontmost() || quitRequested) {
+        return;
+    }
+    VoiceLayer_SetPaused(true);
     while (!IsWindowFrontmost() && !quitRequested) {
         HonourBringToFront();
         PumpEvents();
         SDL_Delay(10);
     }
+    VoiceLayer_SetPaused(false);
 }
 } // namespace
 

@@ -8,9 +8,11 @@
 #include <SDL.h>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -22,14 +24,22 @@ SDL_AudioDeviceID device = 0;
 uint32_t deviceFrames = 0;
 std::thread clockThread;
 std::atomic<bool> clockRunning{false};
+// Wakes the silent clock when it is stopped, paused or resumed.
+std::mutex clockMutex;
+std::condition_variable clockWake;
 AudioWavFile wav;
 VoiceOutputTap outputTap = nullptr;
 void* outputTapUser = nullptr;
 int16_t scratch[kVoiceDeviceFrames * 2];
 std::atomic<bool> muted{false};
+std::atomic<bool> paused{false};
 
-// Mixes into out and hands the result on; lock held.
+// Mixes into out and hands the result on; lock held. Paused, out is silence and nothing moves.
 void MixLocked(uint32_t frames, int16_t* out) {
+    if (paused.load()) {
+        std::memset(out, 0, frames * 2 * sizeof(int16_t));
+        return;
+    }
     Voices_Mix(frames, out);
     if (muted.load()) {
         std::memset(out, 0, frames * 2 * sizeof(int16_t));
@@ -70,19 +80,37 @@ bool OpenDevice() {
 }
 
 // Consumes the mix at the output rate, so that sounds end and completion routines run on time.
+// Paused, it sleeps until resumed and counts the time from there: the wait is not made up for.
 void RunClock() {
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
+    Clock::time_point start = Clock::now();
     uint64_t framesDone = 0;
+    std::unique_lock<std::mutex> lock(clockMutex);
     while (clockRunning.load()) {
+        if (paused.load()) {
+            clockWake.wait(lock, [] { return !paused.load() || !clockRunning.load(); });
+            start = Clock::now();
+            framesDone = 0;
+            continue;
+        }
+        lock.unlock();
         {
-            std::lock_guard<std::recursive_mutex> lock(VoiceMutex());
+            std::lock_guard<std::recursive_mutex> voiceLock(VoiceMutex());
             MixLocked(kVoiceDeviceFrames, scratch);
         }
         framesDone += kVoiceDeviceFrames;
-        std::this_thread::sleep_until(
-            start + std::chrono::nanoseconds(framesDone * 1000000000ull / kVoiceOutputRate));
+        lock.lock();
+        clockWake.wait_until(
+            lock, start + std::chrono::nanoseconds(framesDone * 1000000000ull / kVoiceOutputRate),
+            [] { return paused.load() || !clockRunning.load(); });
     }
+}
+
+// Wakes the clock after its running or paused flag changed: taking its lock first means it is
+// either not yet looking at the flags or already asleep, and so hears the call.
+void WakeClock() {
+    { std::lock_guard<std::mutex> lock(clockMutex); }
+    clockWake.notify_all();
 }
 
 // A program that leaves by exit() still stops the mixing thread before the voices are destroyed.
@@ -148,11 +176,13 @@ void VoiceLayer_Close() {
         deviceFrames = 0;
     } else if (output == Output::Clock) {
         clockRunning = false;
+        WakeClock();
         clockThread.join();
     }
     std::lock_guard<std::recursive_mutex> lock(VoiceMutex());
     wav.Close();
     output = Output::Closed;
+    paused = false;
 }
 
 void VoiceLayer_MixFrames(uint32_t frames, int16_t* out) {
@@ -171,6 +201,20 @@ void VoiceLayer_MixFrames(uint32_t frames, int16_t* out) {
 void VoiceLayer_SetMuted(bool mute) { muted = mute; }
 
 bool VoiceLayer_IsMuted() { return muted.load(); }
+
+void VoiceLayer_SetPaused(bool pause) {
+    {
+        std::lock_guard<std::recursive_mutex> lock(VoiceMutex());
+        paused = pause;
+    }
+    // Outside the voice lock: SDL holds its own lock around the device callback, which takes ours.
+    if (output == Output::Device) {
+        SDL_PauseAudioDevice(device, pause ? 1 : 0);
+    }
+    WakeClock();
+}
+
+bool VoiceLayer_IsPaused() { return paused.load(); }
 
 uint32_t VoiceLayer_DeviceBufferFrames() { return deviceFrames; }
 

@@ -27,6 +27,7 @@ bool VoiceLayer_OpenManual(const char* wavOutPath);
 
 // Mixes the next frames of every voice (running completion routines on this thread) into out,
 // frames * 2 interleaved samples (out may be null), and into the WAV file when there is one.
+// Paused, out receives silence and nothing else happens.
 void VoiceLayer_MixFrames(uint32_t frames, int16_t* out);
 
 // Mutes (or brings back) everything mixed from now on, for the audio device and the WAV file alike;
@@ -35,6 +36,15 @@ void VoiceLayer_SetMuted(bool muted);
 
 // True while the output is muted.
 bool VoiceLayer_IsMuted();
+
+// Pauses (or resumes) the whole layer: while paused nothing is mixed, so no voice moves, no
+// completion routine runs, the device plays silence and the WAV file receives nothing; resumed,
+// every voice goes on from the frame it had reached. Muting is a switch of its own. Off until set;
+// closing the layer clears it. Not to be called with the layer's lock held.
+void VoiceLayer_SetPaused(bool paused);
+
+// True while the layer is paused.
+bool VoiceLayer_IsPaused();
 
 // Frames per buffer of the open audio device; 0 when no device is open.
 uint32_t VoiceLayer_DeviceBufferFrames();

@@ -1,5 +1,6 @@
 // The voice layer: queues, completion routines, immediate commands, levels, clipping, rate
-// conversion, and its outputs (by hand, deterministic turns with a WAV copy, real time).
+// conversion, pausing beside muting, and its outputs (by hand, deterministic turns with a WAV
+// copy, real time).
 #include "SoundTestSupport.h"
 #include "platform/RunMode.h"
 #include "platform/Voice.h"
@@ -140,6 +141,73 @@ TEST_F(VoiceTest, DisposingABufferTakesItOutOfEveryVoice) {
     EXPECT_EQ(Mix(1)[0], 1000);
 }
 
+// A stereo buffer whose frame i reads 10 * i on both sides.
+VoiceBuffer* MakeRamp(int frames) {
+    std::vector<int16_t> samples;
+    for (int i = 0; i < frames; ++i) {
+        samples.insert(samples.end(), 2, static_cast<int16_t>(10 * i));
+    }
+    return MakeBuffer(samples, 2, 44100);
+}
+
+bool AllSilent(const std::vector<int16_t>& out) {
+    return std::all_of(out.begin(), out.end(), [](int16_t s) { return s == 0; });
+}
+
+TEST_F(VoiceTest, PausedNothingMovesAndResumedTheVoiceGoesOnFromTheSameFrame) {
+    VoiceBuffer* ramp = MakeRamp(100);
+    Voice_Play(voice, ramp);
+    Voice_DoCommand(voice, VoiceCommand{kVoiceCallBackCmd, 0, 1});
+    Voice_Play(voice, b);
+    Mix(60);
+    VoiceLayer_SetPaused(true);
+    EXPECT_TRUE(VoiceLayer_IsPaused());
+    // Far longer than everything queued: nothing is reached, nothing is heard.
+    EXPECT_TRUE(AllSilent(Mix(500)));
+    EXPECT_EQ(seen.calls, 0) << "a completion routine ran while paused";
+    VoiceLayer_SetPaused(false);
+    const std::vector<int16_t> out = Mix(41);
+    EXPECT_EQ(out[0], 600);        // frame 60, where the pause came
+    EXPECT_EQ(out[2 * 39], 990);   // frame 99, the last of the ramp
+    EXPECT_EQ(out[2 * 40], -2000); // b after it
+    EXPECT_EQ(seen.calls, 1);
+    VoiceBuffer_Dispose(ramp);
+}
+
+struct MuteCase {
+    bool mutedBefore;
+    bool mutedWhilePaused;
+};
+
+class PauseAndMute : public VoiceTest, public ::testing::WithParamInterface<MuteCase> {
+  protected:
+    void TearDown() override {
+        VoiceLayer_SetMuted(false);
+        VoiceTest::TearDown();
+    }
+};
+
+TEST_P(PauseAndMute, AreSeparateSwitches) {
+    VoiceBuffer* ramp = MakeRamp(200);
+    Voice_Play(voice, ramp);
+    VoiceLayer_SetMuted(GetParam().mutedBefore);
+    Mix(50);
+    VoiceLayer_SetPaused(true);
+    VoiceLayer_SetMuted(GetParam().mutedWhilePaused);
+    EXPECT_TRUE(AllSilent(Mix(100)));
+    VoiceLayer_SetPaused(false);
+    EXPECT_EQ(VoiceLayer_IsMuted(), GetParam().mutedWhilePaused);
+    EXPECT_EQ(Mix(1)[0], GetParam().mutedWhilePaused ? 0 : 500);
+    // Heard or not, the voice went on one frame from where the pause came.
+    VoiceLayer_SetMuted(false);
+    EXPECT_EQ(Mix(1)[0], 510);
+    VoiceBuffer_Dispose(ramp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, PauseAndMute,
+                         ::testing::Values(MuteCase{false, false}, MuteCase{false, true},
+                                           MuteCase{true, false}, MuteCase{true, true}));
+
 struct RateCase {
     uint32_t rate;
     int channels;
@@ -222,6 +290,30 @@ TEST(VoiceLayerOutput, WithoutDeterministicRunsEndOfTurnMixesNothing) {
     Voice_Dispose(v);
     VoiceBuffer_Dispose(buffer);
     VoiceLayer_Close();
+}
+
+TEST(VoiceLayerOutput, WhilePausedTheWavFileReceivesNothing) {
+    const std::string wavPath = fixtures::TempPath("paused.wav");
+    ASSERT_TRUE(VoiceLayer_OpenManual(wavPath.c_str()));
+    Voice* v = Voice_New(nullptr);
+    VoiceBuffer* ramp = MakeRamp(100);
+    Voice_Play(v, ramp);
+    VoiceLayer_MixFrames(50, nullptr);
+    VoiceLayer_SetPaused(true);
+    VoiceLayer_MixFrames(300, nullptr);
+    VoiceLayer_SetPaused(false);
+    VoiceLayer_MixFrames(50, nullptr);
+    VoiceLayer_Close();
+    Voice_Dispose(v);
+    VoiceBuffer_Dispose(ramp);
+
+    const std::vector<uint8_t> wav = fixtures::ReadBytes(wavPath);
+    ASSERT_EQ(wav.size(), 44u + 100 * 4);
+    for (size_t frame = 0; frame < 100; ++frame) {
+        ASSERT_EQ(static_cast<int16_t>(wav[44 + 4 * frame] | wav[45 + 4 * frame] << 8),
+                  static_cast<int16_t>(10 * frame))
+            << "frame " << frame;
+    }
 }
 
 struct DriverCase {
