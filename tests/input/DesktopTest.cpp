@@ -1,5 +1,6 @@
 // The program in a real X session with a window manager, driven with xdotool: focus, the pointer
-// leaving the window, a second copy, and a window resized or made full screen.
+// leaving the window, the sound waiting behind another window, a second copy, and a window resized
+// or made full screen.
 #include "Desktop.h"
 #include "InputReplay.h"
 #include "support/Replay.h"
@@ -11,7 +12,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <thread>
@@ -23,10 +26,13 @@ using desktop::WaitUntil;
 // A copy of the program started on the session; killed at the end of the test if still running.
 class Game {
   public:
-    Game(const Session& session, const std::vector<std::string>& options) {
+    Game(const Session& session, const std::vector<std::string>& options,
+         const std::map<std::string, std::string>& extraEnvironment = {}) {
         std::vector<std::string> args{"--no-launcher"};
         args.insert(args.end(), options.begin(), options.end());
-        run = replay::StartPikoro(args, session.Environment());
+        std::map<std::string, std::string> environment = session.Environment();
+        environment.insert(extraEnvironment.begin(), extraEnvironment.end());
+        run = replay::StartPikoro(args, environment);
     }
     ~Game() {
         if (!ended) {
@@ -115,14 +121,15 @@ int GrassChanged(const replay::Image& shot) {
 // Each test: a session, and the game started on it with its window focused.
 class Desktop : public ::testing::Test {
   protected:
-    // Starts the session, runs the command on it, then starts the game with these options and
-    // waits for its focused window.
+    // Starts the session, runs the command on it, then starts the game with these options (and
+    // environment variables) and waits for its focused window.
     void Start(const std::string& name, const std::vector<std::string>& options,
-               const std::string& firstCommand = "true") {
+               const std::string& firstCommand = "true",
+               const std::map<std::string, std::string>& environment = {}) {
         session = std::make_unique<Session>(name);
         ASSERT_TRUE(session->Ready());
         session->Run(firstCommand);
-        game = std::make_unique<Game>(*session, options);
+        game = std::make_unique<Game>(*session, options, environment);
         window = GameWindowWithFocus(*session);
         ASSERT_FALSE(window.empty());
     }
@@ -145,6 +152,81 @@ TEST_F(Desktop, FullScreenPausesWhileAnotherWindowHasTheFocus) {
     }
     EXPECT_EQ(QuitWithControlQ(*session, window, *game), 0);
 }
+
+// Bytes of the file so far; -1 when there is none.
+long long FileSize(const std::string& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    return error ? -1 : static_cast<long long>(size);
+}
+
+// The stereo samples from the first frame that is not silent on.
+std::vector<int16_t> FromFirstSound(const replay::Wav& wav) {
+    const auto first = std::find_if(wav.samples.begin(), wav.samples.end(),
+                                    [](int16_t sample) { return sample != 0; });
+    return std::vector<int16_t>(wav.samples.begin() + (first - wav.samples.begin()) / 2 * 2,
+                                wav.samples.end());
+}
+
+struct SoundCase {
+    const char* name;
+    const char* audioDriver; // "dummy" mixes through an SDL device; an unknown one on the clock
+    bool windowed;
+};
+
+class DesktopSound : public Desktop, public ::testing::WithParamInterface<SoundCase> {};
+
+// Behind another window the sound waits with the picture: the --audio-out file, which receives
+// what is mixed, stops growing while another window has the focus and grows again once the game
+// has it back, and what it holds is the menu's music as a deterministic run mixes it, no sample
+// lost or repeated across the wait.
+TEST_P(DesktopSound, TheMusicWaitsBehindAnotherWindowAndGoesOnWhereItWas) {
+    const std::string name = "desktop-sound-" + std::string(GetParam().name);
+    const std::string wavPath = replay::MakeWorkDir(name) + "/sound.wav";
+    std::vector<std::string> options{"--audio-out", wavPath};
+    if (GetParam().windowed) {
+        options.push_back("--window");
+    }
+    ASSERT_NO_FATAL_FAILURE(
+        Start(name, options, "true", {{"SDL_AUDIODRIVER", GetParam().audioDriver}}));
+    constexpr long long kSecond = 44100 * 4;
+    ASSERT_TRUE(WaitUntil([&] { return FileSize(wavPath) > kSecond; }, 60))
+        << "no sound reached the file";
+    long long waiting = 0;
+    {
+        OtherWindow other(*session);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        waiting = FileSize(wavPath);
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        EXPECT_EQ(FileSize(wavPath), waiting) << "the sound went on behind another window";
+    }
+    ASSERT_TRUE(Focus(*session, window));
+    EXPECT_TRUE(WaitUntil([&] { return FileSize(wavPath) > waiting + kSecond; }, 60))
+        << "the sound did not come back with the focus";
+    ASSERT_EQ(QuitWithControlQ(*session, window, *game), 0);
+
+    const replay::Wav heard = replay::LoadWav(wavPath);
+    const int turns = static_cast<int>(heard.Frames() / replay::kFramesPerTurn) + 2;
+    const std::string plainDir = replay::MakeWorkDir(name + "-plain");
+    ASSERT_EQ(replay::RunScript(plainDir, "at " + std::to_string(turns) + " quit\n",
+                                {"--audio-out", plainDir + "/sound.wav"})
+                  .status,
+              0);
+    const std::vector<int16_t> music = FromFirstSound(heard);
+    const std::vector<int16_t> plain = FromFirstSound(replay::LoadWav(plainDir + "/sound.wav"));
+    ASSERT_GT(music.size() * sizeof(int16_t), static_cast<size_t>(kSecond));
+    ASSERT_GE(plain.size(), music.size());
+    const size_t same =
+        std::mismatch(music.begin(), music.end(), plain.begin()).first - music.begin();
+    EXPECT_EQ(same / 2, music.size() / 2)
+        << "the music went astray at that frame; the wait began near frame " << waiting / 4;
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, DesktopSound,
+                         ::testing::Values(SoundCase{"DeviceInAWindow", "dummy", true},
+                                           SoundCase{"ClockInFullScreen", "pikoro-no-such-driver",
+                                                     false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The pointer comes in over the bottom edge: the cursor is drawn there. It leaves through that
 // edge: the cursor goes with it instead of staying stuck at the edge.
