@@ -1,6 +1,7 @@
-// Packing decoded pixels into the hand-over record and converting it into the texture buffer.
+// Packing decoded pixels into the hand-over record and turning its rows upright for the texture.
 #include "graphics/HandOverRecord.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -8,8 +9,8 @@ namespace {
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
               "texels are swapped as little-endian words");
 
-// Each texel's first and third bytes swapped (red-green-blue-alpha to blue-green-red-alpha and
-// back), two texels at a time.
+// Each texel's first and third bytes swapped (red-green-blue-alpha to blue-green-red-alpha), two
+// texels at a time.
 uint64_t SwapRedAndBlue(uint64_t texels) {
     constexpr uint64_t kKept = 0xFF00FF00FF00FF00u;
     constexpr uint64_t kMoved = 0x000000FF000000FFu;
@@ -22,14 +23,6 @@ template <size_t Bytes> void CopySwapped(const uint8_t* from, uint8_t* to) {
     std::memcpy(&texels, from, Bytes);
     texels = SwapRedAndBlue(texels);
     std::memcpy(to, &texels, Bytes);
-}
-
-// Exchanges Bytes (4 or 8) between two places, red and blue swapped in both.
-template <size_t Bytes> void ExchangeSwapped(uint8_t* a, uint8_t* b) {
-    uint8_t kept[Bytes];
-    CopySwapped<Bytes>(a, kept);
-    CopySwapped<Bytes>(b, a);
-    std::memcpy(b, kept, Bytes);
 }
 
 // Copies one row of texels with red and blue swapped.
@@ -52,11 +45,11 @@ std::unique_ptr<uint8_t[]> MakeHandOverRecord(const uint8_t* rgba, int width, in
     if (!record) {
         return record;
     }
-    record[12] = static_cast<uint8_t>(width & 0xFF);
-    record[13] = static_cast<uint8_t>(width >> 8);
-    record[14] = static_cast<uint8_t>(height & 0xFF);
-    record[15] = static_cast<uint8_t>(height >> 8);
-    record[16] = 32;
+    record[kRecordWidthOffset] = static_cast<uint8_t>(width & 0xFF);
+    record[kRecordWidthOffset + 1] = static_cast<uint8_t>(width >> 8);
+    record[kRecordHeightOffset] = static_cast<uint8_t>(height & 0xFF);
+    record[kRecordHeightOffset + 1] = static_cast<uint8_t>(height >> 8);
+    record[kRecordDepthOffset] = 32;
     for (int r = 0; r < height; ++r) {
         CopyRowSwapped(rgba + rowBytes * (height - 1 - r),
                        record.get() + kRecordHeaderBytes + rowBytes * r, width);
@@ -73,9 +66,13 @@ std::unique_ptr<uint8_t[]> CopyHandOverRecord(const uint8_t* file, int width, in
     return record;
 }
 
-int RecordWidth(const uint8_t* record) { return record[12] | record[13] << 8; }
+int RecordWidth(const uint8_t* record) {
+    return record[kRecordWidthOffset] | record[kRecordWidthOffset + 1] << 8;
+}
 
-int RecordHeight(const uint8_t* record) { return record[14] | record[15] << 8; }
+int RecordHeight(const uint8_t* record) {
+    return record[kRecordHeightOffset] | record[kRecordHeightOffset + 1] << 8;
+}
 
 int TextureSide(int width, int height) {
     const int larger = width > height ? width : height;
@@ -91,8 +88,8 @@ void ConvertRecord(const uint8_t* record, uint8_t* buffer, int rowTexels) {
     const int height = RecordHeight(record);
     const size_t rowBytes = static_cast<size_t>(width) * 4;
     for (int y = 0; y < height; ++y) {
-        CopyRowSwapped(record + kRecordHeaderBytes + rowBytes * (height - 1 - y),
-                       buffer + static_cast<size_t>(rowTexels) * 4 * y, width);
+        std::memcpy(buffer + static_cast<size_t>(rowTexels) * 4 * y,
+                    record + kRecordHeaderBytes + rowBytes * (height - 1 - y), rowBytes);
     }
 }
 
@@ -101,15 +98,16 @@ uint8_t* ConvertRecordInPlace(uint8_t* record) {
     const int height = RecordHeight(record);
     const size_t rowBytes = static_cast<size_t>(width) * 4;
     uint8_t* pixels = record + kRecordHeaderBytes;
-    for (int top = 0, bottom = height - 1; top <= bottom; ++top, --bottom) {
+    std::unique_ptr<uint8_t[]> kept(new (std::nothrow) uint8_t[rowBytes]);
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
         uint8_t* upper = pixels + rowBytes * top;
         uint8_t* lower = pixels + rowBytes * bottom;
-        size_t i = 0;
-        for (; i + 8 <= rowBytes; i += 8) {
-            ExchangeSwapped<8>(upper + i, lower + i);
-        }
-        if (i < rowBytes) {
-            ExchangeSwapped<4>(upper + i, lower + i);
+        if (kept) {
+            std::memcpy(kept.get(), upper, rowBytes);
+            std::memcpy(upper, lower, rowBytes);
+            std::memcpy(lower, kept.get(), rowBytes);
+        } else {
+            std::swap_ranges(upper, upper + rowBytes, lower);
         }
     }
     return pixels;

@@ -1,9 +1,18 @@
 // The hand-over record between decoding and the texture: an uncompressed 32-bit TGA image held in
-// memory (width and height at bytes 12-15, depth at 16, blue-green-red-alpha pixels from 18 on,
-// bottom row first), and its conversion into the square texture buffer.
+// memory (blue-green-red-alpha pixels, bottom row first), and its rows turned upright for the
+// texture, which takes them in the same blue-green-red-alpha order.
 #pragma once
 #include <cstdint>
 #include <memory>
+
+// Offset of the picture's width in the record's header (16 bits, least significant byte first).
+constexpr int kRecordWidthOffset = 12;
+
+// Offset of the picture's height in the record's header (16 bits, least significant byte first).
+constexpr int kRecordHeightOffset = 14;
+
+// Offset of the bits per pixel in the record's header (always 32).
+constexpr int kRecordDepthOffset = 16;
 
 // Offset of the first pixel in the record.
 constexpr int kRecordHeaderBytes = 18;
@@ -24,11 +33,11 @@ int RecordHeight(const uint8_t* record);
 // The power-of-two side of the square texture for a picture: at least 4, never below either side.
 int TextureSide(int width, int height);
 
-// Writes the record's picture upright into buffer (rowTexels texels of RGBA per row, already
+// Writes the record's picture upright into buffer (rowTexels texels of BGRA per row, already
 // zeroed): texel (x, y) with y = 0 the top row.
 void ConvertRecord(const uint8_t* record, uint8_t* buffer, int rowTexels);
 
-// Turns the record's own pixels upright into RGBA rows of the picture's width, texel (x, y) with
-// y = 0 the top row, and returns where they start: a texture at the picture's own size needs no
-// second buffer.
+// Turns the record's own rows upright (BGRA rows of the picture's width, texel (x, y) with y = 0
+// the top row), and returns where they start: a texture at the picture's own size needs no second
+// buffer.
 uint8_t* ConvertRecordInPlace(uint8_t* record);

@@ -1,5 +1,6 @@
 // Reading a picture file into memory, checking its TGA header and decoding it with stb_image.
 #include "graphics/PictureFile.h"
+#include "graphics/HandOverRecord.h"
 
 #include <cstdio>
 #include <stb_image.h>
@@ -113,9 +114,12 @@ PictureCheck CheckPictureFile(const std::vector<uint8_t>& bytes) {
 bool IsStoredAsRecord(const std::vector<uint8_t>& bytes) {
     constexpr int kRightToLeft = 0x10;
     constexpr int kTopRowFirst = 0x20;
-    return bytes.size() >= 18 && bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 2 &&
-           bytes[16] == 32 && (bytes[17] & (kRightToLeft | kTopRowFirst)) == 0 &&
-           bytes.size() - 18 >= static_cast<size_t>(Field16(bytes, 12)) * Field16(bytes, 14) * 4;
+    return bytes.size() >= kRecordHeaderBytes && bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 2 &&
+           bytes[kRecordDepthOffset] == 32 &&
+           (bytes[kRecordDepthOffset + 1] & (kRightToLeft | kTopRowFirst)) == 0 &&
+           bytes.size() - kRecordHeaderBytes >=
+               static_cast<size_t>(Field16(bytes, kRecordWidthOffset)) *
+                   Field16(bytes, kRecordHeightOffset) * 4;
 }
 
 DecodeResult DecodePicture(const std::vector<uint8_t>& bytes, DecodedPicture& picture) {

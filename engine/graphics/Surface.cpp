@@ -164,7 +164,7 @@ bool Surface::Upload(std::unique_ptr<uint8_t[]> record, bool keepAlpha, bool siz
 
     const GLint format =
         keepAlpha ? (sizedFormat ? GL_RGBA8 : GL_RGBA) : (sizedFormat ? GL_RGB8 : GL_RGB);
-    glTexImage2D(target, 0, format, storageWidth, storageHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexImage2D(target, 0, format, storageWidth, storageHeight, 0, GL_BGRA, GL_UNSIGNED_BYTE,
                  texels);
     record.reset();
 

@@ -22,11 +22,11 @@ TEST(HandOverRecord, HeaderAndBottomRowFirstBlueGreenRedAlpha) {
     const std::vector<uint8_t> rgba = SmallPicture();
     auto record = MakeHandOverRecord(rgba.data(), 3, 2);
     ASSERT_TRUE(record);
-    EXPECT_EQ(record[12], 3);
-    EXPECT_EQ(record[13], 0);
-    EXPECT_EQ(record[14], 2);
-    EXPECT_EQ(record[15], 0);
-    EXPECT_EQ(record[16], 32);
+    EXPECT_EQ(record[kRecordWidthOffset], 3);
+    EXPECT_EQ(record[kRecordWidthOffset + 1], 0);
+    EXPECT_EQ(record[kRecordHeightOffset], 2);
+    EXPECT_EQ(record[kRecordHeightOffset + 1], 0);
+    EXPECT_EQ(record[kRecordDepthOffset], 32);
     // Stored row 0 is the picture's bottom row (y = 1).
     const uint8_t* first = record.get() + 18;
     EXPECT_EQ(first[0], 200);
@@ -66,9 +66,9 @@ TEST(HandOverRecord, ConversionIsUprightAndLeavesPaddingAlone) {
         for (int x = 0; x < 4; ++x) {
             const uint8_t* t = &buffer[(y * 4 + x) * 4];
             if (x < 3 && y < 2) {
-                EXPECT_EQ(t[0], 10 * x + y);
+                EXPECT_EQ(t[0], 200);
                 EXPECT_EQ(t[1], 100);
-                EXPECT_EQ(t[2], 200);
+                EXPECT_EQ(t[2], 10 * x + y);
                 EXPECT_EQ(t[3], 50 + y);
             } else {
                 EXPECT_EQ(t[0] | t[1] | t[2] | t[3], 0) << "texel " << x << "," << y;
@@ -77,20 +77,23 @@ TEST(HandOverRecord, ConversionIsUprightAndLeavesPaddingAlone) {
     }
 }
 
-TEST(HandOverRecord, InPlaceConversionGivesBackThePictureItWasMadeFrom) {
-    // Odd and even heights: the middle row of an odd picture is swapped with itself.
+TEST(HandOverRecord, InPlaceConversionGivesBackThePictureItWasMadeFromInBlueGreenRedAlpha) {
+    // Odd and even heights: the middle row of an odd picture stays where it is.
     for (const int height : {1, 2, 3, 4, 5}) {
-        std::vector<uint8_t> rgba;
+        std::vector<uint8_t> rgba, bgra;
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < 3; ++x) {
-                rgba.insert(rgba.end(), {static_cast<uint8_t>(10 * x + y), static_cast<uint8_t>(y),
-                                         200, static_cast<uint8_t>(50 + x)});
+                const uint8_t red = static_cast<uint8_t>(10 * x + y);
+                const uint8_t green = static_cast<uint8_t>(y);
+                const uint8_t alpha = static_cast<uint8_t>(50 + x);
+                rgba.insert(rgba.end(), {red, green, 200, alpha});
+                bgra.insert(bgra.end(), {200, green, red, alpha});
             }
         }
         auto record = MakeHandOverRecord(rgba.data(), 3, height);
         ASSERT_TRUE(record);
         const uint8_t* pixels = ConvertRecordInPlace(record.get());
         EXPECT_EQ(pixels, record.get() + kRecordHeaderBytes);
-        EXPECT_EQ(std::vector<uint8_t>(pixels, pixels + rgba.size()), rgba) << "height " << height;
+        EXPECT_EQ(std::vector<uint8_t>(pixels, pixels + bgra.size()), bgra) << "height " << height;
     }
 }

@@ -31,7 +31,7 @@ TEST(PressReplay, APressHeldFromTheMenuIntoMorpionLeavesTheBoardEmpty) {
     const std::vector<std::string> brief =
         Play("brief", kOverTheLastCell + "at 3 button down\nat 4 button up\n", {100}, 101);
     EXPECT_EQ(replay::CompareWithExpected(brief[0], Expected("morpion-empty-board")), "");
-    EXPECT_EQ(replay::CompareWithExpected(held[0], brief[0]), "") << "an animal was placed";
+    EXPECT_EQ(replay::CompareCaptures(held[0], brief[0]), "") << "an animal was placed";
     const replay::Wav heldSound = replay::LoadWav(SoundOf(held[0]));
     const replay::Wav briefSound = replay::LoadWav(SoundOf(brief[0]));
     ASSERT_GT(heldSound.Frames(), 100 * replay::kFramesPerTurn);

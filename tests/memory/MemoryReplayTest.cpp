@@ -83,7 +83,7 @@ TEST(MemoryReplay, AWholeBoardIsSolvedDownToTheFlowerAndANewDeal) {
     const int quit = flowerStart + 206;
     const replay::Played run = replay::PlayScript("memory-whole-board", script.str(), turns, quit);
     for (const auto& shot : shots) {
-        replay::ExpectCapture(run, shot.turn, "memory", shot.name, 2, 20);
+        replay::ExpectCapture(run, shot.turn, "memory", shot.name);
     }
     const replay::Wav& wav = run.wav;
     EXPECT_GT(wav.PeakIn(0, wav.Frames()), 1000) << "the game music and its effects are heard";

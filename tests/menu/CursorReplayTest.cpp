@@ -42,6 +42,8 @@ int CursorMismatches(const Image& shown, const Image& plain, const Image& arrow,
                     const double c = Channel(texel, shift) * a + Channel(under, shift) * (1 - a);
                     want |= static_cast<uint32_t>(std::lround(c)) << shift;
                 }
+                // The GL blends in 8-bit steps; the blend worked out here in doubles and
+                // rounded once may be a few steps away from it.
                 tolerance = 3;
             }
             for (int shift = 0; shift < 24; shift += 8) {
@@ -97,6 +99,7 @@ TEST(CursorReplay, DrawnOnThePointerStillFor2500FramesThenFadedAndBackAfterAMove
             << "turn " << c.turn << ": cursor at " << c.x << ", " << c.y << " opacity " << c.alpha;
         if (c.alpha == 0) {
             // The resting run's cursor has faded out as well by now: nothing tells them apart.
+            // Tolerance 0: a cursor faded out leaves not one step of any channel behind.
             EXPECT_EQ(frames::CountDifferences(moving, resting, 0), 0) << "turn " << c.turn;
         }
     }

@@ -124,6 +124,7 @@ TEST(MenuReplay, APressOnABorderLineChangesNothingOnScreen) {
         const Image a = LoadPng(CapturePath(pressed, t + 1)),
                     b = LoadPng(CapturePath(still, t + 1));
         ASSERT_EQ(a.width, 640) << "turn " << t + 1;
+        // Tolerance 0: a press must not change a single channel of the frame by even one step.
         ASSERT_EQ(frames::CountDifferences(a, b, 0), 0) << "turn " << t + 1;
     }
 }

@@ -192,17 +192,15 @@ Played RunProgram(const std::string& name, const std::string& script,
     }
     const Played run = replay::PlayScript("musical-" + name, script, turns, quitTurn);
     for (const auto& [shot, turn] : captures) {
-        replay::ExpectCapture(run, turn, "musical", shot, 2, 20);
+        replay::ExpectCapture(run, turn, "musical", shot);
     }
     return run;
 }
 
-// Pixels that differ by more than 8 in a channel between a capture and an in-process frame,
-// outside the cursor's box.
+// Pixels that differ between a capture and an in-process frame, outside the cursor's box.
 int Differences(const Image& captured, const std::vector<uint8_t>& drawn, int mouseX, int mouseY) {
     const Image frame{640, 480, drawn};
-    return frames::CountDifferences(captured, frame, {frames::CursorBox(mouseX, mouseY, 64, 64)},
-                                    8);
+    return frames::CountDifferences(captured, frame, {frames::CursorBox(mouseX, mouseY, 64, 64)});
 }
 
 } // namespace
@@ -224,15 +222,15 @@ TEST(MusicalReplay, AThreeNoteDictationAnsweredRightAndWrong) {
     const Played rightRun = RunProgram("right", right.script, rightShots, right.lastTurn + 1);
     const Played wrongRun = RunProgram("wrong", wrong.script, wrongShots, wrong.lastTurn + 1);
     for (const auto& [shot, turn] : rightShots) {
-        EXPECT_LE(Differences(rightRun.At(turn), right.frames.at(shot),
+        EXPECT_EQ(Differences(rightRun.At(turn), right.frames.at(shot),
                               right.pointers.at(shot).first, right.pointers.at(shot).second),
-                  20)
+                  0)
             << shot << " at turn " << turn;
     }
     for (const auto& [shot, turn] : wrongShots) {
-        EXPECT_LE(Differences(wrongRun.At(turn), wrong.frames.at(shot),
+        EXPECT_EQ(Differences(wrongRun.At(turn), wrong.frames.at(shot),
                               wrong.pointers.at(shot).first, wrong.pointers.at(shot).second),
-                  20)
+                  0)
             << shot << " at turn " << turn;
     }
 

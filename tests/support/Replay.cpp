@@ -173,22 +173,37 @@ std::string ExpectedPicture(const std::string& area, const std::string& name) {
     return std::string(PIKORO_TESTS_DIR) + "/" + area + "/expected/" + name + ".png";
 }
 
+namespace {
+// True for a committed expected picture under tests/<area>/expected/.
+bool IsExpectedFile(const std::string& path) {
+    const std::string tests = std::string(PIKORO_TESTS_DIR) + "/";
+    return path.compare(0, tests.size(), tests) == 0 &&
+           path.find("/expected/", tests.size()) != std::string::npos;
+}
+} // namespace
+
 std::string CompareWithExpected(const std::string& capturePath, const std::string& expectedPath,
                                 int tolerance, int allowedPixels) {
     const char* update = std::getenv("PIKORO_UPDATE_EXPECTED");
-    if (update && std::string(update) == "1") {
+    if (update && std::string(update) == "1" && IsExpectedFile(expectedPath)) {
         fs::create_directories(fs::path(expectedPath).parent_path());
         fs::copy_file(capturePath, expectedPath, fs::copy_options::overwrite_existing);
         return "";
     }
+    return CompareCaptures(capturePath, expectedPath, tolerance, allowedPixels);
+}
+
+std::string CompareCaptures(const std::string& capturePath, const std::string& expectedPath,
+                            int tolerance, int allowedPixels) {
     const Image actual = LoadPng(capturePath);
     const Image expected = LoadPng(expectedPath);
     if (actual.width == 0) {
         return "no capture at " + capturePath;
     }
     if (expected.width == 0) {
-        return "no expected picture at " + expectedPath +
-               " (run with PIKORO_UPDATE_EXPECTED=1 to make it)";
+        return "no picture at " + expectedPath +
+               (IsExpectedFile(expectedPath) ? " (run with PIKORO_UPDATE_EXPECTED=1 to make it)"
+                                             : "");
     }
     if (actual.width != expected.width || actual.height != expected.height) {
         return "sizes differ";

@@ -70,10 +70,16 @@ Image LoadPng(const std::string& path);
 
 // Compares a capture with a committed expected picture (tests/<area>/expected/<name>.png),
 // allowing each channel to differ by `tolerance` and up to `allowedPixels` pixels beyond that.
-// With PIKORO_UPDATE_EXPECTED=1 in the environment it replaces the expected picture instead.
-// Returns an empty text on a match, else what differs.
+// With PIKORO_UPDATE_EXPECTED=1 in the environment it replaces the expected picture instead; a
+// path outside the expected folders is only ever compared. Returns an empty text on a match,
+// else what differs.
 std::string CompareWithExpected(const std::string& capturePath, const std::string& expectedPath,
                                 int tolerance = 2, int allowedPixels = 0);
+
+// Compares two pictures as CompareWithExpected does, whatever PIKORO_UPDATE_EXPECTED says: for
+// two captures of runs that must look the same.
+std::string CompareCaptures(const std::string& capturePath, const std::string& otherPath,
+                            int tolerance = 2, int allowedPixels = 0);
 
 // The committed expected picture tests/<area>/expected/<name>.png.
 std::string ExpectedPicture(const std::string& area, const std::string& name);
