@@ -1,5 +1,5 @@
 // The launcher: its window built from data/launcher.ui, the two handlers, and the preferences
-// record read before and written after it.
+// record read before and written after it. A second copy of the program brings it to the front.
 #include "app/Launcher.h"
 
 #include "app/Preferences.h"
@@ -7,8 +7,10 @@
 #include "platform/Message.h"
 #include "platform/Paths.h"
 #include "platform/SettingsFile.h"
+#include "platform/SingleInstance.h"
 #include "platform/Translation.h"
 
+#include <cstdio>
 #include <string>
 
 bool launcherWindowMissing = false;
@@ -65,6 +67,29 @@ HandlerResult OnLauncherCommand(uint32_t command, bool readable) {
 // Closing the window plays nothing and stores nothing: the file is written back as it was read.
 void OnLauncherClosed() { QuitInterfaceEventLoop(); }
 
+// The window has every control and command the launcher uses; otherwise says in *whyNot which
+// one it lacks.
+bool HoldsEverythingTheLauncherUses(InterfaceWindow* window, std::string* whyNot) {
+    for (int control : {kPopupDisplay, kCheckNoMusic, kCheckGamePad}) {
+        if (getControl(window, control) == nullptr) {
+            *whyNot = std::string(Translate("it holds no control")) + " " + std::to_string(control);
+            return false;
+        }
+    }
+    const struct {
+        uint32_t code;
+        const char* text;
+    } commands[] = {{kCommandHelp, "help"}, {kCommandPlay, "ok  "}, {kCommandQuit, "quit"}};
+    for (const auto& command : commands) {
+        if (!WindowSendsCommand(window, command.code)) {
+            *whyNot =
+                std::string(Translate("no button sends the command")) + " '" + command.text + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
 // Says why there is no launcher window.
 void ReportMissingWindow(const std::string& descriptionPath, const std::string& why) {
     std::string message = mNibs == nullptr
@@ -87,14 +112,25 @@ bool ShowWelcomeDialog() {
     readDlgPreferences();
     std::string why;
     theWindow = CreateWindowFromDescription(mNibs, "Dialog", &why);
+    if (theWindow != nullptr && !HoldsEverythingTheLauncherUses(theWindow, &why)) {
+        DisposeInterfaceWindow(theWindow); // a cut description builds a window without controls
+        theWindow = nullptr;
+    }
     // A pop-up here shows its chosen item without a check mark, so there is none to remove.
     SetControlValue(getControl(theWindow, kPopupDisplay), dlgPreferences.popupChoice);
     SetControlValue(getControl(theWindow, kCheckNoMusic), dlgPreferences.noMusic);
     SetControlValue(getControl(theWindow, kCheckGamePad), dlgPreferences.gamePad);
     if (theWindow != nullptr) {
         InstallWindowHandlers(theWindow, OnLauncherClosed, OnLauncherCommand);
+        BringToFrontOnRequest(theWindow, BringToFrontRequestDescriptor(), TakeBringToFrontRequest);
         ShowInterfaceWindow(theWindow);
         RunInterfaceEventLoop();
+        if (InterfaceWindowLost(theWindow)) {
+            // Another program destroyed the window: nobody can answer it any more.
+            launcherWindowMissing = true;
+            std::fprintf(stderr, "pikoro: %s\n",
+                         Translate("the launcher window was destroyed by another program"));
+        }
     } else {
         // Without a window no event could ever end the loop: say what is missing and stop.
         launcherWindowMissing = true;

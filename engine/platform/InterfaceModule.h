@@ -7,7 +7,7 @@
 #include <string>
 
 // Changes whenever the table below changes, so that a module of another build is refused.
-constexpr uint32_t kInterfaceModuleVersion = 1;
+constexpr uint32_t kInterfaceModuleVersion = 2;
 
 // The module's file name, beside the program in the build folder and under lib/pikoro installed.
 constexpr const char* kInterfaceModuleFile = "pikoro-interface.so";
@@ -24,12 +24,16 @@ struct InterfaceModuleTable {
     InterfaceControl* (*findControl)(InterfaceWindow* window, int controlId);
     int32_t (*getControlValue)(InterfaceControl* control);
     void (*setControlValue)(InterfaceControl* control, int32_t value);
+    bool (*sendsCommand)(InterfaceWindow* window, uint32_t command);
     void (*installHandlers)(InterfaceWindow* window, WindowClosedHandler closed,
                             CommandHandler command);
     void (*removeHandlers)(InterfaceWindow* window);
+    void (*bringToFrontOnRequest)(InterfaceWindow* window, int descriptor,
+                                  FrontRequestHandler handler);
     void (*showWindow)(InterfaceWindow* window);
     void (*runEventLoop)();
     void (*quitEventLoop)();
+    bool (*windowLost)(InterfaceWindow* window);
     void (*disposeWindow)(InterfaceWindow* window);
     void (*sendCommand)(InterfaceWindow* window, const char* command);
 };

@@ -26,6 +26,10 @@ using CommandHandler = HandlerResult (*)(uint32_t command, bool readable);
 // Called after the user closed the window.
 using WindowClosedHandler = void (*)();
 
+// Called when a descriptor the event loop watches is readable; true when it asked for the window
+// to come to the front.
+using FrontRequestHandler = bool (*)();
+
 // Opens the interface description file; null when it cannot be read.
 InterfaceDescription* OpenInterfaceDescription(const char* path);
 
@@ -47,18 +51,30 @@ int32_t GetControlValue(InterfaceControl* control);
 // Sets a check box (non-zero checks it) or chooses a pop-up item, limited to the items it has.
 void SetControlValue(InterfaceControl* control, int32_t value);
 
+// True when one of the window's own controls sends the command (false for a null window).
+bool WindowSendsCommand(InterfaceWindow* window, uint32_t command);
+
 // Installs the two handlers on the window (a null window does nothing).
 void InstallWindowHandlers(InterfaceWindow* window, WindowClosedHandler closed,
                            CommandHandler command);
 
-// Removes both handlers.
+// Removes both handlers, and the watch of BringToFrontOnRequest.
 void RemoveWindowHandlers(InterfaceWindow* window);
+
+// While the event loop runs, asks `handler` each time the descriptor turns readable, and brings
+// the window to the front when it says so; the handler empties the descriptor (nothing is
+// watched for a null window or a negative descriptor).
+void BringToFrontOnRequest(InterfaceWindow* window, int descriptor, FrontRequestHandler handler);
 
 // Shows the window and brings it to the front.
 void ShowInterfaceWindow(InterfaceWindow* window);
 
-// Runs the desktop's event loop until QuitInterfaceEventLoop is called.
+// Runs the desktop's event loop until QuitInterfaceEventLoop is called, or until another
+// program destroys a window that is shown.
 void RunInterfaceEventLoop();
+
+// True once another program destroyed the window (it then has no controls any more).
+bool InterfaceWindowLost(InterfaceWindow* window);
 
 // Ends the event loop that is running.
 void QuitInterfaceEventLoop();

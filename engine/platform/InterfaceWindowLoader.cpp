@@ -127,6 +127,10 @@ void SetControlValue(InterfaceControl* control, int32_t value) {
     }
 }
 
+bool WindowSendsCommand(InterfaceWindow* window, uint32_t command) {
+    return window && module && module->sendsCommand(window, command);
+}
+
 void InstallWindowHandlers(InterfaceWindow* window, WindowClosedHandler closed,
                            CommandHandler command) {
     if (window && module) {
@@ -137,6 +141,12 @@ void InstallWindowHandlers(InterfaceWindow* window, WindowClosedHandler closed,
 void RemoveWindowHandlers(InterfaceWindow* window) {
     if (window && module) {
         module->removeHandlers(window);
+    }
+}
+
+void BringToFrontOnRequest(InterfaceWindow* window, int descriptor, FrontRequestHandler handler) {
+    if (window && module) {
+        module->bringToFrontOnRequest(window, descriptor, handler);
     }
 }
 
@@ -157,6 +167,10 @@ void QuitInterfaceEventLoop() {
     if (module) {
         module->quitEventLoop();
     }
+}
+
+bool InterfaceWindowLost(InterfaceWindow* window) {
+    return window && module && module->windowLost(window);
 }
 
 void DisposeInterfaceWindow(InterfaceWindow* window) {

@@ -1,8 +1,10 @@
 // The single-copy lock: flock on a file holding the running copy's process id, and SIGUSR1 as
-// the request to come to the front.
+// the request to come to the front, also written as a byte into a pipe that an event loop can
+// wait on.
 #include "platform/SingleInstance.h"
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -14,8 +16,18 @@
 
 namespace {
 std::atomic<bool> bringToFrontRequested{false};
+int requestPipe[2] = {-1, -1}; // made before the handler is installed, never closed
 
-void OnBringToFront(int) { bringToFrontRequested = true; }
+// The byte comes first: whoever wakes on it and finds no request yet sees it a moment later.
+void OnBringToFront(int) {
+    const int saved = errno;
+    if (requestPipe[1] >= 0) {
+        const ssize_t written = write(requestPipe[1], "", 1); // a full pipe already wakes
+        static_cast<void>(written);
+    }
+    bringToFrontRequested = true;
+    errno = saved;
+}
 
 // The process id written in the lock file, or 0 when it holds none or is not ours.
 pid_t RunningCopy(int fd) {
@@ -48,6 +60,9 @@ std::string SingleInstanceLockPath() {
 
 bool ClaimSingleInstance() {
     // Ready for a request before any other copy can read our id.
+    if (requestPipe[0] < 0 && pipe2(requestPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        requestPipe[0] = requestPipe[1] = -1;
+    }
     struct sigaction request {};
     request.sa_handler = OnBringToFront;
     sigemptyset(&request.sa_mask);
@@ -77,4 +92,14 @@ bool ClaimSingleInstance() {
     return true;
 }
 
-bool TakeBringToFrontRequest() { return bringToFrontRequested.exchange(false); }
+bool TakeBringToFrontRequest() {
+    if (!bringToFrontRequested.exchange(false)) {
+        return false;
+    }
+    char bytes[64];
+    while (requestPipe[0] >= 0 && read(requestPipe[0], bytes, sizeof bytes) > 0) {
+    }
+    return true;
+}
+
+int BringToFrontRequestDescriptor() { return requestPipe[0]; }

@@ -12,3 +12,7 @@ bool ClaimSingleInstance();
 
 // True once after another copy asked this one to come to the front.
 bool TakeBringToFrontRequest();
+
+// A descriptor that turns readable when another copy asks this one to come to the front, for an
+// event loop to wait on (-1 before ClaimSingleInstance); TakeBringToFrontRequest empties it.
+int BringToFrontRequestDescriptor();

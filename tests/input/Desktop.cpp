@@ -1,4 +1,4 @@
-// The X session of the desktop tests: Xvfb, openbox, xdotool and xwd.
+// The X session of the desktop tests: Xvfb, openbox, xdotool, xwd and another program's window.
 #include "Desktop.h"
 
 #include <chrono>
@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
@@ -114,6 +115,23 @@ replay::Image Session::Screenshot(const std::string& window) const {
     std::ostringstream data;
     data << in.rdbuf();
     return DecodeXwd(data.str());
+}
+
+bool Focus(const Session& session, const std::string& window) {
+    session.Run("xdotool windowactivate " + window);
+    return WaitUntil([&] { return session.ActiveWindow() == window; }, 30);
+}
+
+OtherWindow::OtherWindow(const Session& session, const std::string& geometry) {
+    run = replay::StartProgram("/usr/bin/xmessage", {"-geometry", geometry, "another program"},
+                               session.Environment());
+    id = session.WaitForWindow("^xmessage$");
+    EXPECT_TRUE(!id.empty() && Focus(session, id)) << "the other window did not get the focus";
+}
+
+OtherWindow::~OtherWindow() {
+    kill(run.pid, SIGTERM);
+    replay::WaitForPikoro(run, 30);
 }
 
 bool WaitUntil(const std::function<bool()>& condition, int timeoutSeconds) {

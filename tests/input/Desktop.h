@@ -40,6 +40,25 @@ class Session {
     bool ready = false;
 };
 
+// Gives the window the focus and waits until it has it.
+bool Focus(const Session& session, const std::string& window);
+
+// Another program's window (xmessage) at the X geometry ("+50+50", "1024x768+0+0"), started on
+// the session and focused; it ends with the object.
+class OtherWindow {
+  public:
+    explicit OtherWindow(const Session& session, const std::string& geometry = "+50+50");
+    ~OtherWindow();
+    OtherWindow(const OtherWindow&) = delete;
+    OtherWindow& operator=(const OtherWindow&) = delete;
+    // Its window's id.
+    const std::string& Id() const { return id; }
+
+  private:
+    replay::Started run;
+    std::string id;
+};
+
 // Polls the condition every 100 ms until it holds or timeoutSeconds have passed.
 bool WaitUntil(const std::function<bool()>& condition, int timeoutSeconds);
 

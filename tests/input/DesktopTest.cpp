@@ -20,6 +20,8 @@
 #include <thread>
 
 namespace {
+using desktop::Focus;
+using desktop::OtherWindow;
 using desktop::Session;
 using desktop::WaitUntil;
 
@@ -52,12 +54,6 @@ class Game {
     bool ended = false;
 };
 
-// Gives the window the focus and waits until it has it.
-bool Focus(const Session& session, const std::string& window) {
-    session.Run("xdotool windowactivate " + window);
-    return WaitUntil([&] { return session.ActiveWindow() == window; }, 30);
-}
-
 // Ctrl+Q, once, to the focused game; its exit status.
 int QuitWithControlQ(const Session& session, const std::string& window, Game& game) {
     EXPECT_TRUE(Focus(session, window));
@@ -73,25 +69,6 @@ std::string GameWindowWithFocus(const Session& session) {
         << "the game window never had the focus";
     return window;
 }
-
-// Another program's window, started on the session and focused.
-class OtherWindow {
-  public:
-    explicit OtherWindow(const Session& session) {
-        run = replay::StartProgram("/usr/bin/xmessage", {"-geometry", "+50+50", "another program"},
-                                   session.Environment());
-        id = session.WaitForWindow("^xmessage$");
-        EXPECT_TRUE(!id.empty() && Focus(session, id)) << "the other window did not get the focus";
-    }
-    ~OtherWindow() {
-        kill(run.pid, SIGTERM);
-        replay::WaitForPikoro(run, 30);
-    }
-
-  private:
-    replay::Started run;
-    std::string id;
-};
 
 bool IsBlack(const replay::Image& shot, int x, int y) { return (shot.Rgb(x, y) & 0xF0F0F0) == 0; }
 

@@ -92,6 +92,41 @@ TEST_F(InterfaceWindowTest, ButtonsSendFourCharacterCommandsAndAnythingElseIsUnr
     DisposeInterfaceDescription(description);
 }
 
+// A command counts when a button of the window itself sends it: not one of another window, not
+// one that sends another command or nothing.
+TEST_F(InterfaceWindowTest, AWindowSendsTheCommandsOfItsOwnButtons) {
+    const std::string path = replay::MakeWorkDir("interface-sent-commands") + "/two.ui";
+    replay::WriteFile(path, "<interface>"
+                            "<object class=\"GtkWindow\" id=\"Dialog\"><child>"
+                            "<object class=\"GtkButton\"><property name=\"action-name\">"
+                            "launcher.command</property><property name=\"action-target\">"
+                            "'help'</property></object></child></object>"
+                            "<object class=\"GtkWindow\" id=\"Other\"><child>"
+                            "<object class=\"GtkButton\"><property name=\"action-name\">"
+                            "launcher.command</property><property name=\"action-target\">"
+                            "'quit'</property></object></child></object>"
+                            "</interface>");
+    InterfaceDescription* description = OpenInterfaceDescription(path.c_str());
+    std::string why;
+    InterfaceWindow* window = CreateWindowFromDescription(description, "Dialog", &why);
+    ASSERT_NE(window, nullptr) << why;
+    EXPECT_TRUE(WindowSendsCommand(window, CommandCode("help")));
+    EXPECT_FALSE(WindowSendsCommand(window, CommandCode("quit")));
+    EXPECT_FALSE(WindowSendsCommand(window, CommandCode("ok  ")));
+    EXPECT_FALSE(WindowSendsCommand(nullptr, CommandCode("help")));
+    DisposeInterfaceWindow(window);
+    DisposeInterfaceDescription(description);
+
+    InterfaceDescription* launcher = OpenInterfaceDescription(kLauncherDescription.c_str());
+    window = CreateWindowFromDescription(launcher, "Dialog", &why);
+    ASSERT_NE(window, nullptr) << why;
+    for (uint32_t command : {CommandCode("help"), CommandCode("ok  "), CommandCode("quit")}) {
+        EXPECT_TRUE(WindowSendsCommand(window, command)) << command;
+    }
+    DisposeInterfaceWindow(window);
+    DisposeInterfaceDescription(launcher);
+}
+
 TEST_F(InterfaceWindowTest, BrokenDescriptionsGiveNoWindowAndSayWhy) {
     EXPECT_EQ(OpenInterfaceDescription("/nonexistent/launcher.ui"), nullptr);
     EXPECT_EQ(OpenInterfaceDescription(nullptr), nullptr);

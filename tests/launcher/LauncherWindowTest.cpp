@@ -293,6 +293,41 @@ TEST(LauncherWindow, ADescriptionWithoutTheWindowShowsAMessageBoxAndExits1) {
     EXPECT_EQ(result.status, 1);
 }
 
+// A description cut short still builds a window named "Dialog", without some of what the
+// launcher needs: the box says what is missing, and the program ends with status 1.
+TEST(LauncherWindow, ACutDescriptionShowsAMessageBoxAndExits1) {
+    replay::XServer x;
+    ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
+    const Bytes whole = launcher::ReadBytes(std::string(PIKORO_BUILD_DIR) + "/data/launcher.ui");
+    const std::string description(whole.begin(), whole.end());
+    const struct {
+        const char* cutBefore;
+        const char* says;
+    } cases[] = {
+        {"<object class=\"GtkBox\">", "it holds no control 230"}, // the window, nothing in it
+        {"<object class=\"GtkCheckButton\" id=\"556\">", "it holds no control 556"},
+        {"<object class=\"GtkButtonBox\">", "no button sends the command 'help'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cutBefore);
+        const size_t cut = description.find(c.cutBefore);
+        ASSERT_NE(cut, std::string::npos);
+        const ProgramCopy copy = launcher::MakeProgramCopy("launcher-cut-description", false);
+        replay::WriteFile(copy.dataDir + "/launcher.ui", description.substr(0, cut));
+        const replay::Started run =
+            replay::StartProgram(copy.program, {}, copy.Environment(x.Display()));
+        const Window box = launcher::WaitForWindow(x.Display(), 0, "Pikoro cannot start", 60);
+        ASSERT_TRUE(box.Found()) << "no message box";
+        launcher::SendKeys(x.Display(), box, "Return");
+        replay::RunResult result;
+        ASSERT_TRUE(launcher::EndsWithin(run, 30, &result)) << "the box did not end the program";
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.errorOutput.find(copy.dataDir + "/launcher.ui: " + c.says),
+                  std::string::npos)
+            << result.errorOutput;
+    }
+}
+
 TEST(LauncherWindow, WithoutADisplayTheLauncherSaysSoAndExits1) {
     const ProgramCopy copy = launcher::MakeProgramCopy("launcher-no-display");
     auto environment = copy.Environment("");

@@ -1,10 +1,12 @@
 // The launcher window's module: interface-description windows on GTK 3 (GtkBuilder files, controls
 // named by their number, buttons that send commands through the window's "launcher.command"
-// action), handed to the program as one table of functions.
+// action), handed to the program as one table of functions. A window destroyed by another program
+// ends the event loop and is marked lost.
 #include "platform/InterfaceModule.h"
 #include "platform/Translation.h"
 
 #include <cstring>
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <type_traits>
 
@@ -13,8 +15,12 @@ struct InterfaceWindow {
     GtkWidget* window = nullptr;
     GSimpleActionGroup* actions = nullptr;
     gulong deleteSignal = 0;
+    gulong destroySignal = 0;
+    guint frontWatch = 0;
     WindowClosedHandler closed = nullptr;
     CommandHandler command = nullptr;
+    FrontRequestHandler frontRequest = nullptr;
+    bool lost = false;
 };
 
 namespace {
@@ -22,18 +28,25 @@ namespace {
 constexpr const char* kActionGroup = "launcher";
 constexpr const char* kCommandAction = "command";
 
+// The four-character code of a command's text; false for a text of any other length.
+bool ReadCommand(const char* text, uint32_t* command) {
+    if (std::strlen(text) != 4) {
+        return false;
+    }
+    const char code[5] = {text[0], text[1], text[2], text[3], '\0'};
+    *command = CommandCode(code);
+    return true;
+}
+
 void OnCommand(GSimpleAction*, GVariant* parameter, gpointer data) {
     auto* window = static_cast<InterfaceWindow*>(data);
     if (window->command == nullptr) {
         return;
     }
-    const char* text = parameter ? g_variant_get_string(parameter, nullptr) : "";
-    if (std::strlen(text) != 4) {
-        window->command(0, false);
-        return;
-    }
-    const char code[5] = {text[0], text[1], text[2], text[3], '\0'};
-    window->command(CommandCode(code), true);
+    uint32_t command = 0;
+    const bool readable =
+        ReadCommand(parameter ? g_variant_get_string(parameter, nullptr) : "", &command);
+    window->command(command, readable);
 }
 
 gboolean OnDelete(GtkWidget* widget, GdkEvent*, gpointer data) {
@@ -43,6 +56,42 @@ gboolean OnDelete(GtkWidget* widget, GdkEvent*, gpointer data) {
         window->closed();
     }
     return TRUE; // the window is destroyed by DisposeInterfaceWindow, not here
+}
+
+void QuitEventLoop() {
+    if (gtk_main_level() > 0) {
+        gtk_main_quit();
+    }
+}
+
+// Stops watching for requests to come to the front.
+void StopFrontWatch(InterfaceWindow* window) {
+    if (window->frontWatch != 0) {
+        g_source_remove(window->frontWatch);
+        window->frontWatch = 0;
+    }
+    window->frontRequest = nullptr;
+}
+
+// Only another program destroys the window while this signal is connected: its handlers went with
+// it, and nothing is left to end the loop.
+void OnDestroyed(GtkWidget*, gpointer data) {
+    auto* window = static_cast<InterfaceWindow*>(data);
+    window->lost = true;
+    window->deleteSignal = 0;
+    window->destroySignal = 0;
+    StopFrontWatch(window);
+    QuitEventLoop();
+}
+
+// The handler empties the descriptor, so it is asked even when the window is already hidden,
+// closed by the user a moment ago.
+gboolean OnFrontRequest(gint, GIOCondition, gpointer data) {
+    auto* window = static_cast<InterfaceWindow*>(data);
+    if (window->frontRequest && window->frontRequest() && gtk_widget_get_visible(window->window)) {
+        gtk_window_present(GTK_WINDOW(window->window)); // raised, and the focus asked for
+    }
+    return G_SOURCE_CONTINUE;
 }
 
 // Lets GTK carry out what is pending (a window vanishing, a flush) without blocking.
@@ -103,11 +152,13 @@ InterfaceWindow* CreateWindow(const char* descriptionPath, const char* name, std
     g_action_map_add_action(G_ACTION_MAP(window->actions), G_ACTION(action));
     g_object_unref(action);
     gtk_widget_insert_action_group(window->window, kActionGroup, G_ACTION_GROUP(window->actions));
+    window->destroySignal =
+        g_signal_connect(window->window, "destroy", G_CALLBACK(OnDestroyed), window);
     return window;
 }
 
 InterfaceControl* Find(InterfaceWindow* window, int controlId) {
-    if (window == nullptr) {
+    if (window == nullptr || window->lost) {
         return nullptr;
     }
     GObject* object = gtk_builder_get_object(window->builder, std::to_string(controlId).c_str());
@@ -148,6 +199,29 @@ void SetValue(InterfaceControl* control, int32_t value) {
     }
 }
 
+bool SendsCommand(InterfaceWindow* window, uint32_t command) {
+    if (window == nullptr || window->lost) {
+        return false;
+    }
+    const std::string action = std::string(kActionGroup) + "." + kCommandAction;
+    GSList* objects = gtk_builder_get_objects(window->builder);
+    bool sends = false;
+    for (GSList* item = objects; item != nullptr && !sends; item = item->next) {
+        if (!GTK_IS_ACTIONABLE(item->data) ||
+            !gtk_widget_is_ancestor(GTK_WIDGET(item->data), window->window)) {
+            continue;
+        }
+        const char* name = gtk_actionable_get_action_name(GTK_ACTIONABLE(item->data));
+        GVariant* target = gtk_actionable_get_action_target_value(GTK_ACTIONABLE(item->data));
+        uint32_t sent = 0;
+        sends = name != nullptr && action == name && target != nullptr &&
+                g_variant_is_of_type(target, G_VARIANT_TYPE_STRING) &&
+                ReadCommand(g_variant_get_string(target, nullptr), &sent) && sent == command;
+    }
+    g_slist_free(objects);
+    return sends;
+}
+
 void InstallHandlers(InterfaceWindow* window, WindowClosedHandler closed, CommandHandler command) {
     if (window == nullptr) {
         return;
@@ -168,6 +242,16 @@ void RemoveHandlers(InterfaceWindow* window) {
     }
     window->closed = nullptr;
     window->command = nullptr;
+    StopFrontWatch(window);
+}
+
+void WatchFrontRequests(InterfaceWindow* window, int descriptor, FrontRequestHandler handler) {
+    if (window == nullptr || window->lost || descriptor < 0) {
+        return;
+    }
+    StopFrontWatch(window);
+    window->frontRequest = handler;
+    window->frontWatch = g_unix_fd_add(descriptor, G_IO_IN, OnFrontRequest, window);
 }
 
 void Show(InterfaceWindow* window) {
@@ -183,18 +267,17 @@ void Show(InterfaceWindow* window) {
 
 void RunEventLoop() { gtk_main(); }
 
-void QuitEventLoop() {
-    if (gtk_main_level() > 0) {
-        gtk_main_quit();
-    }
-}
+bool Lost(InterfaceWindow* window) { return window != nullptr && window->lost; }
 
 void Dispose(InterfaceWindow* window) {
     if (window == nullptr) {
         return;
     }
     RemoveHandlers(window);
-    gtk_widget_destroy(window->window);
+    if (!window->lost) {
+        g_signal_handler_disconnect(window->window, window->destroySignal);
+        gtk_widget_destroy(window->window);
+    }
     g_object_unref(window->actions);
     g_object_unref(window->builder);
     delete window;
@@ -209,8 +292,21 @@ void SendCommand(InterfaceWindow* window, const char* command) {
 }
 
 constexpr InterfaceModuleTable kTable = {
-    kInterfaceModuleVersion, CreateWindow, Find,         GetValue,      SetValue, InstallHandlers,
-    RemoveHandlers,          Show,         RunEventLoop, QuitEventLoop, Dispose,  SendCommand,
+    kInterfaceModuleVersion,
+    CreateWindow,
+    Find,
+    GetValue,
+    SetValue,
+    SendsCommand,
+    InstallHandlers,
+    RemoveHandlers,
+    WatchFrontRequests,
+    Show,
+    RunEventLoop,
+    QuitEventLoop,
+    Lost,
+    Dispose,
+    SendCommand,
 };
 } // namespace
 
