@@ -3,11 +3,12 @@
 #pragma once
 #include <cstdint>
 
-// Ticks of 1/60 s since the program started (the turn number in deterministic runs).
+// Ticks of 1/60 s since the system started (the turn number in deterministic runs).
 uint32_t GetTicks();
 
-// Milliseconds from the low 32 bits of a microsecond counter, so the value wraps every 71.6
-// minutes (turn * 50 / 3 in deterministic runs).
+// Milliseconds from the low 32 bits of the system's microseconds since it started, so the value
+// falls back to 0 every 71.6 minutes, at any moment of a run (turn * 50 / 3 in deterministic
+// runs).
 uint32_t GetMilliseconds();
 
 // Milliseconds derived from a microsecond count exactly as GetMilliseconds does it.

@@ -1,5 +1,6 @@
-// Polled keyboard and mouse state, the presses latched between two polls, the press swallowed
-// after a change of screen, and the event pump where the ways to quit are recognised.
+// Polled keyboard and mouse state, the presses latched between two polls, the press (and the rest
+// of its double-click) swallowed after a change of screen, and the event pump where the ways to
+// quit are recognised.
 #include "platform/Input.h"
 
 #include "platform/GameWindow.h"
@@ -27,9 +28,31 @@ ScriptPlayer* script = nullptr;
 std::atomic<uint32_t> latchedButtons{0};
 std::atomic<bool> latchedKeys[SDL_NUM_SCANCODES];
 
-// After a change of screen the button reads as up until it has been seen up once.
-bool swallowHeldPress = false;
+// After a change of screen the button reads as up until it has been seen up once. Set from SDL's
+// event filter too.
+std::atomic<bool> swallowHeldPress{false};
 uint32_t swallowTurn = 0;
+
+// Set when a press chose the screen: the presses that make a double-click (or more) of it are
+// swallowed too, until a single click.
+std::atomic<bool> swallowRestOfClicks{false};
+// The last turn whose scripted press was looked at for its click count.
+uint32_t clicksSeenTurn = UINT32_MAX;
+
+// True when a press with this click count (2 for the second press of a double-click) belongs to
+// the double-click whose first press chose the screen; the button then reads as up until it has
+// been seen up again. A single click plays, and ends the swallowing.
+bool SwallowsRestOfClicks(int clicks) {
+    if (clicks < 2) {
+        swallowRestOfClicks = false;
+        return false;
+    }
+    if (swallowRestOfClicks) {
+        swallowHeldPress = true;
+        return true;
+    }
+    return false;
+}
 
 void ClearLatches() {
     latchedButtons = 0;
@@ -41,6 +64,9 @@ void ClearLatches() {
 // Latches presses and drops the event, so key and button events never fill the queue.
 int LatchPresses(void*, SDL_Event* event) {
     if (event->type == SDL_MOUSEBUTTONDOWN) {
+        if (SwallowsRestOfClicks(event->button.clicks)) {
+            return 0;
+        }
         const int button = event->button.button;
         if (button >= 1 && button <= 32) {
             latchedButtons |= SDL_BUTTON(button);
@@ -88,6 +114,12 @@ void RealMouse(int* x, int* y) {
 void SampleButtons(uint32_t* held, uint32_t* pressed) {
     if (script) {
         const ScriptState& state = script->StateAt(CurrentTurn());
+        if (state.pressedButtons != 0 && clicksSeenTurn != CurrentTurn()) {
+            clicksSeenTurn = CurrentTurn();
+            if (SwallowsRestOfClicks(state.pressClicks)) {
+                swallowTurn = CurrentTurn();
+            }
+        }
         *held = state.buttons & kButtonMask;
         // A press of the turn the screen changed in belongs to the previous screen.
         *pressed = CurrentTurn() == swallowTurn && swallowHeldPress
@@ -129,6 +161,8 @@ void HandleEvent(const SDL_Event& event) {
 void Input_UseScript(ScriptPlayer* player) {
     script = player;
     swallowHeldPress = false;
+    swallowRestOfClicks = false;
+    clicksSeenTurn = UINT32_MAX;
     ClearLatches();
 }
 
@@ -161,6 +195,9 @@ void Input_EndOfTurn() {
 }
 
 void Input_SwallowHeldPress() {
+    uint32_t held = 0, pressed = 0;
+    SampleButtons(&held, &pressed);
+    swallowRestOfClicks = held != 0 || pressed != 0;
     swallowHeldPress = true;
     swallowTurn = CurrentTurn();
     latchedButtons = 0;

@@ -39,7 +39,7 @@ int16_t GetMouseY();
 bool IsMouseButtonDown();
 
 // Called on every change of screen: the button reads as up until it has been seen up once, so the
-// press that chose a screen is not a move in it.
+// press that chose a screen is not a move in it; nor are the other presses of its double-click.
 void Input_SwallowHeldPress();
 
 // True while the pointer is over the game window.

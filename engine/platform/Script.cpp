@@ -78,13 +78,17 @@ std::string ParseCommand(const std::vector<std::string>& w, ScriptEvent* e) {
         e->x = static_cast<int>(a);
         e->y = static_cast<int>(b);
     } else if (command == "button") {
-        // "button down" is the left button; "button right down" names another one.
-        const int named = n == 5 ? MouseButtonNumber(w[3]) : 1;
-        if (n < 4 || n > 5 || named == 0 || !ParseUpDown(w[n - 1], &e->down)) {
-            return "expected 'button down' or 'button up'";
+        // "button down" is the left button; "button right down" names another one; "button down
+        // double" is the second press of a double-click.
+        const bool twice = n >= 5 && w[n - 1] == "double" && w[n - 2] == "down";
+        const size_t m = twice ? n - 1 : n;
+        const int named = m == 5 ? MouseButtonNumber(w[3]) : 1;
+        if (m < 4 || m > 5 || named == 0 || !ParseUpDown(w[m - 1], &e->down)) {
+            return "expected 'button down', 'button down double' or 'button up'";
         }
         e->kind = ScriptEvent::BUTTON;
         e->mouseButton = named;
+        e->clicks = twice ? 2 : 1;
     } else if (command == "key") {
         if (n != 5 || !ParseUpDown(w[4], &e->down)) {
             return "expected 'key NAME down' or 'key NAME up'";
@@ -182,6 +186,7 @@ const ScriptState& ScriptPlayer::StateAt(uint32_t turn) {
     if (turn != stateTurn) {
         stateTurn = turn;
         state.pressedButtons = 0;
+        state.pressClicks = 0;
         std::fill(std::begin(state.pressedKeys), std::end(state.pressedKeys), false);
     }
     while (next < script.events.size() && script.events[next].turn <= turn) {
@@ -199,6 +204,7 @@ const ScriptState& ScriptPlayer::StateAt(uint32_t turn) {
             state.buttons = e.down ? state.buttons | bit : state.buttons & ~bit;
             if (e.down) {
                 state.pressedButtons |= bit;
+                state.pressClicks = e.clicks;
             }
             break;
         }

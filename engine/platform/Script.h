@@ -16,6 +16,7 @@ struct ScriptEvent {
     bool outside = false; // MOUSE: "mouse out", the pointer left the window
     int key = 0;          // KEY: key index 0..92
     int mouseButton = 1;  // BUTTON: 1 left, 2 middle, 3 right
+    int clicks = 1;       // BUTTON down: 2 for "down double", the second press of a double-click
     bool down = false;    // BUTTON, KEY
     std::string path;     // CAPTURE
     int line = 0;
@@ -39,6 +40,7 @@ struct ScriptState {
     bool pointerInWindow = true; // false after "mouse out", until the next "mouse X Y"
     uint32_t buttons = 0;        // held buttons, one bit per button (bit 0 the left one)
     uint32_t pressedButtons = 0; // buttons pressed during this turn
+    int pressClicks = 0;         // the click count of this turn's last press (2 for a double)
     bool keys[kKeyCount] = {};
     bool pressedKeys[kKeyCount] = {};
 };

@@ -1,4 +1,5 @@
-// --launch and --kiosk in the real program, run headless from scripts.
+// --launch and --kiosk in the real program, run headless from scripts, and a new deal at every
+// start of a launched game.
 #include "support/Replay.h"
 #include "support/ReplayFrames.h"
 
@@ -55,6 +56,50 @@ TEST(Launch, EscapeThenLeadsToTheMenu) {
         {"--launch", "taquin"});
     EXPECT_EQ(run.status, 0) << run.errorOutput;
     EXPECT_FALSE(Exists(CapturePath(dir, 30))) << "the door did not quit: not in the menu";
+}
+
+// The frame a launched game shows at that turn after its deal, in a run on the real clock or, with
+// --deterministic, on the counted one.
+replay::Image DealtFrame(const std::string& game, int turn, int run, bool deterministic) {
+    const std::string dir = MakeWorkDir("deal-" + game + (deterministic ? "-counted-" : "-real-") +
+                                        std::to_string(run));
+    replay::WriteFile(dir + "/script.txt", MouseLine(0, kAsideX, kAsideY) +
+                                               CaptureLines(dir, turn, turn) + "at " +
+                                               std::to_string(turn + 1) + " quit\n");
+    std::vector<std::string> args{"--no-launcher", "--window",         "--launch", game,
+                                  "--script",      dir + "/script.txt"};
+    if (deterministic) {
+        args.push_back("--deterministic");
+    }
+    const replay::RunResult result = replay::RunPikoro(args);
+    EXPECT_EQ(result.status, 0) << result.errorOutput;
+    return replay::LoadPng(CapturePath(dir, turn));
+}
+
+// Started again and again, a game deals anew: the clock its deal is seeded from counts from the
+// system's start, not the program's, so starts a few ticks apart seed differently. Taquin's first
+// board is an easy one out of a handful, one of them dealt seven times in ten, so the starts go on
+// until one deals differently (30 alike would happen about twice in 100000 test runs).
+// Deterministic runs deal the same every time.
+TEST(Launch, EachStartOfAGameDealsAnewExceptInDeterministicRuns) {
+    struct Dealt {
+        const char* game;
+        int turn; // a turn where the deal shows: BlocGame's first row has come in and swings
+    };
+    constexpr int kMostStarts = 30;
+    for (const Dealt& c : {Dealt{"blocgame", 120}, Dealt{"taquin", 1}}) {
+        SCOPED_TRACE(c.game);
+        const replay::Image first = DealtFrame(c.game, c.turn, 1, false);
+        ASSERT_EQ(first.width, 640);
+        bool anew = false;
+        for (int run = 2; run <= kMostStarts && !anew; ++run) {
+            anew = frames::CountDifferences(first, DealtFrame(c.game, c.turn, run, false)) != 0;
+        }
+        EXPECT_TRUE(anew) << kMostStarts << " starts dealt the same";
+        const replay::Image counted = DealtFrame(c.game, c.turn, 1, true);
+        ASSERT_EQ(counted.width, 640);
+        EXPECT_EQ(frames::CountDifferences(counted, DealtFrame(c.game, c.turn, 2, true)), 0);
+    }
 }
 
 TEST(Launch, AnUnknownGamePrintsTheListAndExits2) {

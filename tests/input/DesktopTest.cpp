@@ -1,6 +1,6 @@
 // The program in a real X session with a window manager, driven with xdotool: focus, the pointer
-// leaving the window, the sound waiting behind another window, a second copy, and a window resized
-// or made full screen.
+// leaving the window, a double-click, the sound waiting behind another window, a second copy, and
+// a window resized or made full screen.
 #include "Desktop.h"
 #include "InputReplay.h"
 #include "support/Replay.h"
@@ -223,6 +223,48 @@ TEST_F(Desktop, TheDrawnCursorLeavesTheWindowWithThePointer) {
         30))
         << "the cursor stayed at the edge the pointer left by";
     EXPECT_EQ(QuitWithControlQ(*session, window, *game), 0);
+}
+
+// Pixels of the Morpion board's nine cells (262..558 x 92..388 of the frame) in the warm colours
+// of the dog and the pig; the empty board shows only a few yellow stars there. -1 for a
+// screenshot of the wrong size.
+int WarmBoardPixels(const replay::Image& shot) {
+    if (shot.width != 640 || shot.height != 480) {
+        return -1;
+    }
+    int warm = 0;
+    for (int y = 92; y < 388; ++y) {
+        for (int x = 262; x < 558; ++x) {
+            const uint32_t rgb = shot.Rgb(x, y);
+            warm += static_cast<int>(rgb >> 16) > static_cast<int>(rgb & 255) + 60;
+        }
+    }
+    return warm;
+}
+
+// A real double-click on the menu's Morpion picture, where its second press lands on the board's
+// bottom-right cell, starts the game with the board empty and the pig waiting; back in the menu
+// with Escape, a press on the door quits.
+TEST_F(Desktop, ADoubleClickThatStartsMorpionIsOnePress) {
+    ASSERT_NO_FATAL_FAILURE(Start("desktop-double-click", {"--window"}));
+    const std::string inWindow = "xdotool mousemove --window " + window + " ";
+    session->Run(inWindow + "600 60");
+    ASSERT_TRUE(WaitUntil([&] { return GrassChanged(session->Screenshot(window)) == 0; }, 30))
+        << "no menu";
+    session->Run(inWindow + "520 350 click --repeat 2 --delay 80 1");
+    session->Run(inWindow + "600 60");
+    // The menu's grass strip is the hill of Morpion's screen.
+    ASSERT_TRUE(WaitUntil([&] { return GrassChanged(session->Screenshot(window)) > 1000; }, 30))
+        << "Morpion did not start";
+    // Time for a dog placed by the second press to show, and for the pig to answer it.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_EQ(WarmBoardPixels(session->Screenshot(window)), 0) << "an animal was placed";
+    ASSERT_TRUE(Focus(*session, window));
+    session->Run("xdotool key Escape");
+    ASSERT_TRUE(WaitUntil([&] { return GrassChanged(session->Screenshot(window)) == 0; }, 30))
+        << "Escape did not lead back to the menu";
+    session->Run(inWindow + "593 447 click 1");
+    EXPECT_EQ(game->End().status, 0) << "the press on the door did not quit";
 }
 
 // A second copy stops with a line on the standard error stream and brings the first to the

@@ -1,5 +1,6 @@
-// Presses in the real program, replayed headless: a press held over from the menu, presses and
-// key taps that begin and end within one turn, and the buttons other than the left one.
+// Presses in the real program, replayed headless: a press held over from the menu, a double-click
+// that starts a game, presses and key taps that begin and end within one turn, and the buttons
+// other than the left one.
 #include "InputReplay.h"
 #include "support/Replay.h"
 
@@ -36,6 +37,29 @@ TEST(PressReplay, APressHeldFromTheMenuIntoMorpionLeavesTheBoardEmpty) {
     const replay::Wav briefSound = replay::LoadWav(SoundOf(brief[0]));
     ASSERT_GT(heldSound.Frames(), 100 * replay::kFramesPerTurn);
     EXPECT_TRUE(heldSound.samples == briefSound.samples) << "a click or the pig's answer sounded";
+}
+
+// A double-click on the Morpion picture, its second press over the board's bottom-right cell,
+// starts the game and places nothing: the board stays empty and the pig silent, as after a single
+// click. A separate click later places a dog.
+TEST(PressReplay, ADoubleClickThatStartsMorpionIsOnePress) {
+    const std::string later = kCentreCell + "at 20 button down\nat 20 button up\n";
+    const std::vector<std::string> twice =
+        Play("double-click",
+             kOverTheLastCell + "at 3 button down\nat 4 button up\nat 9 button down double\n" +
+                 "at 10 button up\n" + later,
+             {11, 45}, 46);
+    const std::vector<std::string> once =
+        Play("single-click", kOverTheLastCell + "at 3 button down\nat 4 button up\n" + later,
+             {11, 45}, 46);
+    EXPECT_EQ(replay::CompareWithExpected(twice[0], once[0]), "") << "an animal was placed";
+    EXPECT_EQ(replay::CompareWithExpected(twice[1], Expected("morpion-dog-in-the-centre")), "")
+        << "the later click placed no dog, or the double-click placed one";
+    EXPECT_EQ(replay::CompareWithExpected(once[1], twice[1]), "");
+    const replay::Wav twiceSound = replay::LoadWav(SoundOf(twice[0]));
+    ASSERT_GT(twiceSound.Frames(), 45 * replay::kFramesPerTurn);
+    EXPECT_TRUE(twiceSound.samples == replay::LoadWav(SoundOf(once[0])).samples)
+        << "a click or the pig's answer sounded";
 }
 
 // A press and its release within one turn starts the game and places a dog; a tap of Escape

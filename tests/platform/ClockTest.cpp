@@ -1,9 +1,14 @@
-// The millisecond clock's wrap, the deterministic clocks and the frame pacing decision.
+// The millisecond clock's wrap, the real clocks counting from the system's start, the
+// deterministic clocks and the frame pacing decision.
 #include "platform/Clock.h"
 #include "platform/Pacing.h"
 #include "platform/RunMode.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
 
 namespace {
 TEST(Milliseconds, KeepOnlyTheLow32BitsOfTheMicrosecondCounter) {
@@ -18,6 +23,37 @@ TEST(Milliseconds, DifferencesAcrossTheWrapAreHugeUnsignedNumbers) {
     const uint32_t before = MillisecondsFromMicroseconds(0xFFFFFFFFull - 3000);
     const uint32_t after = MillisecondsFromMicroseconds(0x100000000ull + 2000);
     EXPECT_GT(after - before, 4000000000u);
+}
+
+// Seconds since the system started, as the kernel counts them for /proc/uptime.
+double SystemUptime() {
+    std::ifstream file("/proc/uptime");
+    double seconds = -1;
+    file >> seconds;
+    return seconds;
+}
+
+// The distance between two readings of the millisecond clock, which runs 0 .. 4294967 and round.
+uint32_t RoundDistance(uint32_t a, uint32_t b) {
+    constexpr uint32_t kRound = 4294968;
+    const uint32_t forward = (a + kRound - b) % kRound;
+    return std::min(forward, kRound - forward);
+}
+
+// Both real clocks count from the system's start, not from the program's: a game dealt a second
+// after the program started does not get the same deal every time.
+TEST(RealClocks, CountFromTheSystemsStart) {
+    SetDeterministic(false);
+    const double before = SystemUptime();
+    const uint32_t ticks = GetTicks();
+    const uint32_t ms = GetMilliseconds();
+    const double after = SystemUptime();
+    ASSERT_GT(before, 0) << "no /proc/uptime";
+    EXPECT_GE(ticks, static_cast<uint32_t>((before - 1) * 60));
+    EXPECT_LE(ticks, static_cast<uint32_t>((after + 1) * 60));
+    const uint32_t expectedMs =
+        MillisecondsFromMicroseconds(static_cast<uint64_t>((before + after) / 2 * 1e6));
+    EXPECT_LT(RoundDistance(ms, expectedMs), 2000u) << ms << " ms, uptime " << before << " s";
 }
 
 TEST(DeterministicClocks, FollowTheTurnCount) {

@@ -134,6 +134,32 @@ TEST_F(EventPump, APressSeenByThePumpCountsForTheNextTurn) {
     EXPECT_FALSE(IsKeyDown(kKeyEscape));
 }
 
+// The second and third presses of the double-click whose first press chose the screen (SDL counts
+// the clicks) are swallowed with it; a later single click counts, and so does a double-click begun
+// on the screen or after a change of screen no press chose.
+TEST_F(EventPump, TheRestOfTheDoubleClickThatChoseTheScreenIsSwallowed) {
+    const auto pressWithClicks = [](Uint8 clicks) {
+        Input_EndOfTurn();
+        SDL_Event press{};
+        press.type = SDL_MOUSEBUTTONDOWN;
+        press.button.button = SDL_BUTTON_LEFT;
+        press.button.clicks = clicks;
+        SDL_PushEvent(&press);
+        return IsMouseButtonDown();
+    };
+    EXPECT_TRUE(pressWithClicks(1));
+    Input_SwallowHeldPress();
+    EXPECT_FALSE(IsMouseButtonDown()) << "the press that chose the screen";
+    EXPECT_FALSE(pressWithClicks(2)) << "its double-click";
+    EXPECT_FALSE(pressWithClicks(3)) << "its triple-click";
+    EXPECT_TRUE(pressWithClicks(1)) << "a single click later";
+    EXPECT_TRUE(pressWithClicks(2)) << "a double-click begun on the screen";
+    Input_EndOfTurn();
+    Input_SwallowHeldPress();
+    EXPECT_TRUE(pressWithClicks(2)) << "no press chose the screen";
+    Input_EndOfTurn();
+}
+
 // Ctrl or Command held when Q is pressed quits, even when the pump that saw Ctrl go down came a
 // turn earlier and both keys are up again at the next poll.
 TEST_F(EventPump, ControlOrCommandHeldWhenQIsPressedQuits) {

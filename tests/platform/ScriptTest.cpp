@@ -71,9 +71,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"at 3 mouse 1", "line 1: expected 'mouse X Y'"},
         BadLine{"at 3 mouse 1 y", "line 1: expected 'mouse X Y'"},
         BadLine{"at 3 mouse 1 99999", "line 1: expected 'mouse X Y'"},
-        BadLine{"at 3 button sideways", "line 1: expected 'button down' or 'button up'"},
-        BadLine{"at 3 button sideways down", "line 1: expected 'button down' or 'button up'"},
-        BadLine{"at 3 button right", "line 1: expected 'button down' or 'button up'"},
+        BadLine{"at 3 button sideways",
+                "line 1: expected 'button down', 'button down double' or 'button up'"},
+        BadLine{"at 3 button sideways down",
+                "line 1: expected 'button down', 'button down double' or 'button up'"},
+        BadLine{"at 3 button right",
+                "line 1: expected 'button down', 'button down double' or 'button up'"},
+        BadLine{"at 3 button up double",
+                "line 1: expected 'button down', 'button down double' or 'button up'"},
+        BadLine{"at 3 button double",
+                "line 1: expected 'button down', 'button down double' or 'button up'"},
+        BadLine{"at 0 quit\nat 3 button right down double double",
+                "line 2: expected 'button down', 'button down double' or 'button up'"},
         BadLine{"at 3 key escape", "line 1: expected 'key NAME down' or 'key NAME up'"},
         BadLine{"\n\nat 3 key banana down", "line 3: unknown key 'banana'"},
         BadLine{"at 3 key 93 down", "line 1: unknown key '93'"},
@@ -110,6 +119,23 @@ TEST(ScriptPlayerTurns, NamedButtonsAndPressesWithinOneTurn) {
     EXPECT_EQ(player.StateAt(4).buttons, 2u);
     EXPECT_EQ(player.StateAt(5).buttons, 3u);
     EXPECT_EQ(player.StateAt(5).pressedButtons, 1u);
+}
+
+// "down double" is the second press of a double-click, with any button; other presses are single
+// clicks, and a turn without a press has no click count.
+TEST(ScriptPlayerTurns, TheSecondPressOfADoubleClickIsMarkedForItsTurn) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(ParseScript("at 2 button down\nat 2 button up\nat 4 button right down double\n"
+                            "at 5 button right up\nat 6 button down\n",
+                            &script, &error))
+        << error;
+    ScriptPlayer player(script);
+    EXPECT_EQ(player.StateAt(2).pressClicks, 1);
+    EXPECT_EQ(player.StateAt(4).pressClicks, 2);
+    EXPECT_EQ(player.StateAt(4).pressedButtons, 4u);
+    EXPECT_EQ(player.StateAt(5).pressClicks, 0);
+    EXPECT_EQ(player.StateAt(6).pressClicks, 1);
 }
 
 TEST(ScriptPlayerTurns, ThePointerLeavesTheWindowAndComesBackWhereItEnters) {
