@@ -42,9 +42,13 @@ MenuGame menuGames[kMenuPictureCount] = {
     {Matching_Init, Matching_Free},                     // Matching
 };
 
+// The held button does nothing until released or moved off the picture, on it or on any picture
+// under it.
+void HoldOff(int picture) { menuRefusedPicture = static_cast<int16_t>(picture); }
+
 // The picture shakes, and the held button does nothing until released or moved off it.
 void Refuse(int picture) {
-    menuRefusedPicture = static_cast<int16_t>(picture);
+    HoldOff(picture);
     menuShakePicture = static_cast<int16_t>(picture);
     menuShakeFrames = kMenuShakeFrames;
 }
@@ -59,7 +63,9 @@ bool Menu_HasGame(int picture) { return menuGames[picture].init != nullptr; }
 
 bool Menu_Press(int picture) {
     if (picture == kMenuQuitPicture && IsKioskMode()) {
-        // In kiosk mode the door is drawn as always but only Ctrl+Q quits.
+        // In kiosk mode the door is drawn as always but only Ctrl+Q quits, and a press on it
+        // does nothing at all: not even Morpion starts where its picture lies under the door.
+        HoldOff(picture);
         return false;
     }
     if (picture == kMenuQuitPicture) {

@@ -26,8 +26,8 @@ extern double menuWavePhase;
 extern float menuStarAngle;
 // The picture hovered most recently.
 extern int16_t menuLastHover;
-// The picture whose game could not start, or -1: no press acts while the button stays down with
-// the pointer on it.
+// The picture whose game could not start (or the door in kiosk mode), or -1: no press acts while
+// the button stays down with the pointer on it.
 extern int16_t menuRefusedPicture;
 // The picture shaking, or -1, and the frames left in its shake.
 extern int16_t menuShakePicture;

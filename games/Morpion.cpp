@@ -86,13 +86,12 @@ int Morpion_Init() {
     surf_morpanimals = NewPicture("data\\gfx\\musicgame\\animals.tga");
     surf_cornerMascot = NewPicture("data\\gfx\\taquin\\cornerdog.tga");
     surf_corner = NewPicture("data\\gfx\\taquin\\corner.tga");
-    morpionmusic = new Sound();
-    morpionmusic->OpenStream(GetResourcePath("data\\audio\\ingame03.ogg"));
+    // Silent when the launcher's "No music" box is checked; the effects play either way.
+    morpionmusic = NewMusic("data\\audio\\ingame03.ogg");
     snd_clickmorpion = NewEffect("data\\audio\\click1.ogg");
     snd_clickwrong = NewEffect("data\\audio\\gagnebloc.ogg");
     morpionsnd_win[0] = NewEffect("data\\audio\\win.ogg");
     morpionsnd_win[1] = NewEffect("data\\audio\\memorygagne.ogg");
-    // This game's music plays whatever the music switch says.
     morpionmusic->PlayStream(true);
     morpionmusic->SetVolume(60);
     Morpion_Reset();

@@ -49,6 +49,14 @@ void PlayEffect(Sound* sound) {
 
 bool IsSounding(const Sound* sound) { return sound && sound->IsPlaying(); }
 
+Sound* NewMusic(const char* resourcePath) {
+    Sound* music = new Sound();
+    if (bMUSIC) {
+        music->OpenStream(GetResourcePath(resourcePath));
+    }
+    return music;
+}
+
 void StartSlotMusic(const char* resourcePath, int32_t volume) {
     // A slot left filled would keep its music playing under the new one.
     Release(snd_Music);

@@ -36,6 +36,10 @@ template <class T> void Release(T*& resource) {
     }
 }
 
+// A new Sound for a game's own music: the track opened as a stream when music is on; with music
+// off it holds no stream, and playing it plays nothing.
+Sound* NewMusic(const char* resourcePath);
+
 // Puts a new Sound in the shared music slot (always) and, when music is on, opens the track,
 // starts it looping and sets its volume. A slot left filled is released first.
 void StartSlotMusic(const char* resourcePath, int32_t volume);

@@ -78,9 +78,8 @@ bool Taquin_Init() {
     surf_fondtaquin = NewPicture("data\\gfx\\backstars.tga", true);
     surf_taquin = NewPicture("data\\gfx\\taquin\\taq1.tga");
     surf_winTaquin = NewPicture("data\\gfx\\taquin\\taq1win.tga");
-    // This game's music plays whatever the music switch says.
-    music_Taquin = new Sound();
-    music_Taquin->OpenStream(GetResourcePath("data\\audio\\ingame03.ogg"));
+    // Silent when the launcher's "No music" box is checked; the effects play either way.
+    music_Taquin = NewMusic("data\\audio\\ingame03.ogg");
     music_Taquin->PlayStream(true);
     music_Taquin->SetVolume(60);
     snd_clicktaquin = NewEffect("data\\audio\\slide.ogg", 100);

@@ -4,6 +4,7 @@
 #include "support/ReplayFrames.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
 
@@ -125,6 +126,54 @@ TEST(Kiosk, APressOnTheDoorKeepsTheProgramRunning) {
     run = RunScript(plain, door + CaptureLines(plain, 50, 50) + "at 51 quit\n");
     EXPECT_EQ(run.status, 0) << run.errorOutput;
     EXPECT_FALSE(Exists(CapturePath(plain, 50))) << "without --kiosk the door quits";
+}
+
+// In kiosk mode a press anywhere on the door, where Morpion's picture lies under it too, leaves
+// the menu exactly as the pointer resting there shows it; without --kiosk the same press quits.
+TEST(Kiosk, APressAnywhereOnTheDoorLeavesTheMenuAsItIs) {
+    const struct {
+        int x, y;
+    } points[] = {{560, 425}, {552, 421}, {601, 429}, {kDoorX, kDoorY},
+                  {634, 474}, {552, 474}, {634, 421}};
+    const std::string pressed = MakeWorkDir("kiosk-door-pressed");
+    const std::string resting = MakeWorkDir("kiosk-door-resting");
+    std::string moves, presses, pressedCaptures, restingCaptures;
+    int turn = 0;
+    for (const auto& p : points) {
+        moves += MouseLine(turn, p.x, p.y);
+        presses += ButtonLine(turn + 1, true) + ButtonLine(turn + 4, false);
+        // While the button is held, and once it is up again.
+        for (const int t : {turn + 3, turn + 5}) {
+            pressedCaptures += CaptureLines(pressed, t, t);
+            restingCaptures += CaptureLines(resting, t, t);
+        }
+        turn += 6;
+    }
+    const std::string quit = "at " + std::to_string(turn) + " quit\n";
+    replay::RunResult run =
+        RunScript(pressed, moves + presses + pressedCaptures + quit, {"--kiosk"});
+    ASSERT_EQ(run.status, 0) << run.errorOutput;
+    run = RunScript(resting, moves + restingCaptures + quit, {"--kiosk"});
+    ASSERT_EQ(run.status, 0) << run.errorOutput;
+    for (size_t i = 0; i < std::size(points); ++i) {
+        for (const int t : {6 * static_cast<int>(i) + 3, 6 * static_cast<int>(i) + 5}) {
+            const replay::Image a = replay::LoadPng(CapturePath(pressed, t));
+            ASSERT_EQ(a.width, 640) << "turn " << t;
+            EXPECT_EQ(frames::CountDifferences(a, replay::LoadPng(CapturePath(resting, t)), 0), 0)
+                << "pressed at " << points[i].x << ", " << points[i].y << ", turn " << t;
+        }
+    }
+
+    for (const auto& p : points) {
+        const std::string plain =
+            MakeWorkDir("kiosk-off-door-" + std::to_string(p.x) + "-" + std::to_string(p.y));
+        run = RunScript(plain, MouseLine(0, p.x, p.y) + ButtonLine(1, true) +
+                                   CaptureLines(plain, 0, 3) + "at 4 quit\n");
+        EXPECT_EQ(run.status, 0) << run.errorOutput;
+        EXPECT_TRUE(Exists(CapturePath(plain, 1)));
+        EXPECT_FALSE(Exists(CapturePath(plain, 2)))
+            << "without --kiosk a press at " << p.x << ", " << p.y << " quits";
+    }
 }
 
 // Ctrl+Q is read only while the window has the keyboard, which a window on a real display has.

@@ -4,6 +4,7 @@
 #include "Desktop.h"
 #include "InputReplay.h"
 #include "support/Replay.h"
+#include "support/ReplayFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -265,6 +266,45 @@ TEST_F(Desktop, ADoubleClickThatStartsMorpionIsOnePress) {
         << "Escape did not lead back to the menu";
     session->Run(inWindow + "593 447 click 1");
     EXPECT_EQ(game->End().status, 0) << "the press on the door did not quit";
+}
+
+// Waits until the window has shown two frames more (the star field turns every frame), so that
+// what the program had been sent before the call has been acted on.
+bool WaitForTwoFramesMore(const Session& session, const std::string& window) {
+    replay::Image last = session.Screenshot(window);
+    int framesMore = 0;
+    return WaitUntil(
+        [&] {
+            replay::Image shot = session.Screenshot(window);
+            if (shot.width == last.width && frames::CountDifferences(shot, last) > 0) {
+                ++framesMore;
+                last = std::move(shot);
+            }
+            return framesMore >= 2;
+        },
+        30);
+}
+
+// True when the screenshot shows the menu's grass strip, give or take the stars of the turning
+// field that show through its edge (another screen covers it with its own pictures).
+bool ShowsTheMenusGrass(const replay::Image& shot) {
+    const int changed = GrassChanged(shot);
+    return changed >= 0 && changed <= 40;
+}
+
+// In kiosk mode a real click on the door, where Morpion's picture lies under it, leaves the menu
+// on screen and the program running; Ctrl+Q then quits.
+TEST_F(Desktop, InKioskModeAClickOnTheDoorLeavesTheMenu) {
+    ASSERT_NO_FATAL_FAILURE(Start("desktop-kiosk-door", {"--kiosk", "--window"}));
+    session->Run("xdotool mousemove --window " + window + " 560 425");
+    ASSERT_TRUE(WaitUntil([&] { return ShowsTheMenusGrass(session->Screenshot(window)); }, 30))
+        << "no menu";
+    session->Run("xdotool click 1");
+    ASSERT_TRUE(WaitForTwoFramesMore(*session, window)) << "the window stopped drawing";
+    const replay::Image shot = session->Screenshot(window);
+    EXPECT_TRUE(ShowsTheMenusGrass(shot)) << GrassChanged(shot) << " pixels of the grass changed";
+    EXPECT_TRUE(desktop::IsAlive(game->Pid()));
+    EXPECT_EQ(QuitWithControlQ(*session, window, *game), 0);
 }
 
 // A second copy stops with a line on the standard error stream and brings the first to the

@@ -2,8 +2,10 @@
 // stores, the game window it leads to, help, closing, and a missing or broken description.
 #include "LauncherDriver.h"
 
+#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 using launcher::ProgramCopy;
@@ -374,5 +376,65 @@ TEST(LauncherWindow, NoLauncherPlaysWithTheStoredChoicesAndScriptedRunsWithTheBu
     EXPECT_EQ(result.status, 0) << result.errorOutput;
     EXPECT_GT(replay::LoadWav(scriptedWav).PeakIn(0, 121 * replay::kFramesPerTurn), 1000);
     EXPECT_EQ(launcher::ReadBytes(copy.preferencesFile), stored);
+}
+
+// Waits, at most 60 s, until the run has written `seconds` of sound to its --audio-out file;
+// false when it ended or took longer.
+bool WaitForSound(const replay::Started& run, const std::string& wav, int seconds) {
+    const std::uintmax_t bytes = 44 + std::uintmax_t{44100} * 4 * seconds;
+    for (int tenths = 0; tenths < 600; ++tenths) {
+        std::error_code error;
+        if (std::filesystem::file_size(wav, error) >= bytes && !error) {
+            return true;
+        }
+        if (kill(run.pid, 0) != 0) {
+            return false;
+        }
+        usleep(100000);
+    }
+    return false;
+}
+
+// Morpion and Taquin with the "No music" box stored by the launcher, read by the real program
+// past it: no music, only their effects (Morpion's fanfare of a new match, about 1.7 s); with the
+// box unchecked their music plays to the end.
+TEST(LauncherWindow, TheStoredNoMusicBoxSilencesMorpionAndTaquinButNotTheirEffects) {
+    replay::XServer x;
+    ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
+    constexpr int kSeconds = 5, kLastSeconds = 2;
+    const struct {
+        const char* game;
+        uint8_t noMusic;
+        bool effectAtTheStart;
+    } cases[] = {
+        {"morpion", 1, true}, {"morpion", 0, true}, {"taquin", 1, false}, {"taquin", 0, false}};
+    for (const auto& c : cases) {
+        const std::string name = std::string(c.game) + (c.noMusic ? " without music" : "");
+        const ProgramCopy copy = launcher::MakeProgramCopy(std::string("launcher-no-music-") +
+                                                           c.game + std::to_string(c.noMusic));
+        launcher::WriteBytes(copy.preferencesFile, {c.noMusic, 0, 0, 0, 0, 0, 0, 2});
+        const std::string wav = copy.dir + "/sound.wav";
+        const replay::Started run = replay::StartProgram(
+            copy.program, {"--no-launcher", "--launch", c.game, "--audio-out", wav},
+            copy.Environment(x.Display()));
+        const Window game = launcher::WaitForGameWindow(x.Display(), run.pid, 60);
+        if (!game.Found()) {
+            kill(run.pid, SIGKILL);
+        }
+        ASSERT_TRUE(game.Found()) << name << ": no game window";
+        EXPECT_TRUE(WaitForSound(run, wav, kSeconds)) << name;
+        EXPECT_EQ(QuitTheGame(x.Display(), run, game).status, 0) << name;
+        const replay::Wav sound = replay::LoadWav(wav);
+        ASSERT_GE(sound.Frames(), size_t{44100} * kSeconds) << name;
+        const size_t lastFrames = size_t{44100} * kLastSeconds;
+        const int end = sound.PeakIn(sound.Frames() - lastFrames, lastFrames);
+        const int all = sound.PeakIn(0, sound.Frames());
+        if (c.noMusic) {
+            EXPECT_EQ(end, 0) << name;
+            EXPECT_EQ(c.effectAtTheStart ? all > 1000 : all == 0, true) << name << ": " << all;
+        } else {
+            EXPECT_GT(end, 1000) << name;
+        }
+    }
 }
 } // namespace

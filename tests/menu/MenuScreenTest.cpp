@@ -1,6 +1,7 @@
 // The menu run in this process turn by turn, as the main loop runs it, on scripted input and the
 // built pictures: the pulse and easing of the pictures, the overlaps, what each press does, a
 // game that fails to start, the statics kept between visits; and the cursor picture's loading.
+#include "app/Kiosk.h"
 #include "app/Menu.h"
 #include "app/MenuGames.h"
 #include "app/MenuState.h"
@@ -111,6 +112,7 @@ class MenuScreen : public ::testing::Test {
         Input_UseScript(nullptr);
         gameIdleFunc = nullptr;
         ClearQuitRequestForTesting();
+        SetKioskMode(false);
     }
 
     // Plays the script from turn 0 with a freshly set-up menu.
@@ -345,6 +347,37 @@ TEST_F(MenuScreen, APressInAnOverlapQuitsOrStartsMemoryInIndexOrder) {
     EXPECT_TRUE(IsQuitRequestedFlag());
     EXPECT_EQ(gameIdleFunc, nullptr);
     EXPECT_EQ(initCalls[6], 0);
+}
+
+// In kiosk mode a press held anywhere on the door, Morpion's corner under it too, starts
+// nothing and releases nothing; once the button is up, a press on Morpion still starts it.
+TEST_F(MenuScreen, InKioskModeAPressOnTheDoorLeavesTheMenuAsItIs) {
+    PlugAllGames();
+    SetKioskMode(true);
+    const int points[][2] = {{560, 425}, {601, 429}, {552, 421}, {593, 447}, {634, 474}};
+    std::string script;
+    uint32_t turn = 0;
+    for (const auto& p : points) {
+        script += "at " + std::to_string(turn) + " mouse " + std::to_string(p[0]) + " " +
+                  std::to_string(p[1]) + "\nat " + std::to_string(turn + 1) + " button down\nat " +
+                  std::to_string(turn + 4) + " button up\n";
+        turn += 5;
+    }
+    Start(script + "at " + std::to_string(turn) + " mouse 528 355\nat " + std::to_string(turn) +
+          " button down\n");
+    const Sound* music = snd_Music;
+    while (CurrentTurn() < turn) {
+        Turn();
+        ASSERT_EQ(gameIdleFunc, Menu_GoGameChoice) << "turn " << CurrentTurn() - 1;
+        ASSERT_EQ(snd_Music, music);
+        ASSERT_EQ(menuShakePicture, -1) << "the door does not shake";
+    }
+    for (int i = 0; i < 8; i++) {
+        EXPECT_EQ(initCalls[i], 0) << "picture " << i;
+    }
+    EXPECT_FALSE(IsQuitRequestedFlag());
+    Turn();
+    EXPECT_EQ(initCalls[6], 1) << "Morpion away from the door";
 }
 
 TEST_F(MenuScreen, HoldingTheButtonWhileMovingOntoAPictureStartsItOnceStrictlyInside) {

@@ -80,11 +80,13 @@ class MorpionScreen : public ::testing::Test {
         morpion::endCountdown = 0;
         morpion::matchOver = false;
         SetInput(0, 0, false);
+        bMUSIC = true; // the launcher's "No music" box unchecked
         ASSERT_EQ(Morpion_Init(), 1);
     }
     void TearDown() override {
         Morpion_Free();
         screen::ClearInput();
+        bMUSIC = false;
     }
     // One turn of the main loop with Morpion active: the frame, the view reset, 1/60 s of sound.
     static void Frame() { screen::RunFrame(Morpion_Go); }
@@ -98,10 +100,9 @@ std::vector<const void*> Resources() {
 
 } // namespace
 
-// Init loads the five pictures, starts the music although the music switch is off, starts a match
-// with its fanfare and installs the frame function.
+// Init loads the five pictures, starts the music, starts a match with its fanfare and installs
+// the frame function.
 TEST_F(MorpionScreen, InitLoadsEverythingAndStartsAMatch) {
-    ASSERT_FALSE(bMUSIC);
     for (const void* resource : Resources()) {
         EXPECT_NE(resource, nullptr);
     }
@@ -329,6 +330,26 @@ TEST_F(MorpionScreen, ThePauseAndTheBackgroundOutlastAVisit) {
     }
     Frame();
     EXPECT_EQ(Board(), "....D....");
+}
+
+// With the launcher's "No music" box checked the music holds no stream and nothing of it is
+// heard; the fanfare and the clicks sound as with the box unchecked.
+TEST_F(MorpionScreen, TheNoMusicBoxSilencesTheMusicButNotTheEffects) {
+    for (const bool music : {true, false}) {
+        Morpion_Free();
+        bMUSIC = music;
+        ASSERT_EQ(Morpion_Init(), 1);
+        EXPECT_EQ(morpionmusic->IsPlaying(), music);
+        EXPECT_TRUE(morpionsnd_win[1]->IsPlaying()) << "the fanfare of a new match";
+        morpionsnd_win[1]->Stop();
+        const int heard = Peak(MixOut(4 * kVoiceFramesPerTurn));
+        EXPECT_EQ(music ? heard > 100 : heard == 0, true) << "music " << music << ": " << heard;
+        morpionmusic->Stop();
+        SetInput(CellX(4), CellY(4), true);
+        Frame();
+        ASSERT_EQ(Board(), "....D....");
+        EXPECT_GT(Peak(MixOut(2 * kVoiceFramesPerTurn)), 100) << "the click, music " << music;
+    }
 }
 
 // The music is ingame03 streamed at volume 60, the effects their own files at volume 70: each

@@ -8,6 +8,7 @@
 #include "TaquinSlots.h"
 #include "games/Screen.h"
 #include "graphics/Surface.h"
+#include "platform/VoiceLayer.h"
 #include "sound/Sound.h"
 #include "support/ScreenHarness.h"
 
@@ -40,21 +41,22 @@ class TaquinScreen : public ::testing::Test {
         taquinDifficulty = 0;
         taquinWinTimer = 0;
         SetInput(0, 0, false);
+        bMUSIC = true; // the launcher's "No music" box unchecked
         ASSERT_TRUE(Taquin_Init());
     }
     void TearDown() override {
         Taquin_Free();
         screen::ClearInput();
+        bMUSIC = false;
     }
     static void Frame() { screen::RunFrame(Taquin_Go); }
 };
 
 } // namespace
 
-// Init loads the four pictures, starts the music although the music switch is off, shuffles a
-// board and installs the frame function; each entry makes the next shuffle 4 attempts harder.
+// Init loads the four pictures, starts the music, shuffles a board and installs the frame
+// function; each entry makes the next shuffle 4 attempts harder.
 TEST_F(TaquinScreen, InitLoadsEverythingAndShuffles) {
-    ASSERT_FALSE(bMUSIC);
     for (const void* resource : Resources()) {
         EXPECT_NE(resource, nullptr);
     }
@@ -70,6 +72,26 @@ TEST_F(TaquinScreen, InitLoadsEverythingAndShuffles) {
     Taquin_Free();
     ASSERT_TRUE(Taquin_Init());
     EXPECT_EQ(taquinDifficulty, 8) << "kept from the last visit";
+}
+
+// With the launcher's "No music" box checked the music holds no stream and nothing of it is
+// heard; a slide sounds as with the box unchecked.
+TEST_F(TaquinScreen, TheNoMusicBoxSilencesTheMusicButNotTheEffects) {
+    for (const bool music : {true, false}) {
+        Taquin_Free();
+        bMUSIC = music;
+        ASSERT_TRUE(Taquin_Init());
+        EXPECT_EQ(music_Taquin->IsPlaying(), music);
+        const int heard = screen::Peak(screen::MixOut(4 * kVoiceFramesPerTurn));
+        EXPECT_EQ(music ? heard > 100 : heard == 0, true) << "music " << music << ": " << heard;
+        music_Taquin->Stop();
+        SetBoard("0123.5674");
+        SetInput(SlotX(7), SlotY(7), true);
+        Frame();
+        ASSERT_EQ(Board(), "0123756.4");
+        EXPECT_GT(screen::Peak(screen::MixOut(2 * kVoiceFramesPerTurn)), 100)
+            << "the slide, music " << music;
+    }
 }
 
 TEST_F(TaquinScreen, FreeReleasesEverythingAndMayRunTwice) {
