@@ -1,7 +1,6 @@
 // The program in a real X session with a window manager, driven with xdotool: focus, the pointer
 // leaving the window, a second copy, and a window resized or made full screen.
 #include "Desktop.h"
-#include "InputReplay.h"
 #include "support/Replay.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +9,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -46,15 +44,9 @@ class Game {
     bool ended = false;
 };
 
-// Gives the window the focus and waits until it has it.
-bool Focus(const Session& session, const std::string& window) {
-    session.Run("xdotool windowactivate " + window);
-    return WaitUntil([&] { return session.ActiveWindow() == window; }, 30);
-}
-
 // Ctrl+Q, once, to the focused game; its exit status.
 int QuitWithControlQ(const Session& session, const std::string& window, Game& game) {
-    EXPECT_TRUE(Focus(session, window));
+    EXPECT_TRUE(session.Focus(window));
     session.Run("xdotool key ctrl+q");
     return game.End().status;
 }
@@ -75,7 +67,7 @@ class OtherWindow {
         run = replay::StartProgram("/usr/bin/xmessage", {"-geometry", "+50+50", "another program"},
                                    session.Environment());
         id = session.WaitForWindow("^xmessage$");
-        EXPECT_TRUE(!id.empty() && Focus(session, id)) << "the other window did not get the focus";
+        EXPECT_TRUE(!id.empty() && session.Focus(id)) << "the other window did not get the focus";
     }
     ~OtherWindow() {
         kill(run.pid, SIGTERM);
@@ -88,29 +80,6 @@ class OtherWindow {
 };
 
 bool IsBlack(const replay::Image& shot, int x, int y) { return (shot.Rgb(x, y) & 0xF0F0F0) == 0; }
-
-// Pixels of the static grass strip at the menu's bottom edge (110..200, 458..480) that differ
-// from the menu as captured headless; -1 for a screenshot of the wrong size.
-int GrassChanged(const replay::Image& shot) {
-    static const replay::Image menu = replay::LoadPng(inputreplay::Expected("menu-after-escape"));
-    if (shot.width != 640 || shot.height != 480 || menu.width != 640) {
-        return -1;
-    }
-    int changed = 0;
-    for (int y = 458; y < 480; ++y) {
-        for (int x = 110; x < 200; ++x) {
-            const uint32_t a = shot.Rgb(x, y), b = menu.Rgb(x, y);
-            for (int shift = 0; shift < 24; shift += 8) {
-                if (std::abs(static_cast<int>((a >> shift) & 255) -
-                             static_cast<int>((b >> shift) & 255)) > 24) {
-                    ++changed;
-                    break;
-                }
-            }
-        }
-    }
-    return changed;
-}
 
 // Each test: a session, and the game started on it with its window focused.
 class Desktop : public ::testing::Test {
@@ -152,13 +121,14 @@ TEST_F(Desktop, TheDrawnCursorLeavesTheWindowWithThePointer) {
     // The pointer waits outside where the window will be.
     ASSERT_NO_FATAL_FAILURE(Start("desktop-pointer", {"--window"}, "xdotool mousemove 1010 750"));
     session->Run("xdotool mousemove --window " + window + " 150 470");
-    EXPECT_TRUE(WaitUntil([&] { return GrassChanged(session->Screenshot(window)) > 40; }, 30))
+    EXPECT_TRUE(
+        WaitUntil([&] { return desktop::MenuGrassChanged(session->Screenshot(window)) > 40; }, 30))
         << "no cursor where the pointer came in";
     // Just past the edge, as a hand moves it: the last position seen is half a cursor away.
     session->Run("xdotool mousemove --window " + window + " 150 482");
     EXPECT_TRUE(WaitUntil(
         [&] {
-            const int changed = GrassChanged(session->Screenshot(window));
+            const int changed = desktop::MenuGrassChanged(session->Screenshot(window));
             return changed >= 0 && changed <= 8;
         },
         30))
