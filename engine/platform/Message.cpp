@@ -1,5 +1,5 @@
-// The modal message box: SDL's, with both texts in its body, and always one line on the standard
-// error stream too.
+// The modal message box: SDL's, with both texts in its body, drawn by the program run afresh as
+// the process of that one box, and always one line on the standard error stream too.
 #include "platform/Message.h"
 
 #include <SDL.h>

@@ -8,9 +8,9 @@
 // end the program while the box is open.
 void ShowMessage(const char* message, const char* title);
 
-// Called first thing in main: in the process that ShowMessage starts to show its box, shows the
-// box, and returns the status to exit with (2 for arguments that are not such a request, whoever
-// gave them); -1 in any other run of the program.
+// Called first thing in main. In the process that ShowMessage starts for its box: shows the box
+// and returns the status to exit with, or 2 (with a line saying so) for arguments that did not
+// come from ShowMessage. -1 in any other run of the program.
 int RunMessageBoxProcess(int argc, char** argv);
 
 // Sends every later message to the standard error stream only, without a box (headless runs).

@@ -8,9 +8,8 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 using desktop::Session;
@@ -117,9 +116,11 @@ TEST_P(AlertAnswered, TheGameCarriesOnAndQuitsByTheDoor) {
     session.Run("xdotool key Return");
     EXPECT_TRUE(WaitUntil([&] { return !session.HasWindowNaming(game.MissingPath()); }, 30))
         << "the alert stayed open";
-    EXPECT_TRUE(WaitUntil([&] { return session.Focus(window); }, 30));
+    EXPECT_TRUE(session.Focus(window));
     EXPECT_TRUE(DrawsNewFrames(session, window)) << "the game stopped after the alert";
     if (file.memoryCarriesOn) {
+        EXPECT_GT(desktop::MenuGrassChanged(session.Screenshot(window)), 40)
+            << "Memory is not playing";
         session.Run("xdotool key Escape");
     }
     if (file.pressMemory) {
