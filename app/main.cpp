@@ -69,6 +69,10 @@ void RunMainLoop() {
 } // namespace
 
 int main(int argc, char** argv) {
+    const int boxStatus = RunMessageBoxProcess(argc, argv);
+    if (boxStatus >= 0) {
+        return boxStatus;
+    }
     ReturnLargeBlocksToTheSystem();
     Options options;
     std::string error;

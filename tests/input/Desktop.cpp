@@ -1,10 +1,13 @@
 // The X session of the desktop tests: Xvfb, openbox, xdotool, xwd and another program's window.
 #include "Desktop.h"
+#include "InputReplay.h"
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -57,6 +60,46 @@ replay::Image DecodeXwd(const std::string& data) {
     }
     return image;
 }
+
+// The fields of /proc/PID/stat after the command name, the state first; empty when the process
+// is gone.
+std::vector<std::string> StatFields(int pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The command name ends with the last ')'.
+    const size_t end = text.rfind(')');
+    std::vector<std::string> fields;
+    if (end == std::string::npos) {
+        return fields;
+    }
+    std::istringstream words(text.substr(end + 1));
+    for (std::string field; words >> field;) {
+        fields.push_back(field);
+    }
+    return fields;
+}
+
+// Indexes in StatFields: fields 3, 4, 5, 14 and 15 of the file.
+constexpr size_t kStateField = 0, kParentField = 1, kGroupField = 2, kUserTimeField = 11,
+                 kSystemTimeField = 12;
+
+// The processes, not yet ended, whose stat field holds value.
+std::vector<int> LiveProcessesWith(size_t field, int value) {
+    std::vector<int> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        const int pid = std::stoi(name);
+        const std::vector<std::string> fields = StatFields(pid);
+        if (fields.size() > field && fields[kStateField] != "Z" &&
+            fields[field] == std::to_string(value)) {
+            found.push_back(pid);
+        }
+    }
+    return found;
+}
 } // namespace
 
 Session::Session(const std::string& name) : folder(replay::MakeWorkDir(name)) {
@@ -102,10 +145,41 @@ std::string Session::WaitForWindow(const std::string& namePattern, int timeoutSe
     return id;
 }
 
+std::string Session::WaitForWindowNaming(const std::string& namePart, int timeoutSeconds) const {
+    std::string id;
+    WaitUntil(
+        [&] {
+            // Each line of the tree: "     0x600007 \"name\": (...)  geometry", the id in hex.
+            const std::string tree = Run("xwininfo -root -tree");
+            const size_t at = tree.find(namePart);
+            if (at == std::string::npos) {
+                return false;
+            }
+            const size_t line = tree.rfind('\n', at);
+            unsigned long number = 0;
+            std::istringstream(tree.substr(line == std::string::npos ? 0 : line + 1)) >> std::hex >>
+                number;
+            // In decimal, as xdotool writes ids.
+            id = std::to_string(number);
+            return number != 0;
+        },
+        timeoutSeconds);
+    return id;
+}
+
+bool Session::HasWindowNaming(const std::string& namePart) const {
+    return !WaitForWindowNaming(namePart, 0).empty();
+}
+
 std::string Session::ActiveWindow() const {
     std::string id;
     std::istringstream(Run("xdotool getactivewindow")) >> id;
     return id;
+}
+
+bool Session::Focus(const std::string& window) const {
+    Run("xdotool windowactivate " + window);
+    return WaitUntil([&] { return ActiveWindow() == window; }, 30);
 }
 
 replay::Image Session::Screenshot(const std::string& window) const {
@@ -117,16 +191,11 @@ replay::Image Session::Screenshot(const std::string& window) const {
     return DecodeXwd(data.str());
 }
 
-bool Focus(const Session& session, const std::string& window) {
-    session.Run("xdotool windowactivate " + window);
-    return WaitUntil([&] { return session.ActiveWindow() == window; }, 30);
-}
-
 OtherWindow::OtherWindow(const Session& session, const std::string& geometry) {
     run = replay::StartProgram("/usr/bin/xmessage", {"-geometry", geometry, "another program"},
                                session.Environment());
     id = session.WaitForWindow("^xmessage$");
-    EXPECT_TRUE(!id.empty() && Focus(session, id)) << "the other window did not get the focus";
+    EXPECT_TRUE(!id.empty() && session.Focus(id)) << "the other window did not get the focus";
 }
 
 OtherWindow::~OtherWindow() {
@@ -146,27 +215,43 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutSeconds) {
 }
 
 double ProcessorSeconds(int pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // Fields after the command name, which ends with the last ')': state is field 3, utime 14.
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    unsigned long long user = 0, system = 0;
-    for (int number = 3; number <= 15 && fields >> field; ++number) {
-        if (number == 14) {
-            user = std::stoull(field);
-        } else if (number == 15) {
-            system = std::stoull(field);
-        }
+    const std::vector<std::string> fields = StatFields(pid);
+    if (fields.size() <= kSystemTimeField) {
+        return 0;
     }
+    const unsigned long long user = std::stoull(fields[kUserTimeField]);
+    const unsigned long long system = std::stoull(fields[kSystemTimeField]);
     return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 bool IsAlive(int pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t end = text.rfind(')');
-    return end != std::string::npos && end + 2 < text.size() && text[end + 2] != 'Z';
+    const std::vector<std::string> fields = StatFields(pid);
+    return !fields.empty() && fields[kStateField] != "Z";
+}
+
+std::vector<int> LiveChildren(int pid) { return LiveProcessesWith(kParentField, pid); }
+
+std::vector<int> LiveMembersOfGroup(int group) { return LiveProcessesWith(kGroupField, group); }
+
+int MenuGrassChanged(const replay::Image& shot) {
+    static const replay::Image menu = replay::LoadPng(inputreplay::Expected("menu-after-escape"));
+    if (shot.width != 640 || shot.height != 480 || menu.width != 640) {
+        return -1;
+    }
+    int changed = 0;
+    for (int y = 458; y < 480; ++y) {
+        for (int x = 110; x < 200; ++x) {
+            const uint32_t a = shot.Rgb(x, y), b = menu.Rgb(x, y);
+            for (int shift = 0; shift < 24; shift += 8) {
+                if (std::abs(static_cast<int>((a >> shift) & 255) -
+                             static_cast<int>((b >> shift) & 255)) > 24) {
+                    ++changed;
+                    break;
+                }
+            }
+        }
+    }
+    return changed;
 }
 
 } // namespace desktop

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace desktop {
 
@@ -26,8 +27,15 @@ class Session {
     // The id of the first window whose name matches the pattern, waiting up to timeoutSeconds;
     // empty when none came.
     std::string WaitForWindow(const std::string& namePattern, int timeoutSeconds = 60) const;
+    // The id of a window whose name holds namePart, waiting up to timeoutSeconds; empty when
+    // none came. Unlike WaitForWindow it finds names given in UTF-8 only, as message boxes are.
+    std::string WaitForWindowNaming(const std::string& namePart, int timeoutSeconds = 60) const;
+    // True while a window whose name holds namePart exists.
+    bool HasWindowNaming(const std::string& namePart) const;
     // The window that has the focus, as an id.
     std::string ActiveWindow() const;
+    // Gives the window the focus and waits until it has it.
+    bool Focus(const std::string& window) const;
     // A screenshot of the window; empty when it cannot be taken.
     replay::Image Screenshot(const std::string& window) const;
     // The folder for files of this test.
@@ -39,9 +47,6 @@ class Session {
     std::string folder;
     bool ready = false;
 };
-
-// Gives the window the focus and waits until it has it.
-bool Focus(const Session& session, const std::string& window);
 
 // Another program's window (xmessage) at the X geometry ("+50+50", "1024x768+0+0"), started on
 // the session and focused; it ends with the object.
@@ -67,5 +72,15 @@ double ProcessorSeconds(int pid);
 
 // True while the process exists and has not ended.
 bool IsAlive(int pid);
+
+// The processes, not yet ended, whose parent is pid.
+std::vector<int> LiveChildren(int pid);
+
+// The processes, not yet ended, of the process group.
+std::vector<int> LiveMembersOfGroup(int group);
+
+// Pixels of the static grass strip at the menu's bottom edge (110..200, 458..480) that differ
+// from the menu as captured headless; -1 for a screenshot of the wrong size.
+int MenuGrassChanged(const replay::Image& shot);
 
 } // namespace desktop

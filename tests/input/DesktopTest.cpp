@@ -2,7 +2,6 @@
 // leaving the window, a double-click, the sound waiting behind another window, a second copy, and
 // a window resized or made full screen.
 #include "Desktop.h"
-#include "InputReplay.h"
 #include "support/Replay.h"
 #include "support/ReplayFrames.h"
 
@@ -21,7 +20,6 @@
 #include <thread>
 
 namespace {
-using desktop::Focus;
 using desktop::OtherWindow;
 using desktop::Session;
 using desktop::WaitUntil;
@@ -57,7 +55,7 @@ class Game {
 
 // Ctrl+Q, once, to the focused game; its exit status.
 int QuitWithControlQ(const Session& session, const std::string& window, Game& game) {
-    EXPECT_TRUE(Focus(session, window));
+    EXPECT_TRUE(session.Focus(window));
     session.Run("xdotool key ctrl+q");
     return game.End().status;
 }
@@ -72,29 +70,6 @@ std::string GameWindowWithFocus(const Session& session) {
 }
 
 bool IsBlack(const replay::Image& shot, int x, int y) { return (shot.Rgb(x, y) & 0xF0F0F0) == 0; }
-
-// Pixels of the static grass strip at the menu's bottom edge (110..200, 458..480) that differ
-// from the menu as captured headless; -1 for a screenshot of the wrong size.
-int GrassChanged(const replay::Image& shot) {
-    static const replay::Image menu = replay::LoadPng(inputreplay::Expected("menu-after-escape"));
-    if (shot.width != 640 || shot.height != 480 || menu.width != 640) {
-        return -1;
-    }
-    int changed = 0;
-    for (int y = 458; y < 480; ++y) {
-        for (int x = 110; x < 200; ++x) {
-            const uint32_t a = shot.Rgb(x, y), b = menu.Rgb(x, y);
-            for (int shift = 0; shift < 24; shift += 8) {
-                if (std::abs(static_cast<int>((a >> shift) & 255) -
-                             static_cast<int>((b >> shift) & 255)) > 24) {
-                    ++changed;
-                    break;
-                }
-            }
-        }
-    }
-    return changed;
-}
 
 // Each test: a session, and the game started on it with its window focused.
 class Desktop : public ::testing::Test {
@@ -178,7 +153,7 @@ TEST_P(DesktopSound, TheMusicWaitsBehindAnotherWindowAndGoesOnWhereItWas) {
         std::this_thread::sleep_for(std::chrono::seconds(2));
         EXPECT_EQ(FileSize(wavPath), waiting) << "the sound went on behind another window";
     }
-    ASSERT_TRUE(Focus(*session, window));
+    ASSERT_TRUE(session->Focus(window));
     EXPECT_TRUE(WaitUntil([&] { return FileSize(wavPath) > waiting + kSecond; }, 60))
         << "the sound did not come back with the focus";
     ASSERT_EQ(QuitWithControlQ(*session, window, *game), 0);
@@ -212,13 +187,14 @@ TEST_F(Desktop, TheDrawnCursorLeavesTheWindowWithThePointer) {
     // The pointer waits outside where the window will be.
     ASSERT_NO_FATAL_FAILURE(Start("desktop-pointer", {"--window"}, "xdotool mousemove 1010 750"));
     session->Run("xdotool mousemove --window " + window + " 150 470");
-    EXPECT_TRUE(WaitUntil([&] { return GrassChanged(session->Screenshot(window)) > 40; }, 30))
+    EXPECT_TRUE(
+        WaitUntil([&] { return desktop::MenuGrassChanged(session->Screenshot(window)) > 40; }, 30))
         << "no cursor where the pointer came in";
     // Just past the edge, as a hand moves it: the last position seen is half a cursor away.
     session->Run("xdotool mousemove --window " + window + " 150 482");
     EXPECT_TRUE(WaitUntil(
         [&] {
-            const int changed = GrassChanged(session->Screenshot(window));
+            const int changed = desktop::MenuGrassChanged(session->Screenshot(window));
             return changed >= 0 && changed <= 8;
         },
         30))
@@ -250,19 +226,22 @@ TEST_F(Desktop, ADoubleClickThatStartsMorpionIsOnePress) {
     ASSERT_NO_FATAL_FAILURE(Start("desktop-double-click", {"--window"}));
     const std::string inWindow = "xdotool mousemove --window " + window + " ";
     session->Run(inWindow + "600 60");
-    ASSERT_TRUE(WaitUntil([&] { return GrassChanged(session->Screenshot(window)) == 0; }, 30))
+    ASSERT_TRUE(
+        WaitUntil([&] { return desktop::MenuGrassChanged(session->Screenshot(window)) == 0; }, 30))
         << "no menu";
     session->Run(inWindow + "520 350 click --repeat 2 --delay 80 1");
     session->Run(inWindow + "600 60");
     // The menu's grass strip is the hill of Morpion's screen.
-    ASSERT_TRUE(WaitUntil([&] { return GrassChanged(session->Screenshot(window)) > 1000; }, 30))
+    ASSERT_TRUE(WaitUntil(
+        [&] { return desktop::MenuGrassChanged(session->Screenshot(window)) > 1000; }, 30))
         << "Morpion did not start";
     // Time for a dog placed by the second press to show, and for the pig to answer it.
     std::this_thread::sleep_for(std::chrono::seconds(2));
     EXPECT_EQ(WarmBoardPixels(session->Screenshot(window)), 0) << "an animal was placed";
-    ASSERT_TRUE(Focus(*session, window));
+    ASSERT_TRUE(session->Focus(window));
     session->Run("xdotool key Escape");
-    ASSERT_TRUE(WaitUntil([&] { return GrassChanged(session->Screenshot(window)) == 0; }, 30))
+    ASSERT_TRUE(
+        WaitUntil([&] { return desktop::MenuGrassChanged(session->Screenshot(window)) == 0; }, 30))
         << "Escape did not lead back to the menu";
     session->Run(inWindow + "593 447 click 1");
     EXPECT_EQ(game->End().status, 0) << "the press on the door did not quit";
@@ -288,7 +267,7 @@ bool WaitForTwoFramesMore(const Session& session, const std::string& window) {
 // True when the screenshot shows the menu's grass strip, give or take the stars of the turning
 // field that show through its edge (another screen covers it with its own pictures).
 bool ShowsTheMenusGrass(const replay::Image& shot) {
-    const int changed = GrassChanged(shot);
+    const int changed = desktop::MenuGrassChanged(shot);
     return changed >= 0 && changed <= 40;
 }
 
@@ -302,7 +281,8 @@ TEST_F(Desktop, InKioskModeAClickOnTheDoorLeavesTheMenu) {
     session->Run("xdotool click 1");
     ASSERT_TRUE(WaitForTwoFramesMore(*session, window)) << "the window stopped drawing";
     const replay::Image shot = session->Screenshot(window);
-    EXPECT_TRUE(ShowsTheMenusGrass(shot)) << GrassChanged(shot) << " pixels of the grass changed";
+    EXPECT_TRUE(ShowsTheMenusGrass(shot))
+        << desktop::MenuGrassChanged(shot) << " pixels of the grass changed";
     EXPECT_TRUE(desktop::IsAlive(game->Pid()));
     EXPECT_EQ(QuitWithControlQ(*session, window, *game), 0);
 }

@@ -84,11 +84,7 @@ TEST_P(AlertInterrupted, BySignalEndsTheProgramAndTheBox) {
         "/data\n";
     EXPECT_TRUE(desktop::WaitUntil([&] { return ReadAll(run.errorPath) == line; }, 30))
         << ReadAll(run.errorPath);
-    // The box names its window in UTF-8 only, which xdotool does not search.
-    const auto alertShown = [&] {
-        return session.Run("xwininfo -root -tree").find("\"Impossible to start game\"") !=
-               std::string::npos;
-    };
+    const auto alertShown = [&] { return session.HasWindowNaming("\"Impossible to start game\""); };
     EXPECT_TRUE(desktop::WaitUntil(alertShown, 30)) << "no alert";
     kill(run.pid, GetParam());
     int status = 0;
