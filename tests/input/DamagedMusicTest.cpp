@@ -49,7 +49,7 @@ TEST_P(MusicCannotBeSetUp, TheScreenPlaysOnWithoutIt) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, MusicCannotBeSetUp,
     ::testing::Values(DamagedMusic{"menu", "musicintro.ogg", ""},
-                      // Morpion plays its music whatever the music switch says.
+                      // Morpion's music, the game entered from the menu.
                       DamagedMusic{"morpion", "ingame03.ogg",
                                    "at 0 mouse 580 355\nat 3 button down\nat 4 button up\n"}));
 

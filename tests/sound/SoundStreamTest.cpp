@@ -202,6 +202,10 @@ std::vector<BadOggCase> BadOggCases() {
         // the decoder's set-up at the first read; a second read would decode with it.
         {"a codebook with a hollow code tree", fixtures::HandMadeOgg(true), false, false},
         {"the same file with a full code tree", fixtures::HandMadeOgg(false), true, true},
+        {"the fuzzer's file whose codebook fails the set-up",
+         fixtures::ReadBytes(PIKORO_TEST_DATA_DIR
+                             "/../../fuzz/findings/libvorbis-divide-by-zero.ogg"),
+         false, false},
     };
 }
 
