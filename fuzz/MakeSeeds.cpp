@@ -1,6 +1,8 @@
 // Writes the generated seed files of the fuzz targets: small pictures in every storage layout,
-// PCM WAV files in each depth and layout, and short Ogg Vorbis tones, single and chained.
+// PCM WAV files in each depth and layout, short Ogg Vorbis tones, single and chained, and a
+// hand-made Ogg Vorbis file whose codebook the decoder's set-up refuses.
 // Usage: pikoro_fuzz_seeds DIR (makes DIR/tga, DIR/wav and DIR/ogg).
+#include "HandMadeOgg.h"
 #include "OggPageMutator.h"
 #include "SoundFixtures.h"
 #include "TgaFixtures.h"
@@ -94,6 +96,7 @@ void WriteOggs(const std::filesystem::path& dir) {
         i += length;
     }
     Write(dir, "chained.ogg", chained);
+    Write(dir, "hollow-codebook.ogg", fixtures::HandMadeOgg(true));
 }
 
 } // namespace

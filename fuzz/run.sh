@@ -22,8 +22,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 targets=(
   "fuzz_tga|65536|-rss_limit_mb=4096|$seeds/tga $seeds/data-tga"
   "fuzz_wav_effect|16384||$seeds/wav"
-  "fuzz_ogg_effect|32768||$seeds/ogg $seeds/data-ogg $here/../tests/sound/fixtures"
-  "fuzz_music|32768||$seeds/ogg $seeds/data-ogg $here/../tests/sound/fixtures"
+  "fuzz_ogg_effect|32768||$seeds/ogg $seeds/data-ogg $here/../tests/sound/fixtures $here/findings"
+  "fuzz_music|32768||$seeds/ogg $seeds/data-ogg $here/../tests/sound/fixtures $here/findings"
   "fuzz_script|4096|-dict=$here/script.dict|$here/seeds/script"
   "fuzz_hid_descriptor|4096||$here/seeds/hid"
   "fuzz_preferences|64||$here/seeds/preferences"

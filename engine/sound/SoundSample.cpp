@@ -66,6 +66,24 @@ void Silence(Voice* voice) {
     Voice_DoImmediate(voice, VoiceCommand{kVoiceReInitCmd, 0, 0});
 }
 
+// Opens an Ogg Vorbis file for decoding, the decoder owning the file from then on; false, with
+// nothing left open, when it is not one or its codebooks cannot be set up.
+bool OpenOggFile(const char* path, OggVorbis_File& vf) {
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) {
+        return false;
+    }
+    if (ov_open(file, &vf, nullptr, 0) != 0) {
+        std::fclose(file); // a failed open leaves the file to its caller
+        return false;
+    }
+    if (!EveryLinkSetsUp(&vf)) {
+        ov_clear(&vf);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool Sound::LoadSample(const char* path, int32_t percent, bool loopSample, int16_t voiceWanted) {
@@ -179,13 +197,8 @@ int32_t Sound::ParseWav(uint32_t fileSize) {
 // Decodes an Ogg Vorbis file twice: once to count its bytes, once into a handle of that size.
 bool Sound::LoadOggSample(const char* path) {
     FreeData();
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) {
-        return false;
-    }
     OggVorbis_File vf;
-    if (ov_open(file, &vf, nullptr, 0) != 0) {
-        std::fclose(file); // a failed open leaves the file to its caller
+    if (!OpenOggFile(path, vf)) {
         return false;
     }
     char* scratch = static_cast<char*>(std::malloc(kReadChunk));
@@ -204,12 +217,7 @@ bool Sound::LoadOggSample(const char* path) {
         return false;
     }
     dataLength = static_cast<uint32_t>(total);
-    file = std::fopen(path, "rb");
-    if (file == nullptr) {
-        return false;
-    }
-    if (ov_open(file, &vf, nullptr, 0) != 0) {
-        std::fclose(file);
+    if (!OpenOggFile(path, vf)) {
         return false;
     }
     const vorbis_info* info = ov_info(&vf, -1);

@@ -77,7 +77,7 @@ bool Sound::OpenDecoder() {
         return false; // vorbisfile has cleared the decoder itself
     }
     const vorbis_info* info = ov_info(&decoder->file, -1);
-    if (info == nullptr) {
+    if (info == nullptr || !EveryLinkSetsUp(&decoder->file)) {
         ov_clear(&decoder->file);
         return false;
     }

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -107,9 +106,7 @@ TEST(MatchingReplay, WithoutItsBackgroundTheMenuStaysAndShakesThePicture) {
     const std::string dir = replay::MakeWorkDir("matching-no-background");
     scratch::ScratchData data("matching-no-background");
     ASSERT_TRUE(data.Break("data/gfx/memory/back.tga", scratch::Damage::Missing));
-    const std::string program = data.Base() + "/pikoro";
-    std::filesystem::copy_file(std::string(PIKORO_BUILD_DIR) + "/pikoro", program,
-                               std::filesystem::copy_options::overwrite_existing);
+    const std::string program = data.CopyOfTheProgram();
     const std::vector<int> captures = {8, 50, 70};
     std::string script =
         kEnterMatching + "at 40 mouse 580 355\nat 60 button down\nat 61 button up\n";

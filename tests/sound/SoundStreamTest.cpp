@@ -1,5 +1,6 @@
 // Streamed music: two buffers taking turns, looping with silence at the end, running out, volume,
 // corrupt stretches, broken files and the memory callbacks.
+#include "HandMadeOgg.h"
 #include "SoundTestSupport.h"
 #include <cstdio>
 
@@ -197,6 +198,14 @@ std::vector<BadOggCase> BadOggCases() {
         {"cut in the middle of the audio",
          std::vector<uint8_t>(good.begin(), good.begin() + audio + (good.size() - audio) / 2), true,
          true},
+        // A codebook whose code lengths leave half its codes unused passes the open and fails
+        // the decoder's set-up at the first read; a second read would decode with it.
+        {"a codebook with a hollow code tree", fixtures::HandMadeOgg(true), false, false},
+        {"the same file with a full code tree", fixtures::HandMadeOgg(false), true, true},
+        {"the fuzzer's file whose codebook fails the set-up",
+         fixtures::ReadBytes(PIKORO_TEST_DATA_DIR
+                             "/../../fuzz/findings/libvorbis-divide-by-zero.ogg"),
+         false, false},
     };
 }
 

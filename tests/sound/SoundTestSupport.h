@@ -14,6 +14,7 @@
 // Reads and calls what Sound keeps to itself.
 struct SoundTestAccess {
     static const uint8_t* Data(const Sound& s) { return s.data; }
+    static const uint8_t* Data2(const Sound& s) { return s.data2; }
     static uint32_t DataLength(const Sound& s) { return s.dataLength; }
     static const char* LastError(const Sound& s) { return s.lastError; }
     static uint32_t MemPos(const Sound& s) { return s.memPos; }

@@ -82,34 +82,43 @@ ScratchData::~ScratchData() {
 }
 
 bool ScratchData::Break(const std::string& path, Damage damage) {
-    if (!Restore()) {
-        return false;
-    }
     const std::vector<char> original = ReadAll(kBuilt / path);
-    const fs::path file = fs::path(base) / path;
-    std::error_code error;
-    if (!fs::remove(file, error)) {
-        return false;
-    }
-    brokenPath = path;
     switch (damage) {
     case Damage::Missing:
-        return true;
+        return TakeAway(path);
     case Damage::Empty:
-        return WriteAll(file, {});
+        return Replace(path, {});
     case Damage::Truncated:
-        return WriteAll(
-            file, std::vector<char>(original.begin(), original.begin() + original.size() / 2));
+        return Replace(path,
+                       std::vector<char>(original.begin(), original.begin() + original.size() / 2));
     case Damage::RandomBytes: {
         std::mt19937 generator(static_cast<unsigned>(original.size()));
         std::vector<char> noise(original.empty() ? kNoiseOfAnEmptyFile : original.size());
         for (char& byte : noise) {
             byte = static_cast<char>(generator() & 0xFF);
         }
-        return WriteAll(file, noise);
+        return Replace(path, noise);
     }
     }
     return false;
+}
+
+bool ScratchData::Replace(const std::string& path, const std::vector<char>& bytes) {
+    return TakeAway(path) && WriteAll(fs::path(base) / path, bytes);
+}
+
+// The link goes before anything is written in its place: writing through it would change the
+// built file.
+bool ScratchData::TakeAway(const std::string& path) {
+    if (!Restore()) {
+        return false;
+    }
+    std::error_code error;
+    if (!fs::remove(fs::path(base) / path, error)) {
+        return false;
+    }
+    brokenPath = path;
+    return true;
 }
 
 bool ScratchData::Restore() {
@@ -122,6 +131,13 @@ bool ScratchData::Restore() {
     fs::create_symlink(kBuilt / brokenPath, file, error);
     brokenPath.clear();
     return !error;
+}
+
+std::string ScratchData::CopyOfTheProgram() const {
+    const fs::path program = fs::path(base) / "pikoro";
+    std::error_code error;
+    fs::copy_file(kBuilt / "pikoro", program, fs::copy_options::overwrite_existing, error);
+    return program.string();
 }
 
 size_t ForEachBrokenFile(const std::string& name, const std::vector<std::string>& paths,

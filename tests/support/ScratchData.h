@@ -32,10 +32,19 @@ class ScratchData {
     // Puts back any file broken before, then breaks path (relative to the base, with slashes:
     // "data/gfx/x.tga"); false when the file cannot be read or written.
     bool Break(const std::string& path, Damage damage);
+    // Puts back any file broken before, then writes bytes in place of path; false when it
+    // cannot.
+    bool Replace(const std::string& path, const std::vector<char>& bytes);
     // Puts the broken file back as built; false when it cannot.
     bool Restore();
+    // Copies the built program beside the copy's data folder, where it looks for its data, and
+    // returns the copy's path.
+    std::string CopyOfTheProgram() const;
 
   private:
+    // Puts back any file broken before, then removes path's link from the copy.
+    bool TakeAway(const std::string& path);
+
     std::string base;
     std::string brokenPath;
 };
