@@ -1,5 +1,5 @@
-// The game screens' shared kit: loading and releasing, the turning background, the keys that
-// leave or restart a game, the music slot and the corner mascot.
+// The game screens' shared kit: loading and releasing, the turning background, the turn's input
+// read from the platform, the music slot and the corner mascot.
 #include "games/ScreenKit.h"
 
 #include "games/Screen.h"
@@ -67,9 +67,21 @@ void DrawTurningBackground(Surface* background, float angle, int16_t left, int16
     background->DrawTiledRotated(left, top, kSide, kSide, kRepeats, angle);
 }
 
-bool IsLeaveKeyDown() { return IsKeyDown(kKeyEscape); }
-
-bool IsRestartKeyDown() { return IsKeyDown(kKeyF4); }
+TurnInput ReadTurnInput(bool withArrows) {
+    TurnInput turn;
+    turn.pointerX = GetMouseX();
+    turn.pointerY = GetMouseY();
+    turn.button = IsMouseButtonDown();
+    turn.escape = IsKeyDown(kKeyEscape);
+    turn.f4 = IsKeyDown(kKeyF4);
+    if (withArrows) {
+        turn.left = IsKeyDown(kKeyLeft);
+        turn.up = IsKeyDown(kKeyUp);
+        turn.down = IsKeyDown(kKeyDown);
+        turn.right = IsKeyDown(kKeyRight);
+    }
+    return turn;
+}
 
 void LeaveForMenu(void (*gameFree)()) {
     gameFree();

@@ -1,6 +1,8 @@
 // What every game screen needs once: pictures and effects created and released, the turning
-// tiled background, the Escape and F4 keys, the music slot and the corner mascot.
+// tiled background, the turn's input, the music slot and the corner mascot.
 #pragma once
+#include "games/TurnInput.h"
+
 #include <cstdint>
 
 class Surface;
@@ -45,11 +47,9 @@ void StartSlotMusic(const char* resourcePath, int32_t volume);
 void DrawTurningBackground(Surface* background, float angle, int16_t left = -256,
                            int16_t top = -256);
 
-// True while Escape, which takes a game back to the menu, is held.
-bool IsLeaveKeyDown();
-
-// True while F4, which starts a game afresh, is held (every frame it is held).
-bool IsRestartKeyDown();
+// The turn's input read from the platform: the pointer, the button, Escape and F4, and the arrows
+// only when asked for, since a gamepad's D-pad moves the cursor unless the screen reads them.
+TurnInput ReadTurnInput(bool withArrows = false);
 
 // Leaves a game for the menu: its own Free, then GoToMenu.
 void LeaveForMenu(void (*gameFree)());
