@@ -323,6 +323,50 @@ TEST_F(MemoryScreen, AHeldF4DealsEveryFrameAndDrawsNothing) {
     }
 }
 
+// A click that hides a wrong pair shows it from the clicked card on: in that frame a card of the
+// pair before the clicked one is still drawn face up, one after it already face down; the next
+// frame shows both face down.
+TEST_F(MemoryScreen, AClickThatHidesAWrongPairShowsTheCardsBeforeItAsTheyWere) {
+    short late = 15;
+    while (card[late].value == card[0].value) {
+        --late;
+    }
+    Memory_ShowCard(0);
+    Memory_ShowCard(late);
+    const auto draw = [](int x, int y, bool button) {
+        memory::pulsePhase = 0;
+        memory::fondAngle = 0;
+        SetInput(x, y, button);
+        screen::ClearFrame();
+        Frame();
+        return screen::ReadFrame();
+    };
+    // The pixels of card i's face that differ between two frames.
+    const auto changed = [](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int i) {
+        const PuzzlePiece& piece = puzzlePieces[cardFrame[i]];
+        const MemoryPoint anchor = Memory_CardAnchor(i);
+        const int fx = anchor.x + (piece.x2 - piece.x1 - 80) / 2;
+        const int fy = anchor.y + (piece.y2 - piece.y1 - 80) / 2 + piece.dy;
+        int count = 0;
+        for (int y = fy; y < fy + 80; ++y) {
+            for (int x = fx; x < fx + 80; ++x) {
+                count += screen::RgbAt(a, x, y) != screen::RgbAt(b, x, y);
+            }
+        }
+        return count;
+    };
+    const std::vector<uint8_t> pairUp = draw(630, 470, false);
+    const std::vector<uint8_t> clicked = draw(BackX(9), BackY(9), true);
+    ASSERT_EQ(card[9].state, kCardFaceUp);
+    ASSERT_EQ(card[0].state, kCardFaceDown);
+    ASSERT_EQ(card[late].state, kCardFaceDown);
+    const std::vector<uint8_t> next = draw(BackX(9), BackY(9), true);
+    EXPECT_EQ(changed(pairUp, clicked, 0), 0) << "card 0 still face up in the click's frame";
+    EXPECT_GT(changed(pairUp, clicked, late), 100) << "card " << late << " already face down";
+    EXPECT_GT(changed(clicked, next, 0), 100) << "card 0 face down from the next frame";
+    EXPECT_EQ(changed(clicked, next, late), 0);
+}
+
 // The face under the mouse pulses about its centre: only the pixels around that face change.
 TEST_F(MemoryScreen, TheFaceUnderTheMousePulses) {
     Memory_ShowCard(5);
