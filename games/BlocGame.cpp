@@ -5,6 +5,7 @@
 
 #include "games/Screen.h"
 #include "games/ScreenKit.h"
+#include "games/TurnReader.h"
 #include "graphics/Surface.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"

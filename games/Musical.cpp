@@ -6,6 +6,7 @@
 #include "games/PuzzlePieces.h"
 #include "games/Screen.h"
 #include "games/ScreenKit.h"
+#include "games/TurnReader.h"
 #include "graphics/Surface.h"
 #include "sound/Sound.h"
 

@@ -1,10 +1,9 @@
-// The game screens' shared kit: loading and releasing, the turning background, the turn's input
-// read from the platform, the music slot and the corner mascot.
+// The game screens' shared kit: loading and releasing, the turning background, the music slot
+// and the corner mascot.
 #include "games/ScreenKit.h"
 
 #include "games/Screen.h"
 #include "graphics/Surface.h"
-#include "platform/Input.h"
 #include "platform/Paths.h"
 #include "sound/Sound.h"
 
@@ -65,22 +64,6 @@ void DrawTurningBackground(Surface* background, float angle, int16_t left, int16
     constexpr int16_t kSide = 1024;
     constexpr float kRepeats = 2;
     background->DrawTiledRotated(left, top, kSide, kSide, kRepeats, angle);
-}
-
-TurnInput ReadTurnInput(bool withArrows) {
-    TurnInput turn;
-    turn.pointerX = GetMouseX();
-    turn.pointerY = GetMouseY();
-    turn.button = IsMouseButtonDown();
-    turn.escape = IsKeyDown(kKeyEscape);
-    turn.f4 = IsKeyDown(kKeyF4);
-    if (withArrows) {
-        turn.left = IsKeyDown(kKeyLeft);
-        turn.up = IsKeyDown(kKeyUp);
-        turn.down = IsKeyDown(kKeyDown);
-        turn.right = IsKeyDown(kKeyRight);
-    }
-    return turn;
 }
 
 void LeaveForMenu(void (*gameFree)()) {

@@ -1,8 +1,6 @@
 // What every game screen needs once: pictures and effects created and released, the turning
-// tiled background, the turn's input, the music slot and the corner mascot.
+// tiled background, the music slot and the corner mascot.
 #pragma once
-#include "games/TurnInput.h"
-
 #include <cstdint>
 
 class Surface;
@@ -46,10 +44,6 @@ void StartSlotMusic(const char* resourcePath, int32_t volume);
 // corner is (left, top), rotated by angle degrees about its centre.
 void DrawTurningBackground(Surface* background, float angle, int16_t left = -256,
                            int16_t top = -256);
-
-// The turn's input read from the platform: the pointer, the button, Escape and F4, and the arrows
-// only when asked for, since a gamepad's D-pad moves the cursor unless the screen reads them.
-TurnInput ReadTurnInput(bool withArrows = false);
 
 // Leaves a game for the menu: its own Free, then GoToMenu.
 void LeaveForMenu(void (*gameFree)());

@@ -6,7 +6,7 @@
 
 #include "SliceGameFixture.h"
 #include "games/Screen.h"
-#include "games/ScreenKit.h"
+#include "games/TurnReader.h"
 #include "graphics/Surface.h"
 #include "platform/Input.h"
 #include "platform/Paths.h"
