@@ -5,9 +5,9 @@
 
 #include "games/Screen.h"
 #include "games/ScreenKit.h"
+#include "games/TurnReader.h"
 #include "graphics/Surface.h"
 #include "platform/Clock.h"
-#include "platform/Input.h"
 #include "platform/Random.h"
 #include "sound/Sound.h"
 
@@ -101,12 +101,13 @@ bool BlocGame_Init() {
 }
 
 void BlocGame_Go() {
-    if (IsLeaveKeyDown()) {
+    const TurnInput turn = ReadTurnInput();
+    if (turn.escape) {
         LeaveForMenu(BlocGame_Free);
         return;
     }
     // Polled: a held F4 rebuilds the field at the first level every frame.
-    if (IsRestartKeyDown()) {
+    if (turn.f4) {
         blocgame::curLevel = 0;
         BlocGame_CreateGrid();
         return;
@@ -114,9 +115,9 @@ void BlocGame_Go() {
     DrawScrollingBackground();
     BlocGame_AffichePuzzleScroll();
     const float drift = BlocGame_GetScrollIncrement();
-    const int16_t mouseX = GetMouseX();
-    const int16_t mouseY = GetMouseY();
-    const bool button = IsMouseButtonDown();
+    const int16_t mouseX = turn.pointerX;
+    const int16_t mouseY = turn.pointerY;
+    const bool button = turn.button;
     const bool click = !button && blocPrevButton;
     BlocGame_CheckForPairs();
     for (short i = 0; i < BLOC_LINES; ++i) {

@@ -5,6 +5,7 @@
 
 #include "games/Screen.h"
 #include "games/ScreenKit.h"
+#include "games/TurnReader.h"
 #include "graphics/Surface.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -113,16 +114,17 @@ bool Matching_Init() {
 
 void Matching_Go() {
     using namespace matching;
+    const TurnInput turn = ReadTurnInput();
     matchFondAngle += 0.12f;
     if (matchFondAngle >= 360) {
         matchFondAngle = 0;
     }
-    if (IsLeaveKeyDown()) {
+    if (turn.escape) {
         LeaveForMenu(Matching_Free);
         return;
     }
     // A new puzzle at once, at the opacity reached; a held animal stays held.
-    if (IsRestartKeyDown()) {
+    if (turn.f4) {
         Matching_InitCards();
         return;
     }
@@ -138,7 +140,7 @@ void Matching_Go() {
     // Once per animal left, so the animal picked up in a press frame jumps to the pointer at once.
     for (const MatchShape& animal : shapes) {
         if (!animal.done) {
-            dragShape(0);
+            dragShape(turn);
         }
     }
     DrawSilhouettes();

@@ -2,6 +2,8 @@
 // and the rules of a puzzle.
 #pragma once
 
+struct TurnInput;
+
 // Loads the game's pictures and sounds, starts the music when it is on, deals a puzzle and
 // installs Matching_Go; false, with nothing installed and no sound created, when the background
 // cannot be loaded.
@@ -17,8 +19,8 @@ void Matching_Free();
 // Deals a new puzzle: five animals drawn independently, their silhouettes, the row mixed.
 void Matching_InitCards();
 
-// The mouse handler: picks up, moves and lets go of an animal. Its argument is not used.
-void dragShape(long unused);
+// The mouse handler: picks up, moves and lets go of an animal with the turn's pointer and button.
+void dragShape(const TurnInput& turn);
 
 // Snaps animal shape onto the first free silhouette of its animal within 19 pixels in x and y;
 // returns that silhouette's index, or -1.

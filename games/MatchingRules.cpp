@@ -4,7 +4,7 @@
 #include "games/MatchingState.h"
 
 #include "games/ScreenKit.h"
-#include "platform/Input.h"
+#include "games/TurnInput.h"
 #include "platform/Random.h"
 
 #include <cmath>
@@ -85,11 +85,11 @@ short doSnapping(short shape) {
     return -1;
 }
 
-void dragShape(long /*unused*/) {
+void dragShape(const TurnInput& turn) {
     using matching::draggedShape;
-    const int16_t mx = GetMouseX();
-    const int16_t my = GetMouseY();
-    if (!IsMouseButtonDown()) {
+    const int16_t mx = turn.pointerX;
+    const int16_t my = turn.pointerY;
+    if (!turn.button) {
         if (draggedShape >= 0) {
             MatchShape& animal = shapes[draggedShape];
             animal.returnT = 1;

@@ -6,11 +6,13 @@
 #include "games/PuzzlePieces.h"
 #include "games/Screen.h"
 #include "games/ScreenKit.h"
+#include "games/TurnReader.h"
 #include "graphics/Surface.h"
-#include "platform/Input.h"
 #include "sound/Sound.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 Surface* surf_fondMemory = nullptr;
 Surface* surf_cartes = nullptr;
@@ -24,22 +26,19 @@ namespace {
 
 constexpr int kCardSide = 80;
 constexpr int kFacesPerRow = 3;
-constexpr float kFadeStep = 0.02f;
 constexpr float kPulseStep = 0.1f;
 constexpr float kFullTurn = 6.28f;
 
-// The jigsaw, piece by piece; a matched card's piece fades out a little more every frame.
+// The jigsaw, piece by piece; a matched card's piece faded to its alpha, hidden once it is 0.
 void DrawPieces() {
     for (int i = 0; i < kMemoryCardCount; ++i) {
         const PuzzlePiece& piece = puzzlePieces[cardFrame[i]];
         const MemoryPoint at = Memory_PieceAt(i);
-        MemoryCard& c = card[i];
+        const MemoryCard& c = card[i];
         if (c.state != kCardMatched) {
             DrawPuzzlePiece(surf_blocsMemory, piece, at.x, at.y);
             continue;
         }
-        // Not clamped: the alpha goes on falling below 0 while the piece stays hidden.
-        c.alpha -= kFadeStep;
         if (c.alpha > 0) {
             SetDrawColor(1, 1, 1, c.alpha);
             DrawPuzzlePiece(surf_blocsMemory, piece, at.x, at.y);
@@ -48,29 +47,21 @@ void DrawPieces() {
     }
 }
 
-// Where card i's face and back lie on its piece.
-struct CardPlace {
-    int fx, fy; // the face's top-left corner, before dy
-    int bx, by; // the back's centring point, before dy and the 2-pixel nudge
+// Where card i's face lies on its piece: its top-left corner before dy, and dy.
+struct FacePlace {
+    int fx, fy;
     int dy;
 };
 
-CardPlace PlaceOf(int i, float backWidth, float backHeight) {
+FacePlace FaceOf(int i) {
     const PuzzlePiece& piece = puzzlePieces[cardFrame[i]];
     const MemoryPoint anchor = Memory_CardAnchor(i);
-    const int pw = PieceWidth(piece);
-    const int ph = PieceHeight(piece);
-    CardPlace place;
-    place.fx = anchor.x + (pw - kCardSide) / 2;
-    place.fy = anchor.y + (ph - kCardSide) / 2;
-    place.bx = static_cast<int>(anchor.x + (pw - backWidth) * 0.5f);
-    place.by = static_cast<int>(anchor.y + (ph - backHeight) * 0.5f);
-    place.dy = piece.dy;
-    return place;
+    return {anchor.x + (PieceWidth(piece) - kCardSide) / 2,
+            anchor.y + (PieceHeight(piece) - kCardSide) / 2, piece.dy};
 }
 
 // The face of a turned or matched card: pulsing under the mouse, swelling as it fades.
-void DrawFace(const MemoryCard& c, const CardPlace& place, int mx, int my, float pulse) {
+void DrawFace(const MemoryCard& c, const FacePlace& place, int mx, int my, float pulse) {
     const float left = static_cast<float>(kCardSide * (c.value % kFacesPerRow));
     const float top = static_cast<float>(kCardSide * (c.value / kFacesPerRow));
     const auto x = static_cast<int16_t>(place.fx);
@@ -116,16 +107,17 @@ int Memory_Init() {
 }
 
 void Memory_Go() {
+    const TurnInput turn = ReadTurnInput();
     memory::fondAngle += 0.12f;
     if (memory::fondAngle >= 360) {
         memory::fondAngle = 0;
     }
-    if (IsLeaveKeyDown()) {
+    if (turn.escape) {
         LeaveForMenu(Memory_Free);
         return;
     }
     // Polled: a held F4 deals anew every frame, and nothing is drawn meanwhile.
-    if (IsRestartKeyDown()) {
+    if (turn.f4) {
         Memory_InitCards();
         return;
     }
@@ -136,50 +128,43 @@ void Memory_Go() {
         surf_misterflower->DrawSprite(0, 0, surf_misterflower->width, surf_misterflower->height,
                                       200, 200, 360 * progress, 5 * progress, 1 - progress);
     }
+    Memory_FadeMatchedCards();
     DrawPieces();
     surf_logoMemory->Blit(0, 0, surf_logoMemory->width, surf_logoMemory->height, 438, 0);
-    Memory_AfficheFlowers();
+    Memory_AfficheFlowers(turn);
 }
 
-void Memory_AfficheFlowers() {
+void Memory_AfficheFlowers(const TurnInput& turn) {
     memory::pulsePhase += kPulseStep;
     if (memory::pulsePhase > kFullTurn) {
         memory::pulsePhase = 0;
     }
-    const bool button = IsMouseButtonDown();
-    const int mx = GetMouseX();
-    const int my = GetMouseY();
-    const float pulse = 1 + 0.1f * std::cos(memory::pulsePhase);
     const float w = surf_misterflower->width;
     const float h = surf_misterflower->height;
+    MemoryCard before[kMemoryCardCount];
+    std::copy(std::begin(card), std::end(card), before);
+    const short clicked = Memory_TakeClick(turn, w, h);
+    const int mx = turn.pointerX;
+    const int my = turn.pointerY;
+    const float pulse = 1 + 0.1f * std::cos(memory::pulsePhase);
     for (int i = 0; i < kMemoryCardCount; ++i) {
-        const CardPlace place = PlaceOf(i, w, h);
-        const int backTop = place.by + place.dy;
-        const bool overBack =
-            mx > place.bx && mx < place.bx + w && my > backTop && my < backTop + h;
-        // One click per press: the first card under a fresh press uses it up, turned or not.
-        if (card[i].state != kCardMatched && overBack && button && !memory::wasButtonDown) {
-            memory::wasButtonDown = true;
-            if (card[i].state == kCardFaceDown) {
-                Memory_PlayTurnClick();
-                Memory_ShowCard(static_cast<short>(i));
-            }
-        }
-        const MemoryCard& c = card[i];
+        // A click that hides a wrong pair shows it from the clicked card on: the cards before
+        // it keep, for this frame, the look they had before the click.
+        const MemoryCard& c = i < clicked ? before[i] : card[i];
         if (c.state == kCardFaceUp || c.state == kCardMatched) {
-            DrawFace(c, place, mx, my, pulse);
+            DrawFace(c, FaceOf(i), mx, my, pulse);
         } else if (c.state == kCardFaceDown) {
-            const auto x = static_cast<int16_t>(place.bx + 2);
-            const auto y = static_cast<int16_t>(backTop);
+            const MemoryBack back = Memory_BackAt(i, w, h);
+            const auto x = static_cast<int16_t>(back.left + 2);
+            const auto y = static_cast<int16_t>(back.top);
             // The hover area of a back ends 2 pixels above its click area.
-            if (overBack && my < backTop + h - 2) {
+            if (Memory_IsOverBack(i, mx, my, w, h) && my < back.top + h - 2) {
                 surf_misterflower->DrawSprite(0, 0, w, h, x, y, 0, pulse, 1);
             } else {
                 surf_misterflower->Blit(0, 0, w, h, x, y);
             }
         }
     }
-    memory::wasButtonDown = button;
 }
 
 void Memory_Free() {

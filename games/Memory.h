@@ -2,6 +2,8 @@
 // rules and drawing steps of one board.
 #pragma once
 
+struct TurnInput;
+
 // Loads the game's pictures and sounds, starts its music, deals a board and installs Memory_Go;
 // returns 1, or 0 without installing anything when the background or the jigsaw is missing.
 int Memory_Init();
@@ -15,8 +17,8 @@ void Memory_Go();
 // Compares the two face-up cards and detects the end of the board.
 void Memory_DetectPairs();
 
-// Draws the cards and takes the child's click.
-void Memory_AfficheFlowers();
+// Takes the child's click from the turn's input, then draws the cards.
+void Memory_AfficheFlowers(const TurnInput& turn);
 
 // Turns card n face up, first hiding the face-up cards when two already show.
 void Memory_ShowCard(short n);

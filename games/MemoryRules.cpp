@@ -5,6 +5,7 @@
 
 #include "games/PuzzlePieces.h"
 #include "games/ScreenKit.h"
+#include "games/TurnInput.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "sound/Sound.h"
@@ -27,6 +28,7 @@ constexpr int kShufflePasses = 10;
 constexpr int kSwapsPerPosition = 16;
 constexpr int32_t kPairPauseFrames = 100;
 constexpr float kWinStep = 0.005f;
+constexpr float kFadeStep = 0.02f;
 
 // One of the two sounds, chosen at random.
 void PlayEither(Sound* const (&sounds)[2]) { PlayEffect(sounds[pikoro::rand() % 2]); }
@@ -158,3 +160,47 @@ void Memory_StepStatus() {
 }
 
 void Memory_PlayTurnClick() { PlayEither(snd_mClick); }
+
+MemoryBack Memory_BackAt(int i, float backWidth, float backHeight) {
+    const PuzzlePiece& piece = puzzlePieces[cardFrame[i]];
+    const MemoryPoint anchor = Memory_CardAnchor(i);
+    const int pw = PieceWidth(piece);
+    const int ph = PieceHeight(piece);
+    const int left = static_cast<int>(anchor.x + (pw - backWidth) * 0.5f);
+    const int top = static_cast<int>(anchor.y + (ph - backHeight) * 0.5f);
+    return {left, top + piece.dy};
+}
+
+bool Memory_IsOverBack(int i, int x, int y, float backWidth, float backHeight) {
+    const MemoryBack back = Memory_BackAt(i, backWidth, backHeight);
+    return x > back.left && x < back.left + backWidth && y > back.top && y < back.top + backHeight;
+}
+
+short Memory_TakeClick(const TurnInput& turn, float backWidth, float backHeight) {
+    short clicked = kMemoryCardCount;
+    // One click per press: the first card under a fresh press uses it up, turned or not.
+    if (turn.button && !memory::wasButtonDown) {
+        for (short i = 0; i < kMemoryCardCount; ++i) {
+            if (card[i].state != kCardMatched &&
+                Memory_IsOverBack(i, turn.pointerX, turn.pointerY, backWidth, backHeight)) {
+                if (card[i].state == kCardFaceDown) {
+                    Memory_PlayTurnClick();
+                    Memory_ShowCard(i);
+                }
+                clicked = i;
+                break;
+            }
+        }
+    }
+    memory::wasButtonDown = turn.button;
+    return clicked;
+}
+
+void Memory_FadeMatchedCards() {
+    for (MemoryCard& c : card) {
+        // Not clamped: the alpha goes on falling below 0 while the piece stays hidden.
+        if (c.state == kCardMatched) {
+            c.alpha -= kFadeStep;
+        }
+    }
+}

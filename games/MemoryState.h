@@ -5,6 +5,7 @@
 
 class Surface;
 class Sound;
+struct TurnInput;
 
 // One card of the board.
 struct MemoryCard {
@@ -50,6 +51,24 @@ MemoryPoint Memory_PieceAt(int i);
 
 // The anchor of card position i, from which its face and back are centred on the piece.
 MemoryPoint Memory_CardAnchor(int i);
+
+// Where the back of card position i lies, for a back picture of that size: the left edge and the
+// top of the rectangle that takes its click.
+struct MemoryBack {
+    int left, top;
+};
+MemoryBack Memory_BackAt(int i, float backWidth, float backHeight);
+
+// True when (x, y) lies strictly inside the back of card position i.
+bool Memory_IsOverBack(int i, int x, int y, float backWidth, float backHeight);
+
+// The child's click: the first card not yet matched under a fresh press of the turn's button
+// uses the press up, and is turned when it lies face down. Returns that card, or
+// kMemoryCardCount when the press turned nothing.
+short Memory_TakeClick(const TurnInput& turn, float backWidth, float backHeight);
+
+// A matched card fades a little more every frame.
+void Memory_FadeMatchedCards();
 
 // Advances the status by one frame: compares the face-up cards in play, counts the pause down,
 // runs the final effect and deals anew at its end.

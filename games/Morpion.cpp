@@ -5,8 +5,8 @@
 
 #include "games/Screen.h"
 #include "games/ScreenKit.h"
+#include "games/TurnReader.h"
 #include "graphics/Surface.h"
-#include "platform/Input.h"
 #include "platform/Paths.h"
 #include "sound/Sound.h"
 
@@ -58,10 +58,10 @@ void RunEndPause() {
 }
 
 // The pig's turn, then the child's click on the cell strictly inside which the pointer lies.
-void PlayTurn() {
-    const int16_t x = GetMouseX();
-    const int16_t y = GetMouseY();
-    const bool button = IsMouseButtonDown();
+void PlayTurn(const TurnInput& turn) {
+    const int16_t x = turn.pointerX;
+    const int16_t y = turn.pointerY;
+    const bool button = turn.button;
     if (!myTurn) {
         Morpion_PlayForPig();
     }
@@ -100,6 +100,7 @@ int Morpion_Init() {
 }
 
 void Morpion_Go() {
+    const TurnInput turn = ReadTurnInput();
     ResetView();
     morpion::fondAngle += 0.02f;
     if (morpion::fondAngle > 360) {
@@ -109,12 +110,12 @@ void Morpion_Go() {
     surf_logomorpion->Blit(0, 0, 200, 250, 0, 0);
     DrawCornerMascot(surf_corner, surf_cornerMascot, morpion::mascotPhase);
 
-    if (IsLeaveKeyDown()) {
+    if (turn.escape) {
         LeaveForMenu(Morpion_Free);
         return;
     }
     // Polled, not edge-triggered: a held F4 restarts the match every frame.
-    if (IsRestartKeyDown()) {
+    if (turn.f4) {
         Morpion_Reset();
         return;
     }
@@ -129,7 +130,7 @@ void Morpion_Go() {
         morpion::endCountdown = kEndPause;
         return;
     }
-    PlayTurn();
+    PlayTurn(turn);
 }
 
 void Morpion_Free() {

@@ -6,6 +6,7 @@
 #include "games/PuzzlePieces.h"
 #include "games/Screen.h"
 #include "games/ScreenKit.h"
+#include "games/TurnReader.h"
 #include "graphics/Surface.h"
 #include "sound/Sound.h"
 
@@ -88,7 +89,8 @@ void Musical_Init() {
 }
 
 void Musical_Go() {
-    if (IsLeaveKeyDown()) {
+    const TurnInput turn = ReadTurnInput();
+    if (turn.escape) {
         musical::spinAngle = 0;
         musical::spinSpeed = 0;
         musical::animalsAlpha = 1;
@@ -98,7 +100,7 @@ void Musical_Go() {
         return;
     }
     // Polled: a held F4 empties the dictation every frame. The line keeps its offset.
-    if (IsRestartKeyDown()) {
+    if (turn.f4) {
         musical::spinAngle = 0;
         musical::spinSpeed = 0;
         musical::animalsAlpha = 1;
@@ -116,7 +118,7 @@ void Musical_Go() {
     }
     DrawAnimals();
     BlitWhole(surf_musicfleche, 265, 270);
-    Musical_RunState();
+    Musical_RunState(turn);
 }
 
 void Musical_AffichePuzzleLine(short scroll) {

@@ -2,6 +2,8 @@
 // and the steps of one dictation.
 #pragma once
 
+struct TurnInput;
+
 // Loads the game's pictures and sounds, starts its music, empties the dictation and installs
 // Musical_Go.
 void Musical_Init();
@@ -24,8 +26,8 @@ void Musical_PlaySingleNote(short note);
 // Advances one animal's bounce by one frame.
 void Musical_AnimateAnimal(short note);
 
-// Takes the child's answer: the animal under the held button, once every call is silent.
-void Musical_DetectUserClick();
+// Takes the child's answer: the animal under the turn's held button, once every call is silent.
+void Musical_DetectUserClick(const TurnInput& turn);
 
 // Draws the answer line shifted by scroll units of 2 pixels.
 void Musical_AffichePuzzleLine(short scroll);

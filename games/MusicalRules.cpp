@@ -5,8 +5,8 @@
 
 #include "games/PuzzlePieces.h"
 #include "games/ScreenKit.h"
+#include "games/TurnInput.h"
 #include "platform/Clock.h"
-#include "platform/Input.h"
 #include "platform/Random.h"
 #include "sound/Sound.h"
 
@@ -197,16 +197,16 @@ void Musical_AnimateAnimal(short note) {
     }
 }
 
-void Musical_DetectUserClick() {
+void Musical_DetectUserClick(const TurnInput& turn) {
     // The child answers only in silence, and a held button answers again.
     if (AnyCallSounding() || IsSounding(snd_bon) || IsSounding(snd_mauvais)) {
         return;
     }
-    if (!IsMouseButtonDown()) {
+    if (!turn.button) {
         return;
     }
-    const int x = GetMouseX();
-    const int y = GetMouseY();
+    const int x = turn.pointerX;
+    const int y = turn.pointerY;
     short hit = -1;
     for (short n = 0; n < kAnimalCount && hit < 0; ++n) {
         if (126 * n + 8 < x && x < 126 * n + 136 && 155 < y && y < 283) {
@@ -236,7 +236,7 @@ void Musical_DetectUserClick() {
     dicteeState = kDicteeWrong;
 }
 
-void Musical_RunState() {
+void Musical_RunState(const TurnInput& turn) {
     switch (dicteeState) {
     case kDicteeNewNote:
         Musical_IncrementDictee();
@@ -246,7 +246,7 @@ void Musical_RunState() {
         dicteeState = kDicteeAnswering;
         break;
     case kDicteeAnswering:
-        Musical_DetectUserClick();
+        Musical_DetectUserClick(turn);
         break;
     case kDicteeLineMoves:
         MoveLineOn();

@@ -5,6 +5,7 @@
 
 class Surface;
 class Sound;
+struct TurnInput;
 
 // One of the five singing animals.
 struct AniNote {
@@ -60,8 +61,8 @@ extern Sound* snd_mauvais;
 // Plays "bon.ogg": a dictation completely answered, and the finale.
 extern Sound* snd_Whizz;
 
-// One step of the state machine, by dicteeState.
-void Musical_RunState();
+// One step of the state machine, by dicteeState; an answer is taken from the turn's input.
+void Musical_RunState(const TurnInput& turn);
 
 // One piece of the answer line: its shape, the x at which it is drawn and its place.
 struct LinePiece {

@@ -1,10 +1,9 @@
-// The game screens' shared kit: loading and releasing, the turning background, the keys that
-// leave or restart a game, the music slot and the corner mascot.
+// The game screens' shared kit: loading and releasing, the turning background, the music slot
+// and the corner mascot.
 #include "games/ScreenKit.h"
 
 #include "games/Screen.h"
 #include "graphics/Surface.h"
-#include "platform/Input.h"
 #include "platform/Paths.h"
 #include "sound/Sound.h"
 
@@ -74,10 +73,6 @@ void DrawTurningBackground(Surface* background, float angle, int16_t left, int16
     constexpr float kRepeats = 2;
     background->DrawTiledRotated(left, top, kSide, kSide, kRepeats, angle);
 }
-
-bool IsLeaveKeyDown() { return IsKeyDown(kKeyEscape); }
-
-bool IsRestartKeyDown() { return IsKeyDown(kKeyF4); }
 
 void LeaveForMenu(void (*gameFree)()) {
     gameFree();

@@ -1,5 +1,5 @@
 // What every game screen needs once: pictures and effects created and released, the turning
-// tiled background, the Escape and F4 keys, the music slot and the corner mascot.
+// tiled background, the music slot and the corner mascot.
 #pragma once
 #include <cstdint>
 
@@ -48,12 +48,6 @@ void StartSlotMusic(const char* resourcePath, int32_t volume);
 // corner is (left, top), rotated by angle degrees about its centre.
 void DrawTurningBackground(Surface* background, float angle, int16_t left = -256,
                            int16_t top = -256);
-
-// True while Escape, which takes a game back to the menu, is held.
-bool IsLeaveKeyDown();
-
-// True while F4, which starts a game afresh, is held (every frame it is held).
-bool IsRestartKeyDown();
 
 // Leaves a game for the menu: its own Free, then GoToMenu.
 void LeaveForMenu(void (*gameFree)());

@@ -5,8 +5,8 @@
 
 #include "games/Screen.h"
 #include "games/ScreenKit.h"
+#include "games/TurnReader.h"
 #include "graphics/Surface.h"
-#include "platform/Input.h"
 #include "platform/Message.h"
 #include "sound/Sound.h"
 
@@ -103,15 +103,15 @@ void DrawRowArrows(float sliceH) {
                      true);
 }
 
-// The four buttons, the hovered one pulsing; returns the one pressed, or -1.
-short DrawButtons() {
+// The four buttons, the one under the pointer pulsing; returns the one pressed, or -1.
+short DrawButtons(const TurnInput& turn) {
     buttonPhase += 0.1f;
     if (buttonPhase > 6.28f) {
         buttonPhase = 0;
     }
-    const int16_t mouseX = GetMouseX();
-    const int16_t mouseY = GetMouseY();
-    const bool down = IsMouseButtonDown();
+    const int16_t mouseX = turn.pointerX;
+    const int16_t mouseY = turn.pointerY;
+    const bool down = turn.button;
     short pressed = -1;
     for (short k = 0; k < 4; ++k) {
         const int16_t bx = flechesMenu[k].x;
@@ -169,16 +169,20 @@ bool SliceGame_Init() {
 }
 
 void SliceGame_MainLoop() {
-    SliceGame_Calculate(clickedButton);
-    clickedButton = SliceGame_Draw();
-    if (IsLeaveKeyDown()) {
+    // The rules read the arrows only while the rows can move; reading them otherwise would keep
+    // a gamepad's D-pad from moving the cursor during the end effect.
+    const TurnInput turn = ReadTurnInput(!gWon);
+    const float pictureWidth = surf_animal[0] ? surf_animal[0]->width : 0;
+    SliceGame_Calculate(clickedButton, turn, pictureWidth);
+    clickedButton = SliceGame_Draw(turn);
+    if (turn.escape) {
         SliceGame_FreeGame();
         clickedButton = -1;
         GoToMenu();
     }
     // Polled, and even in the frame that leaves: a held F4 starts a one-slice puzzle every
     // frame.
-    if (IsRestartKeyDown()) {
+    if (turn.f4) {
         sSGS.zoom = 0.5f;
         sSGS.sliceCount = 1;
         sSGS.targetAnimal = 0;
@@ -188,7 +192,7 @@ void SliceGame_MainLoop() {
     }
 }
 
-short SliceGame_Draw() {
+short SliceGame_Draw(const TurnInput& turn) {
     if (!surf_fond) {
         return -1;
     }
@@ -211,7 +215,7 @@ short SliceGame_Draw() {
     DrawRowArrows(sliceH);
     ResetView();
 
-    const short pressed = DrawButtons();
+    const short pressed = DrawButtons(turn);
     surf_flechepointeuse->Blit(0, 0, surf_flechepointeuse->width, surf_flechepointeuse->height, 280,
                                185, true);
     surf_animal[sSGS.targetAnimal]->DrawSprite(0, 0, e, height, 295, 40, static_cast<float>(ondule),

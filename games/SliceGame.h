@@ -3,6 +3,8 @@
 // and the rules and drawing steps of one puzzle.
 #pragma once
 
+struct TurnInput;
+
 // Loads the sounds and pictures, starts the music, starts a puzzle at the kept level and
 // installs SliceGame_MainLoop; false, with nothing installed, when a needed picture is missing.
 bool SliceGame_Init();
@@ -20,11 +22,13 @@ void SliceGame_CreateSlices(short count, float zoom);
 void SliceGame_ShuffleSlices();
 
 // One frame of input and movement; button is the on-screen button pressed in the previous frame
-// (0 up, 1 down, 2 left, 3 right) or -1.
-void SliceGame_Calculate(short button);
+// (0 up, 1 down, 2 left, 3 right) or -1, the arrows are the turn's, and pictureWidth is the width
+// of the animal pictures, which sets how far a row slides in one step.
+void SliceGame_Calculate(short button, const TurnInput& turn, float pictureWidth);
 
-// Draws the frame and runs the end of a solved puzzle; returns the button pressed now, or -1.
-short SliceGame_Draw();
+// Draws the frame and runs the end of a solved puzzle; returns the on-screen button the turn's
+// pointer presses, or -1.
+short SliceGame_Draw(const TurnInput& turn);
 
 // True, with the winning sound, when the middle column shows the target in every row.
 bool SliceGame_WonGame();

@@ -4,9 +4,8 @@
 #include "games/SliceGameState.h"
 
 #include "games/ScreenKit.h"
-#include "graphics/Surface.h"
+#include "games/TurnInput.h"
 #include "platform/Clock.h"
-#include "platform/Input.h"
 #include "platform/Random.h"
 #include "sound/Sound.h"
 
@@ -44,10 +43,7 @@ constexpr float kMinTargetScale = 0.6f;
 int RowCount() { return static_cast<int>(animalPlayGround.rowCount); }
 
 // The distance between two columns: a picture's width and the gap after it.
-int ColumnPitch() {
-    const float width = surf_animal[0] ? surf_animal[0]->width : 0;
-    return static_cast<int>(width) + 50;
-}
+int ColumnPitch(float pictureWidth) { return static_cast<int>(pictureWidth) + 50; }
 
 // The step of a row is complete: every column takes its neighbour's slice, the end one the
 // other end's.
@@ -71,9 +67,9 @@ void FinishStep(int row) {
 }
 
 // Up and down: one move per press of a key or button, however long it is held.
-void MoveSelection(short button) {
-    const bool up = IsKeyDown(kKeyUp);
-    const bool down = IsKeyDown(kKeyDown);
+void MoveSelection(short button, const TurnInput& turn) {
+    const bool up = turn.up;
+    const bool down = turn.down;
     if (!rowKeyLatch) {
         if (button == 1 || down) {
             PlayEffect(snd_beep);
@@ -141,13 +137,13 @@ void SliceGame_ShuffleSlices() {
     }
 }
 
-void SliceGame_Calculate(short button) {
+void SliceGame_Calculate(short button, const TurnInput& turn, float pictureWidth) {
     wavePhase += 0.02;
     if (wavePhase > 6.28) {
         wavePhase = 0;
     }
     ondule = 20 * std::sin(wavePhase);
-    const int limit = ColumnPitch();
+    const int limit = ColumnPitch(pictureWidth);
     if (!gWon) {
         for (int j = 0; j < RowCount(); ++j) {
             animalPlayGround.rowEntry[j] -= kEntryRise;
@@ -159,15 +155,15 @@ void SliceGame_Calculate(short button) {
     if (gWon) {
         return;
     }
-    MoveSelection(button);
+    MoveSelection(button, turn);
     const int row = animalPlayGround.currentRow;
     // Only a row at rest starts a step; held keys chain steps.
     if (animalPlayGround.rowSpeed[row] == 0) {
-        if (button == 3 || IsKeyDown(kKeyRight)) {
+        if (button == 3 || turn.right) {
             animalPlayGround.rowSpeed[row] = kSlideSpeed;
             PlayEffect(snd_Slide);
         }
-        if (button == 2 || IsKeyDown(kKeyLeft)) {
+        if (button == 2 || turn.left) {
             PlayEffect(snd_Slide);
             animalPlayGround.rowSpeed[row] = -kSlideSpeed;
         }

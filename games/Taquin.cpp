@@ -5,8 +5,8 @@
 
 #include "games/Screen.h"
 #include "games/ScreenKit.h"
+#include "games/TurnReader.h"
 #include "graphics/Surface.h"
-#include "platform/Input.h"
 #include "platform/Paths.h"
 #include "sound/Sound.h"
 
@@ -92,6 +92,7 @@ bool Taquin_Init() {
 }
 
 void Taquin_Go() {
+    const TurnInput turn = ReadTurnInput();
     taquinFondAngle += 0.1f;
     if (taquinFondAngle > 360) {
         taquinFondAngle = 0;
@@ -100,20 +101,17 @@ void Taquin_Go() {
     DrawTurningBackground(surf_fondtaquin, taquinFondAngle);
     surf_logotaquin->Blit(0, 0, 200, 250, 0, 0);
 
-    if (IsLeaveKeyDown()) {
+    if (turn.escape) {
         LeaveForMenu(Taquin_Free);
         return;
     }
     // Back to the easiest shuffle; polled, so a held F4 shuffles anew every frame.
-    if (IsRestartKeyDown()) {
+    if (turn.f4) {
         taquinDifficulty = 0;
         Taquin_resetGame();
         return;
     }
 
-    const bool button = IsMouseButtonDown();
-    const int16_t mouseX = GetMouseX();
-    const int16_t mouseY = GetMouseY();
     if (Taquin_isGameWon() && taquinWinTimer == 0) {
         StartWinDisplay();
     }
@@ -121,7 +119,7 @@ void Taquin_Go() {
         RunWinDisplay();
     }
     Taquin_SlidePieces();
-    DrawBoardAndClick(button, mouseX, mouseY);
+    DrawBoardAndClick(turn.button, turn.pointerX, turn.pointerY);
 }
 
 void Taquin_Free() {

@@ -7,9 +7,14 @@
 #include "app/MouseCursor.h"
 #include "app/MouseCursorState.h"
 #include "app/Shell.h"
+#include "games/BlocGame.h"
+#include "games/Matching.h"
+#include "games/Memory.h"
 #include "games/Morpion.h"
+#include "games/Musical.h"
 #include "games/SliceGame.h"
 #include "games/SliceGameState.h"
+#include "games/Taquin.h"
 #include "graphics/Surface.h"
 #include "platform/GameWindow.h"
 #include "platform/Input.h"
@@ -249,6 +254,44 @@ TEST_F(GamepadPlay, TheDPadSlidesSliceGamesRowAndLeavesTheCursorWhereItIs) {
     EXPECT_GT(animalPlayGround.rowSpeed[row], 0) << "the row slides right";
     EXPECT_EQ(mouseLastX, 320);
     EXPECT_EQ(mouseLastY, 460);
+}
+
+// The games that do not play with the arrows leave the D-pad to the cursor, and so does SliceGame
+// while its end effect runs.
+TEST_F(GamepadPlay, TheDPadMovesTheCursorInTheGamesThatDoNotReadTheArrows) {
+    const struct {
+        const char* name;
+        void (*init)();
+        void (*free)();
+    } games[] = {
+        {"Morpion", [] { Morpion_Init(); }, Morpion_Free},
+        {"Memory", [] { Memory_Init(); }, Memory_Free},
+        {"Musical", Musical_Init, Musical_Free},
+        {"Taquin", [] { Taquin_Init(); }, Taquin_Free},
+        {"BlocGame", [] { BlocGame_Init(); }, BlocGame_Free},
+        {"Matching", [] { Matching_Init(); }, Matching_Free},
+        {"SliceGame's end effect",
+         [] {
+             SliceGame_Init();
+             gWon = true;
+         },
+         SliceGame_FreeGame},
+    };
+    SetGamepadPlay(true);
+    PlugIn(true);
+    for (const auto& game : games) {
+        game.init();
+        Turns(3);
+        const int x = mouseLastX;
+        Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+        Turns(10);
+        Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+        Turns(2);
+        EXPECT_LT(mouseLastX, x - 10) << game.name;
+        game.free();
+        gameIdleFunc = nullptr;
+        MouseAt(320, 460, false);
+    }
 }
 
 TEST_F(GamepadPlay, APlainJoystickMovesWithItsFirstAxesAndHatAndPressesWithItsFirstButton) {

@@ -1,10 +1,12 @@
-// Matching's rules driven directly, with the real drop sound and input set by hand: the deal,
-// the snap onto a silhouette, and picking up, moving and letting go of an animal.
+// Matching's rules driven directly, with the real drop sound and the turn's input handed over as
+// a value: the deal, the snap onto a silhouette, and picking up, moving and letting go of an
+// animal.
 #include "games/Matching.h"
 #include "games/MatchingState.h"
 
 #include "DealByHand.h"
 #include "games/ScreenKit.h"
+#include "games/TurnInput.h"
 #include "platform/Random.h"
 #include "sound/Sound.h"
 #include "support/ScreenHarness.h"
@@ -18,7 +20,6 @@
 namespace {
 
 using matching::draggedShape;
-using screen::SetInput;
 
 class MatchingRules : public ::testing::Test {
   protected:
@@ -32,6 +33,14 @@ class MatchingRules : public ::testing::Test {
         Release(snd_ClickDepose);
         screen::ClearInput();
     }
+    // From now on the turn's pointer is at (x, y), the button held or not.
+    void PointerAt(int x, int y, bool button) {
+        turn = TurnInput();
+        turn.pointerX = static_cast<int16_t>(x);
+        turn.pointerY = static_cast<int16_t>(y);
+        turn.button = button;
+    }
+    TurnInput turn;
 };
 
 } // namespace
@@ -143,23 +152,23 @@ TEST_F(MatchingRules, WhereAPressPicksUpAnAnimal) {
         Matching_InitCards();
         draggedShape = -1;
         shapes[1].x = 0; // away from the edge it shares with animal 2
-        SetInput(c.x, c.y, true);
-        dragShape(0);
+        PointerAt(c.x, c.y, true);
+        dragShape(turn);
         EXPECT_EQ(draggedShape, c.picked) << c.x << ", " << c.y;
     }
     Matching_InitCards();
     draggedShape = -1;
     shapes[2].done = true;
-    SetInput(320, 400, true);
-    dragShape(0);
+    PointerAt(320, 400, true);
+    dragShape(turn);
     EXPECT_EQ(draggedShape, -1) << "a placed animal stays";
     shapes[2].done = false;
     shapes[4].x = shapes[2].x + 10; // flying home over animal 2
-    dragShape(0);
+    dragShape(turn);
     EXPECT_EQ(draggedShape, 2);
     draggedShape = -1;
     shapes[1].x = shapes[2].x - 10;
-    dragShape(0);
+    dragShape(turn);
     EXPECT_EQ(draggedShape, 1);
 }
 
@@ -170,21 +179,21 @@ TEST_F(MatchingRules, AHeldAnimalFollowsThePointer) {
     for (int k : {0, 2, 3, 4}) {
         destshapes[k].animal = 1;
     }
-    SetInput(60, 400, true);
-    dragShape(0);
+    PointerAt(60, 400, true);
+    dragShape(turn);
     ASSERT_EQ(draggedShape, 0);
     EXPECT_EQ(shapes[0].x, 0) << "the press itself does not move it";
-    SetInput(100, 200, true);
-    dragShape(0);
+    PointerAt(100, 200, true);
+    dragShape(turn);
     EXPECT_EQ(shapes[0].x, 25);
     EXPECT_EQ(shapes[0].y, 110);
-    SetInput(340 + 75 + 12, 20 + 90 - 7, true);
-    dragShape(0);
+    PointerAt(340 + 75 + 12, 20 + 90 - 7, true);
+    dragShape(turn);
     EXPECT_EQ(shapes[0].x, 340);
     EXPECT_EQ(shapes[0].y, 20);
     EXPECT_FALSE(destshapes[1].done) << "only letting go places it";
-    SetInput(340 + 75 + 30, 20 + 90, true);
-    dragShape(0);
+    PointerAt(340 + 75 + 30, 20 + 90, true);
+    dragShape(turn);
     EXPECT_EQ(shapes[0].x, 370);
     EXPECT_EQ(draggedShape, 0);
 }
@@ -210,14 +219,14 @@ TEST_F(MatchingRules, LettingGo) {
         for (int k = 1; k < 5; ++k) {
             destshapes[k].animal = 4;
         }
-        SetInput(300, 400, true);
-        dragShape(0);
+        PointerAt(300, 400, true);
+        dragShape(turn);
         ASSERT_EQ(draggedShape, 2);
-        SetInput(c.x, c.y, true);
-        dragShape(0);
+        PointerAt(c.x, c.y, true);
+        dragShape(turn);
         snd_ClickDepose->Stop();
-        SetInput(c.x, c.y, false);
-        dragShape(0);
+        PointerAt(c.x, c.y, false);
+        dragShape(turn);
         EXPECT_EQ(draggedShape, -1) << c.name;
         EXPECT_TRUE(snd_ClickDepose->IsPlaying()) << c.name;
         EXPECT_EQ(shapes[2].done, c.placed) << c.name;
@@ -228,6 +237,6 @@ TEST_F(MatchingRules, LettingGo) {
     }
     // With nothing held, the button up does nothing and sounds nothing.
     snd_ClickDepose->Stop();
-    dragShape(0);
+    dragShape(turn);
     EXPECT_FALSE(snd_ClickDepose->IsPlaying());
 }

@@ -5,6 +5,7 @@
 #include "games/Memory.h"
 #include "games/MemoryState.h"
 #include "games/ScreenKit.h"
+#include "games/TurnInput.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/RunMode.h"
@@ -30,6 +31,7 @@ class MemoryRules : public ::testing::Test {
         gMemoryStatus = kMemoryPlay;
         memory::pairPause = 0;
         memory::winProgress = 0;
+        memory::wasButtonDown = false;
         Memory_InitCards();
     }
     void TearDown() override {
@@ -53,6 +55,9 @@ class MemoryRules : public ::testing::Test {
             }
         }
         return -1;
+    }
+    static bool AnyClickSounding() {
+        return snd_mClick[0]->IsPlaying() || snd_mClick[1]->IsPlaying();
     }
     static bool AnyWinSounding() {
         return snd_mgagne[0]->IsPlaying() || snd_mgagne[1]->IsPlaying();
@@ -99,6 +104,55 @@ TEST_F(MemoryRules, DealingKeepsTheStatusThePauseAndTheEffect) {
     EXPECT_EQ(gMemoryStatus, kMemoryFinalEffect);
     EXPECT_EQ(memory::pairPause, 42);
     EXPECT_EQ(memory::winProgress, 0.25f);
+}
+
+// The child's click from the turn's input: a fresh press on a back not yet matched uses the press
+// up, a face-down card turns with a click, a held press or one off every back does nothing, and a
+// third card hides a wrong pair first. The back picture is 100 x 100.
+TEST_F(MemoryRules, AClickIsTakenFromTheTurnsPointerAndButton) {
+    using memory_test::BackX;
+    using memory_test::BackY;
+    const struct {
+        const char* name;
+        const char* before; // 'd' face down, 'u' face up, 'm' matched
+        int x, y;           // the pointer; (-1, -1) off every back
+        bool button, heldBefore;
+        short clicked;
+        const char* after;
+        bool sounds;
+    } cases[] = {
+        {"a fresh press turns card 5", "dddddddddddddddd", BackX(5), BackY(5), true, false, 5,
+         "dddddudddddddddd", true},
+        {"a press held from the turn before", "dddddddddddddddd", BackX(5), BackY(5), true, true,
+         16, "dddddddddddddddd", false},
+        {"the button up", "dddddddddddddddd", BackX(5), BackY(5), false, false, 16,
+         "dddddddddddddddd", false},
+        {"a press off every back", "dddddddddddddddd", 630, 470, true, false, 16,
+         "dddddddddddddddd", false},
+        {"a face-up card uses the press up", "dddudddddddddddd", BackX(3), BackY(3), true, false, 3,
+         "dddudddddddddddd", false},
+        {"a matched card lets it through", "mddddddddddddddd", BackX(0), BackY(0), true, false, 16,
+         "mddddddddddddddd", false},
+        {"a third card hides a wrong pair", "uudddddddddddddd", BackX(9), BackY(9), true, false, 9,
+         "dddddddddudddddd", true},
+    };
+    for (const auto& c : cases) {
+        for (int i = 0; i < kMemoryCardCount; ++i) {
+            card[i].state = c.before[i] == 'u'   ? kCardFaceUp
+                            : c.before[i] == 'm' ? kCardMatched
+                                                 : kCardFaceDown;
+        }
+        memory::wasButtonDown = c.heldBefore;
+        StopAll();
+        TurnInput turn;
+        turn.pointerX = static_cast<int16_t>(c.x);
+        turn.pointerY = static_cast<int16_t>(c.y);
+        turn.button = c.button;
+        EXPECT_EQ(Memory_TakeClick(turn, 100, 100), c.clicked) << c.name;
+        EXPECT_EQ(States(), c.after) << c.name;
+        EXPECT_EQ(AnyClickSounding(), c.sounds) << c.name;
+        EXPECT_EQ(memory::wasButtonDown, c.button) << c.name;
+    }
 }
 
 // A wrong pair stays face up however long it is compared; a third card hides both first.

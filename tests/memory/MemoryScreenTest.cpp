@@ -71,6 +71,25 @@ class MemoryScreen : public ::testing::Test {
 
 void OtherFrame() {}
 
+// One frame with the pointer at (x, y), the background and the pulse at their start; the frame
+// as drawn.
+std::vector<uint8_t> DrawAt(int x, int y, bool button) {
+    memory::pulsePhase = 0;
+    memory::fondAngle = 0;
+    SetInput(x, y, button);
+    screen::ClearFrame();
+    Frame();
+    return screen::ReadFrame();
+}
+
+// The top-left corner of card i's 80 x 80 face on the screen.
+MemoryPoint FaceCorner(int i) {
+    const PuzzlePiece& piece = puzzlePieces[cardFrame[i]];
+    const MemoryPoint anchor = Memory_CardAnchor(i);
+    return {static_cast<int16_t>(anchor.x + (piece.x2 - piece.x1 - 80) / 2),
+            static_cast<int16_t>(anchor.y + (piece.y2 - piece.y1 - 80) / 2 + piece.dy)};
+}
+
 } // namespace
 
 // Init loads the five pictures and four effects, fills the music slot though music is off, deals
@@ -323,23 +342,46 @@ TEST_F(MemoryScreen, AHeldF4DealsEveryFrameAndDrawsNothing) {
     }
 }
 
+// A click that hides a wrong pair shows it from the clicked card on: in that frame a card of the
+// pair before the clicked one is still drawn face up, one after it already face down; the next
+// frame shows both face down.
+TEST_F(MemoryScreen, AClickThatHidesAWrongPairShowsTheCardsBeforeItAsTheyWere) {
+    short late = 15;
+    while (card[late].value == card[0].value) {
+        --late;
+    }
+    Memory_ShowCard(0);
+    Memory_ShowCard(late);
+    // The pixels of card i's face that differ between two frames.
+    const auto changed = [](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int i) {
+        const MemoryPoint face = FaceCorner(i);
+        int count = 0;
+        for (int y = face.y; y < face.y + 80; ++y) {
+            for (int x = face.x; x < face.x + 80; ++x) {
+                count += screen::RgbAt(a, x, y) != screen::RgbAt(b, x, y);
+            }
+        }
+        return count;
+    };
+    const std::vector<uint8_t> pairUp = DrawAt(630, 470, false);
+    const std::vector<uint8_t> clicked = DrawAt(BackX(9), BackY(9), true);
+    ASSERT_EQ(card[9].state, kCardFaceUp);
+    ASSERT_EQ(card[0].state, kCardFaceDown);
+    ASSERT_EQ(card[late].state, kCardFaceDown);
+    const std::vector<uint8_t> next = DrawAt(BackX(9), BackY(9), true);
+    EXPECT_EQ(changed(pairUp, clicked, 0), 0) << "card 0 still face up in the click's frame";
+    EXPECT_GT(changed(pairUp, clicked, late), 100) << "card " << late << " already face down";
+    EXPECT_GT(changed(clicked, next, 0), 100) << "card 0 face down from the next frame";
+    EXPECT_EQ(changed(clicked, next, late), 0);
+}
+
 // The face under the mouse pulses about its centre: only the pixels around that face change.
 TEST_F(MemoryScreen, TheFaceUnderTheMousePulses) {
     Memory_ShowCard(5);
-    const PuzzlePiece& piece = puzzlePieces[cardFrame[5]];
-    const MemoryPoint anchor = Memory_CardAnchor(5);
-    const int fx = anchor.x + (piece.x2 - piece.x1 - 80) / 2;
-    const int fy = anchor.y + (piece.y2 - piece.y1 - 80) / 2 + piece.dy;
-    const auto draw = [](int x, int y) {
-        memory::pulsePhase = 0;
-        memory::fondAngle = 0;
-        SetInput(x, y, false);
-        screen::ClearFrame();
-        Frame();
-        return screen::ReadFrame();
-    };
-    const std::vector<uint8_t> hovered = draw(fx + 40, fy + 40);
-    const std::vector<uint8_t> plain = draw(630, 470);
+    const int fx = FaceCorner(5).x;
+    const int fy = FaceCorner(5).y;
+    const std::vector<uint8_t> hovered = DrawAt(fx + 40, fy + 40, false);
+    const std::vector<uint8_t> plain = DrawAt(630, 470, false);
     int inside = 0, outside = 0;
     for (int y = 0; y < 480; ++y) {
         for (int x = 0; x < 640; ++x) {

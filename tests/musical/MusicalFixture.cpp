@@ -1,22 +1,16 @@
-// The Musical test fixture: a generated WAV for every sound of the game, the state reset, input
-// through a script of one state.
+// The Musical test fixture: a generated WAV for every sound of the game, the state reset, the
+// turn's input kept as a value.
 #include "MusicalFixture.h"
 
 #include "MusicalFreshState.h"
 
 #include "games/Musical.h"
 #include "games/ScreenKit.h"
-#include "platform/InputSource.h"
 #include "platform/RunMode.h"
-#include "platform/Script.h"
 #include "platform/VoiceLayer.h"
 #include "sound/Sound.h"
 
-#include <memory>
-
 namespace {
-
-std::unique_ptr<ScriptPlayer> input;
 
 std::vector<Sound**> GameSounds() {
     std::vector<Sound**> sounds = {&snd_bon, &snd_mauvais, &snd_Whizz};
@@ -30,11 +24,9 @@ std::vector<Sound**> GameSounds() {
 
 void MusicalTest::SetUpTestSuite() { testtone::StartManualSound("musical"); }
 
-void MusicalTest::TearDownTestSuite() {
-    Input_UseScript(nullptr);
-    input.reset();
-    VoiceLayer_Close();
-}
+TurnInput MusicalTest::turn;
+
+void MusicalTest::TearDownTestSuite() { VoiceLayer_Close(); }
 
 void MusicalTest::SetUp() {
     for (Sound** sound : GameSounds()) {
@@ -55,7 +47,7 @@ void MusicalTest::Turn() {
     for (short n = 0; n < kAnimalCount; ++n) {
         Musical_AnimateAnimal(n);
     }
-    Musical_RunState();
+    Musical_RunState(turn);
     VoiceLayer_MixFrames(kVoiceFramesPerTurn, nullptr);
     AdvanceTurn();
 }
@@ -88,18 +80,10 @@ void MusicalTest::Point(int n, bool button) {
 }
 
 void MusicalTest::PointAt(int x, int y, bool button) {
-    Script script;
-    ScriptEvent mouse;
-    mouse.kind = ScriptEvent::MOUSE;
-    mouse.x = x;
-    mouse.y = y;
-    script.events.push_back(mouse);
-    ScriptEvent press;
-    press.kind = ScriptEvent::BUTTON;
-    press.down = button;
-    script.events.push_back(press);
-    input = std::make_unique<ScriptPlayer>(script);
-    Input_UseScript(input.get());
+    turn = TurnInput();
+    turn.pointerX = static_cast<int16_t>(x);
+    turn.pointerY = static_cast<int16_t>(y);
+    turn.button = button;
 }
 
 bool MusicalTest::AnyCall() {

@@ -1,7 +1,9 @@
 // Musical's rules with real sounds made from a generated WAV, mixed only by hand a turn at a
-// time, and input set by hand: a test sees which call sounds, and when it ends.
+// time, and the turn's input handed over as a value: a test sees which call sounds, and when it
+// ends.
 #pragma once
 #include "games/MusicalState.h"
+#include "games/TurnInput.h"
 
 #include "support/TestTone.h"
 
@@ -25,6 +27,8 @@ class MusicalTest : public ::testing::Test {
     static void SetDictation(const std::vector<int8_t>& notes);
     // The notes of the dictation, up to the first empty place.
     static std::vector<int8_t> Dictation();
+    // The turn's input that Turn and the tests hand to the rules.
+    static TurnInput turn;
     // The pointer over animal n (or nowhere when n < 0), the button held or not.
     static void Point(int n, bool button);
     // The pointer at (x, y), the button held or not.

@@ -159,13 +159,13 @@ TEST_F(MusicalTest, AnswersAreTakenOnlyInSilenceWithTheButtonHeld) {
         Silence();
         sounding->Play();
         Point(2, true);
-        Musical_DetectUserClick();
+        Musical_DetectUserClick(turn);
         EXPECT_EQ(dicteeState, kDicteeAnswering);
         EXPECT_EQ(dicteeFromUser[0], kNoNote);
     }
     Silence();
     Point(2, false);
-    Musical_DetectUserClick();
+    Musical_DetectUserClick(turn);
     EXPECT_EQ(dicteeState, kDicteeAnswering) << "the button is up";
     const struct {
         int x, y, hit;
@@ -180,7 +180,7 @@ TEST_F(MusicalTest, AnswersAreTakenOnlyInSilenceWithTheButtonHeld) {
         dicteeFromUser[0] = kNoNote;
         Silence();
         PointAt(c.x, c.y, true);
-        Musical_DetectUserClick();
+        Musical_DetectUserClick(turn);
         EXPECT_EQ(dicteeFromUser[0], c.hit < 0 ? kNoNote : c.hit) << c.x << ", " << c.y;
         EXPECT_EQ(dicteeState, c.hit < 0    ? kDicteeAnswering
                                : c.hit == 2 ? kDicteeLineMoves
@@ -237,13 +237,13 @@ TEST_F(MusicalTest, AWrongAnswerSoundsTwiceAndSilencesTheCalls) {
     dicteeState = kDicteeAnswering;
     Silence();
     Point(3, true);
-    Musical_DetectUserClick();
+    Musical_DetectUserClick(turn);
     EXPECT_EQ(dicteeState, kDicteeWrong);
     EXPECT_FALSE(AnyCall());
     EXPECT_TRUE(snd_mauvais->IsPlaying());
     EXPECT_EQ(aniNote[3].scaleSpeed, 0.05f) << "the animal still bounces";
     VoiceLayer_MixFrames(600, nullptr);
-    Musical_RunState();
+    Musical_RunState(turn);
     VoiceLayer_MixFrames(kTestSoundFrames - 300, nullptr);
     EXPECT_TRUE(snd_mauvais->IsPlaying()) << "started again one frame later";
     VoiceLayer_MixFrames(400, nullptr);

@@ -1,15 +1,15 @@
-// SliceGame's rules driven directly, with the real pictures and sounds loaded by Init: a new
-// puzzle and its shuffle, the selection with its latch, sliding rows, the win test and the level
-// rule.
+// SliceGame's rules driven directly, with the real pictures and sounds loaded by Init and the
+// turn's arrows handed over as a value: a new puzzle and its shuffle, the selection with its
+// latch, sliding rows, the win test and the level rule.
 #include "games/SliceGame.h"
 #include "games/SliceGameState.h"
 
 #include "SliceGameFixture.h"
 #include "games/Screen.h"
-#include "platform/Input.h"
+#include "games/TurnInput.h"
+#include "graphics/Surface.h"
 #include "platform/RunMode.h"
 #include "sound/Sound.h"
-#include "support/ScreenHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +19,21 @@
 
 namespace {
 
-using screen::SetInput;
 using slicegame::prevTargetAnimal;
 using slicegame::rowKeyLatch;
 using slicegame::targetAlpha;
 using slicegame::targetScale;
 
+// An arrow of the turn's input.
+using Arrow = bool TurnInput::*;
+constexpr Arrow kLeft = &TurnInput::left;
+constexpr Arrow kUp = &TurnInput::up;
+constexpr Arrow kDown = &TurnInput::down;
+constexpr Arrow kRight = &TurnInput::right;
+
 class SliceRules : public SliceGameTest {
   protected:
+    TurnInput turn;
     // A puzzle of n rows with every row at rest in its place.
     static void Start(short rows) {
         SliceGame_CreateSlices(rows, 0.5f);
@@ -34,7 +41,17 @@ class SliceRules : public SliceGameTest {
             animalPlayGround.rowEntry[j] = 0;
         }
     }
-    static void Keys(const std::vector<int>& keys) { SetInput(0, 0, false, keys); }
+    // From now on the turn holds these arrows (a null one holds none).
+    void Keys(std::initializer_list<Arrow> arrows) {
+        turn = TurnInput();
+        for (Arrow arrow : arrows) {
+            if (arrow) {
+                turn.*arrow = true;
+            }
+        }
+    }
+    // One frame of input and movement with the turn's arrows and the loaded pictures' width.
+    void Calculate(short button) { SliceGame_Calculate(button, turn, surf_animal[0]->width); }
     static int16_t Column(int column, int row) {
         return animalPlayGround.columnAnimal[column][row];
     }
@@ -88,10 +105,10 @@ TEST_F(SliceRules, ANewPuzzleRisesInMixedWithANewTargetAndIsNeverSolved) {
 TEST_F(SliceRules, RowsRiseSixPixelsAFrameIntoPlace) {
     SliceGame_CreateSlices(2, 0.5f);
     const float first = animalPlayGround.rowEntry[1];
-    SliceGame_Calculate(-1);
+    Calculate(-1);
     EXPECT_FLOAT_EQ(animalPlayGround.rowEntry[1], first - 6);
     for (int k = 0; k < 50; ++k) {
-        SliceGame_Calculate(-1);
+        Calculate(-1);
     }
     EXPECT_EQ(animalPlayGround.rowEntry[0], 0);
     EXPECT_EQ(animalPlayGround.rowEntry[1], 0);
@@ -101,14 +118,14 @@ TEST_F(SliceRules, RowsRiseSixPixelsAFrameIntoPlace) {
 // one, each with a beep.
 TEST_F(SliceRules, TheSelectionWrapsAtBothEnds) {
     Start(4);
-    Keys({kKeyUp});
-    SliceGame_Calculate(-1);
+    Keys({kUp});
+    Calculate(-1);
     EXPECT_EQ(animalPlayGround.currentRow, 3);
     EXPECT_TRUE(snd_beep->IsPlaying());
     Keys({});
-    SliceGame_Calculate(-1);
-    Keys({kKeyDown});
-    SliceGame_Calculate(-1);
+    Calculate(-1);
+    Keys({kDown});
+    Calculate(-1);
     EXPECT_EQ(animalPlayGround.currentRow, 0);
 }
 
@@ -117,29 +134,29 @@ TEST_F(SliceRules, TheSelectionWrapsAtBothEnds) {
 TEST_F(SliceRules, AHeldArrowOrButtonMovesTheSelectionOnce) {
     Start(5);
     const struct {
-        std::vector<int> keys;
+        Arrow arrow; // null for none
         short button;
-    } holds[] = {{{kKeyDown}, -1}, {{}, 1}, {{kKeyDown}, 1}};
+    } holds[] = {{kDown, -1}, {nullptr, 1}, {kDown, 1}};
     int expected = 0;
     for (const auto& hold : holds) {
-        Keys(hold.keys);
+        Keys({hold.arrow});
         QuietAll();
-        SliceGame_Calculate(hold.button);
+        Calculate(hold.button);
         EXPECT_EQ(animalPlayGround.currentRow, ++expected);
         EXPECT_TRUE(snd_beep->IsPlaying());
         QuietAll();
         for (int k = 0; k < 20; ++k) {
-            SliceGame_Calculate(hold.button);
+            Calculate(hold.button);
         }
         EXPECT_EQ(animalPlayGround.currentRow, expected) << "moved again while held";
         EXPECT_FALSE(snd_beep->IsPlaying());
         // The other arrow or a button still held keeps the latch.
-        Keys({kKeyUp});
-        SliceGame_Calculate(-1);
+        Keys({kUp});
+        Calculate(-1);
         Keys({});
-        SliceGame_Calculate(0);
+        Calculate(0);
         EXPECT_EQ(animalPlayGround.currentRow, expected);
-        SliceGame_Calculate(-1);
+        Calculate(-1);
         EXPECT_FALSE(rowKeyLatch);
     }
 }
@@ -148,30 +165,30 @@ TEST_F(SliceRules, AHeldArrowOrButtonMovesTheSelectionOnce) {
 // row takes its left neighbour's slice (right) or its right neighbour's (left).
 TEST_F(SliceRules, AStepTakes32FramesAndTurnsTheRowLikeACarousel) {
     const struct {
-        int key;
+        Arrow arrow; // null for none
         short button;
         int speed;
         std::vector<int> from; // new column i takes old column from[i]
-    } cases[] = {{kKeyRight, -1, 8, {4, 0, 1, 2, 3}},
-                 {-1, 3, 8, {4, 0, 1, 2, 3}},
-                 {kKeyLeft, -1, -8, {1, 2, 3, 4, 0}},
-                 {-1, 2, -8, {1, 2, 3, 4, 0}}};
+    } cases[] = {{kRight, -1, 8, {4, 0, 1, 2, 3}},
+                 {nullptr, 3, 8, {4, 0, 1, 2, 3}},
+                 {kLeft, -1, -8, {1, 2, 3, 4, 0}},
+                 {nullptr, 2, -8, {1, 2, 3, 4, 0}}};
     for (const auto& c : cases) {
         Start(1);
         const std::vector<int16_t> before = Row(0);
-        Keys(c.key >= 0 ? std::vector<int>{c.key} : std::vector<int>{});
+        Keys({c.arrow});
         QuietAll();
-        SliceGame_Calculate(c.button);
+        Calculate(c.button);
         EXPECT_EQ(animalPlayGround.rowSpeed[0], c.speed);
         EXPECT_EQ(animalPlayGround.rowOffset[0], c.speed);
         EXPECT_TRUE(snd_Slide->IsPlaying());
         Keys({});
         for (int frame = 2; frame < 32; ++frame) {
-            SliceGame_Calculate(-1);
+            Calculate(-1);
         }
         EXPECT_EQ(animalPlayGround.rowOffset[0], 31 * c.speed);
         EXPECT_EQ(Row(0), before);
-        SliceGame_Calculate(-1);
+        Calculate(-1);
         EXPECT_EQ(animalPlayGround.rowOffset[0], 0);
         EXPECT_EQ(animalPlayGround.rowSpeed[0], 0);
         for (int i = 0; i < SLICE_COLUMNS; ++i) {
@@ -184,9 +201,9 @@ TEST_F(SliceRules, AStepTakes32FramesAndTurnsTheRowLikeACarousel) {
 TEST_F(SliceRules, AHeldArrowChainsSteps) {
     Start(1);
     const std::vector<int16_t> before = Row(0);
-    Keys({kKeyRight});
+    Keys({kRight});
     for (int frame = 1; frame <= 64; ++frame) {
-        SliceGame_Calculate(-1);
+        Calculate(-1);
         EXPECT_NE(animalPlayGround.rowSpeed[0], frame % 32 == 0 ? 8 : 0) << frame;
     }
     EXPECT_EQ(Row(0),
@@ -197,21 +214,21 @@ TEST_F(SliceRules, AHeldArrowChainsSteps) {
 // the first finishes its step.
 TEST_F(SliceRules, ASlidingRowIgnoresNewSlidesWhileAnotherRowMayStart) {
     Start(3);
-    Keys({kKeyRight});
-    SliceGame_Calculate(-1);
-    Keys({kKeyLeft});
-    SliceGame_Calculate(-1);
+    Keys({kRight});
+    Calculate(-1);
+    Keys({kLeft});
+    Calculate(-1);
     EXPECT_EQ(animalPlayGround.rowSpeed[0], 8);
     EXPECT_EQ(animalPlayGround.rowOffset[0], 16);
-    Keys({kKeyDown, kKeyLeft});
-    SliceGame_Calculate(-1);
+    Keys({kDown, kLeft});
+    Calculate(-1);
     EXPECT_EQ(animalPlayGround.currentRow, 1);
     EXPECT_EQ(animalPlayGround.rowSpeed[1], -8);
     EXPECT_EQ(animalPlayGround.rowSpeed[0], 8);
     EXPECT_EQ(animalPlayGround.rowOffset[0], 24);
     Keys({});
     for (int k = 0; k < 40; ++k) {
-        SliceGame_Calculate(-1);
+        Calculate(-1);
     }
     EXPECT_EQ(animalPlayGround.rowSpeed[0], 0);
     EXPECT_EQ(animalPlayGround.rowSpeed[1], 0);
@@ -240,8 +257,8 @@ TEST_F(SliceRules, NoInputOrMovementDuringTheEndEffect) {
     animalPlayGround.rowOffset[1] = 40;
     animalPlayGround.rowEntry[0] = 50;
     gWon = true;
-    Keys({kKeyDown, kKeyRight});
-    SliceGame_Calculate(3);
+    Keys({kDown, kRight});
+    Calculate(3);
     EXPECT_EQ(animalPlayGround.currentRow, 0);
     EXPECT_EQ(animalPlayGround.rowSpeed[0], 0);
     EXPECT_EQ(animalPlayGround.rowOffset[1], 40);

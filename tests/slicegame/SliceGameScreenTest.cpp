@@ -6,6 +6,7 @@
 
 #include "SliceGameFixture.h"
 #include "games/Screen.h"
+#include "games/TurnReader.h"
 #include "graphics/Surface.h"
 #include "platform/Input.h"
 #include "platform/Paths.h"
@@ -134,9 +135,10 @@ TEST_F(SliceScreen, AButtonIsPressedStrictlyInsideItsRectangle) {
                       {bx + 22, by, false},   {bx + 22, by + 50, false}};
         for (const auto& p : points) {
             SetInput(p.x, p.y, true);
-            EXPECT_EQ(SliceGame_Draw(), p.inside ? k : -1) << k << " at " << p.x << ", " << p.y;
+            EXPECT_EQ(SliceGame_Draw(ReadTurnInput()), p.inside ? k : -1)
+                << k << " at " << p.x << ", " << p.y;
             SetInput(p.x, p.y, false);
-            EXPECT_EQ(SliceGame_Draw(), -1) << "hovered without the button";
+            EXPECT_EQ(SliceGame_Draw(ReadTurnInput()), -1) << "hovered without the button";
             ResetView();
         }
     }
