@@ -68,7 +68,8 @@ void Silence(Voice* voice) {
 
 } // namespace
 
-bool Sound::LoadSample(const char* path, int32_t percent, bool loopSample, int16_t voiceWanted) {
+bool Sound::LoadSampleFile(const char* path, int32_t percent, bool loopSample,
+                           int16_t voiceWanted) {
     {
         VoiceLayerLock lock;
         voiceCount = voiceWanted < 1 ? 1 : (voiceWanted >= kMaxVoices ? kMaxVoices : voiceWanted);

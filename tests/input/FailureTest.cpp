@@ -1,12 +1,16 @@
-// Failures at start-up say so: exit statuses, one line on the standard error stream for each
-// alert and for a missing sound device, and an open alert that SIGTERM and SIGINT still end.
+// Failures say so: exit statuses at start-up, one line on the standard error stream for each
+// alert and for a missing sound device, an open alert that SIGTERM and SIGINT still end, and a
+// missing or damaged picture or sound told once however often its screen is entered.
 #include "Desktop.h"
 #include "platform/Message.h"
 #include "support/Replay.h"
+#include "support/ReplayFrames.h"
+#include "support/ScratchData.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
@@ -101,5 +105,92 @@ TEST_P(AlertInterrupted, BySignalEndsTheProgramAndTheBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, AlertInterrupted, ::testing::Values(SIGTERM, SIGINT));
+
+// The centres of the menu's game pictures, then Morpion and Taquin once more (they load the star
+// field, the music and a click of their own); never the quit picture.
+const int kTourStops[][2] = {{375, 79},  {528, 79},  {312, 221}, {530, 215}, {370, 370},
+                             {528, 355}, {191, 364}, {528, 355}, {370, 370}};
+constexpr int kTurnsPerStop = 70;
+
+// A press on every stop, Escape 40 turns later, back on the menu for 28 turns; then quit.
+std::string TourScript() {
+    std::string script;
+    int turn = 5;
+    for (const auto& stop : kTourStops) {
+        script += frames::MouseLine(turn, stop[0], stop[1]) + frames::ButtonLine(turn + 1, true) +
+                  frames::ButtonLine(turn + 2, false) + frames::MouseLine(turn + 2, 5, 5) + "at " +
+                  std::to_string(turn + 40) + " key escape down\nat " + std::to_string(turn + 41) +
+                  " key escape up\n";
+        turn += kTurnsPerStop;
+    }
+    return script + "at " + std::to_string(turn) + " quit\n";
+}
+
+// The lines of text that hold part.
+std::vector<std::string> LinesWith(const std::string& text, const std::string& part) {
+    std::vector<std::string> found;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(part) != std::string::npos) {
+            found.push_back(line);
+        }
+    }
+    return found;
+}
+
+// A file of the data folder broken one way, and the line that tells of it.
+struct BrokenFile {
+    const char* name;    // for the test's name
+    const char* file;    // under the program's folder
+    bool missing;        // missing, or replaced by a few bytes of garbage
+    const char* telling; // the line, PATH standing for the file's full path
+};
+
+void PrintTo(const BrokenFile& broken, std::ostream* out) { *out << broken.name; }
+
+constexpr char kPictureMissing[] = "pikoro: Impossible to load graphic file : PATH: This picture "
+                                   "file is missing. Reinstall Pikoro to put it back.";
+constexpr char kPictureDamaged[] =
+    "pikoro: Impossible to load graphic file : PATH: This picture file is damaged and cannot be "
+    "read. Reinstall Pikoro to repair it.";
+constexpr char kSoundMissing[] = "pikoro: cannot load sound PATH: the file is missing";
+constexpr char kSoundDamaged[] = "pikoro: cannot load sound PATH: the file is damaged";
+
+class BrokenFileTour : public ::testing::TestWithParam<BrokenFile> {};
+
+// A copy of the program whose data folder has one file missing or damaged, toured through every
+// game and back to the menu nine times: exactly one line tells of the file, missing or damaged,
+// and the tour ends normally.
+TEST_P(BrokenFileTour, TellsOfTheFileOnceInTheRun) {
+    const BrokenFile& broken = GetParam();
+    scratch::ScratchData data(std::string("broken-file-tour-") + broken.name);
+    ASSERT_TRUE(data.Break(broken.file, scratch::Damage::Missing));
+    const std::string base = std::filesystem::canonical(data.Base()).string();
+    if (!broken.missing) {
+        ASSERT_TRUE(replay::WriteFile(base + "/" + broken.file, "\x01\x7fnot what it says"));
+    }
+    const std::string copy = CopyOfTheProgram(base, false);
+    replay::WriteFile(base + "/script.txt", TourScript());
+    const replay::RunResult run = replay::RunProgram(
+        copy, {"--no-launcher", "--window", "--deterministic", "--script", base + "/script.txt"});
+    EXPECT_EQ(run.status, 0) << run.errorOutput;
+    std::string telling = broken.telling;
+    telling.replace(telling.find("PATH"), 4, base + "/" + broken.file);
+    EXPECT_EQ(LinesWith(run.errorOutput, broken.file), std::vector<std::string>{telling})
+        << run.errorOutput;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenFileTour,
+    ::testing::Values(
+        BrokenFile{"MenuPictureMissing", "data/gfx/maingames.tga", true, kPictureMissing},
+        BrokenFile{"MenuPictureDamaged", "data/gfx/maingames.tga", false, kPictureDamaged},
+        BrokenFile{"StarFieldMissing", "data/gfx/backstars.tga", true, kPictureMissing},
+        BrokenFile{"StarFieldDamaged", "data/gfx/backstars.tga", false, kPictureDamaged},
+        BrokenFile{"EffectMissing", "data/audio/click1.ogg", true, kSoundMissing},
+        BrokenFile{"EffectDamaged", "data/audio/click1.ogg", false, kSoundDamaged},
+        BrokenFile{"MusicMissing", "data/audio/ingame03.ogg", true, kSoundMissing},
+        BrokenFile{"MusicDamaged", "data/audio/ingame03.ogg", false, kSoundDamaged}),
+    [](const ::testing::TestParamInfo<BrokenFile>& info) { return info.param.name; });
 
 } // namespace
