@@ -12,6 +12,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -73,6 +74,20 @@ std::string ReadAll(const std::string& path) {
     return text.str();
 }
 
+// The id of the open box whose title starts with titleStart, from xwininfo's list (the box names
+// its window in UTF-8 only, which xdotool does not search); empty when there is none.
+std::string AlertWindow(const desktop::Session& session, const std::string& titleStart) {
+    std::istringstream tree(session.Run("xwininfo -root -tree"));
+    for (std::string line; std::getline(tree, line);) {
+        if (line.find("\"" + titleStart) != std::string::npos) {
+            std::string id;
+            std::istringstream(line) >> id;
+            return id;
+        }
+    }
+    return "";
+}
+
 class AlertInterrupted : public ::testing::TestWithParam<int> {};
 
 // The missing data folder's alert, open on a real display: its line is on the standard error
@@ -88,10 +103,8 @@ TEST_P(AlertInterrupted, BySignalEndsTheProgramAndTheBox) {
         "/data\n";
     EXPECT_TRUE(desktop::WaitUntil([&] { return ReadAll(run.errorPath) == line; }, 30))
         << ReadAll(run.errorPath);
-    // The box names its window in UTF-8 only, which xdotool does not search.
     const auto alertShown = [&] {
-        return session.Run("xwininfo -root -tree").find("\"Impossible to start game\"") !=
-               std::string::npos;
+        return !AlertWindow(session, "Impossible to start game\"").empty();
     };
     EXPECT_TRUE(desktop::WaitUntil(alertShown, 30)) << "no alert";
     kill(run.pid, GetParam());
@@ -192,5 +205,119 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"MusicMissing", "data/audio/ingame03.ogg", true, kSoundMissing},
         BrokenFile{"MusicDamaged", "data/audio/ingame03.ogg", false, kSoundDamaged}),
     [](const ::testing::TestParamInfo<BrokenFile>& info) { return info.param.name; });
+
+// Memory's picture on the menu: still while the pointer rests on no picture, gone under Morpion.
+const frames::Box kMemoryPicture = {230, 170, 400, 280};
+
+// True when the window shows Memory's picture as the menu frame shows it.
+bool ShowsTheMenu(const replay::Image& shot, const replay::Image& menu) {
+    const auto whole = [](const replay::Image& frame) {
+        return frame.width == 640 && frame.height == 480;
+    };
+    return whole(shot) && whole(menu) &&
+           frames::CountDifferencesIn(shot, menu, kMemoryPicture, 24) < 500;
+}
+
+// The pixels of Memory's picture that are not black.
+int LitPixels(const replay::Image& shot) {
+    int lit = 0;
+    for (int y = kMemoryPicture.top; y < kMemoryPicture.bottom; ++y) {
+        for (int x = kMemoryPicture.left; x < kMemoryPicture.right; ++x) {
+            lit += (shot.Rgb(x, y) & 0xF0F0F0) != 0;
+        }
+    }
+    return lit;
+}
+
+// A copy of the program whose data folder has one file replaced by a few bytes of garbage,
+// started on a real display without a script.
+class BrokenFileOnTheDesktop : public ::testing::Test {
+  protected:
+    void Start(const std::string& name, const std::string& brokenFile) {
+        session = std::make_unique<desktop::Session>(name);
+        ASSERT_TRUE(session->Ready());
+        data = std::make_unique<scratch::ScratchData>(name);
+        ASSERT_TRUE(data->Break(brokenFile, scratch::Damage::Missing));
+        const std::string base = std::filesystem::canonical(data->Base()).string();
+        file = base + "/" + brokenFile;
+        ASSERT_TRUE(replay::WriteFile(file, "\x01\x7fnot what it says"));
+        run = replay::StartProgram(CopyOfTheProgram(base, false), {"--no-launcher", "--window"},
+                                   session->Environment());
+    }
+    void TearDown() override {
+        if (run.pid > 0 && desktop::IsAlive(run.pid)) {
+            kill(run.pid, SIGKILL);
+            replay::WaitForPikoro(run, 30);
+        }
+    }
+    // With the menu on the screen: twice into Morpion and back to the menu with Escape, then out
+    // through the quit picture, each step once the screen shows the last; empty when every step
+    // was seen through, else the step that was not.
+    std::string MorpionTwiceThenQuit() {
+        const std::string window = session->WaitForWindow("^Pikoro$");
+        session->Run("xdotool windowactivate --sync " + window + " mousemove --window " + window +
+                     " 60 350");
+        // The menu once two screenshots in a row agree and Memory's picture is not black.
+        replay::Image menu, previous;
+        if (!desktop::WaitUntil(
+                [&] {
+                    menu = session->Screenshot(window);
+                    const bool still =
+                        ShowsTheMenu(menu, previous) && LitPixels(menu) > 170 * 110 / 2;
+                    previous = menu;
+                    return still;
+                },
+                60)) {
+            return "the menu never came";
+        }
+        const auto showsTheMenu = [&] { return ShowsTheMenu(session->Screenshot(window), menu); };
+        for (int entry = 0; entry < 2; ++entry) {
+            session->Run("xdotool mousemove --window " + window + " 528 355 click 1");
+            if (!desktop::WaitUntil([&] { return !showsTheMenu(); }, 60)) {
+                return "Morpion never came";
+            }
+            session->Run("xdotool key Escape");
+            if (!desktop::WaitUntil(showsTheMenu, 60)) {
+                return "the menu never came back";
+            }
+        }
+        session->Run("xdotool mousemove --window " + window + " 593 447 click 1");
+        return "";
+    }
+    std::unique_ptr<desktop::Session> session;
+    std::unique_ptr<scratch::ScratchData> data;
+    std::string file; // the broken file's full path
+    replay::Started run;
+};
+
+// The damaged star field is a real box with the file's path in its title, its sentence on the
+// standard error stream, and Return takes the box away.
+TEST_F(BrokenFileOnTheDesktop, APictureIsABoxThatReturnAnswers) {
+    ASSERT_NO_FATAL_FAILURE(Start("broken-picture-desktop", "data/gfx/backstars.tga"));
+    const std::string title = "Impossible to load graphic file : " + file;
+    std::string alert;
+    ASSERT_TRUE(desktop::WaitUntil(
+        [&] { return !(alert = AlertWindow(*session, title + "\"")).empty(); }, 60))
+        << ReadAll(run.errorPath);
+    EXPECT_EQ(ReadAll(run.errorPath), "pikoro: " + title +
+                                          ": This picture file is damaged and cannot be read. "
+                                          "Reinstall Pikoro to repair it.\n");
+    session->Run("xdotool windowactivate --sync " + alert + " key Return");
+    EXPECT_TRUE(desktop::WaitUntil([&] { return AlertWindow(*session, title).empty(); }, 30))
+        << "Return left the box open";
+}
+
+// The damaged music of Morpion, played by hand on a real display: loaded at each of Morpion's two
+// entries, one line tells of it, and the game carries on to the quit picture.
+TEST_F(BrokenFileOnTheDesktop, ASoundIsOneLineWhileItsScreensComeAndGo) {
+    ASSERT_NO_FATAL_FAILURE(Start("broken-sound-desktop", "data/audio/ingame03.ogg"));
+    EXPECT_EQ(MorpionTwiceThenQuit(), "");
+    const replay::RunResult result = replay::WaitForPikoro(run, 60);
+    EXPECT_EQ(result.status, 0) << result.errorOutput;
+    EXPECT_EQ(
+        LinesWith(result.errorOutput, file),
+        std::vector<std::string>{"pikoro: cannot load sound " + file + ": the file is damaged"})
+        << result.errorOutput;
+}
 
 } // namespace
