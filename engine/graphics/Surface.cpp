@@ -3,6 +3,7 @@
 
 #include "graphics/HandOverRecord.h"
 #include "graphics/PictureFile.h"
+#include "platform/FileFailures.h"
 #include "platform/GLState.h"
 #include "platform/Message.h"
 
@@ -10,6 +11,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,28 +26,36 @@ void BindTexture(GLenum target, uint32_t name) {
     ++textureBindCount;
 }
 
-void ShowLoadFailure(const char* path) {
-    const std::string title = std::string("Impossible to load graphic file : ") + path;
-    ShowMessage("erreur", title.c_str());
+// The alerts of one failed load, message and title, in the order they are shown.
+using Alerts = std::vector<std::pair<std::string, std::string>>;
+
+// The alert of a picture file that cannot be read: its path in the title, and in the body what
+// is wrong with it and what to do, in words a parent can follow.
+void AddLoadFailure(Alerts& alerts, const char* path) {
+    const char* what = FaultOfFile(path) == FileFault::Missing
+                           ? "This picture file is missing. Reinstall Pikoro to put it back."
+                           : "This picture file is damaged and cannot be read. Reinstall Pikoro "
+                             "to repair it.";
+    alerts.emplace_back(what, std::string("Impossible to load graphic file : ") + path);
 }
 
 // Reads the whole picture file, checks its header and decodes it into the hand-over record,
-// showing the message of any failure; null on failure. The header is checked before the decoder
+// adding the alerts of any failure; null on failure. The header is checked before the decoder
 // runs, so a hostile header can neither make it allocate without bound nor read past the file. A
 // file already laid out as the record is copied as it stands, without decoding.
-std::unique_ptr<uint8_t[]> ReadPictureRecord(const char* path) {
+std::unique_ptr<uint8_t[]> ReadPictureRecord(const char* path, Alerts& alerts) {
     std::vector<uint8_t> file;
-    if (!path || !ReadPictureFile(path, file)) {
-        ShowLoadFailure(path ? path : "");
+    if (!ReadPictureFile(path, file)) {
+        AddLoadFailure(alerts, path);
         return nullptr;
     }
     const PictureCheck check = CheckPictureFile(file);
     if (check == PictureCheck::Unreadable) {
-        ShowLoadFailure(path);
+        AddLoadFailure(alerts, path);
         return nullptr;
     }
     if (check == PictureCheck::EmptyBounds) {
-        ShowMessage("error", "Impossible to create bitmap for file");
+        alerts.emplace_back("error", "Impossible to create bitmap for file");
         return nullptr;
     }
     std::unique_ptr<uint8_t[]> record;
@@ -57,18 +67,32 @@ std::unique_ptr<uint8_t[]> ReadPictureRecord(const char* path) {
         const DecodeResult decoded = DecodePicture(file, picture);
         file = std::vector<uint8_t>();
         if (decoded == DecodeResult::OutOfMemory) {
-            ShowMessage("erreur", "Impossible to create  GWorld");
-            ShowMessage("error", "Impossible to create bitmap for file");
+            alerts.emplace_back("erreur", "Impossible to create  GWorld");
+            alerts.emplace_back("error", "Impossible to create bitmap for file");
             return nullptr;
         }
         if (decoded == DecodeResult::Failed) {
-            ShowMessage("error", "Impossible to draw picture.");
+            alerts.emplace_back("error", "Impossible to draw picture.");
             return nullptr;
         }
         record = MakeHandOverRecord(picture.pixels.get(), picture.width, picture.height);
     }
     if (!record) {
-        ShowMessage("out of memory (tmpBitmapBits)", "error");
+        alerts.emplace_back("out of memory (tmpBitmapBits)", "error");
+    }
+    return record;
+}
+
+// The hand-over record of the picture file, or null with the alerts of its failure shown if
+// this is the file's first failure in the run: a damaged file met at every entry of a screen is
+// told about once, not at each entry.
+std::unique_ptr<uint8_t[]> ReadPictureRecordTellingOnce(const char* path) {
+    Alerts alerts;
+    std::unique_ptr<uint8_t[]> record = ReadPictureRecord(path ? path : "", alerts);
+    if (!alerts.empty() && IsFirstFailureOfFile(path)) {
+        for (const auto& [message, title] : alerts) {
+            ShowMessage(message.c_str(), title.c_str());
+        }
     }
     return record;
 }
@@ -103,7 +127,7 @@ void Surface::ReleaseTexture() {
 
 bool Surface::Load(const char* path, bool keepAlpha, bool sizedFormat) {
     ReleaseTexture();
-    std::unique_ptr<uint8_t[]> record = ReadPictureRecord(path);
+    std::unique_ptr<uint8_t[]> record = ReadPictureRecordTellingOnce(path);
     if (!record) {
         return false;
     }

@@ -33,7 +33,8 @@ class Sound {
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
 
-    // Loads a whole effect from an Ogg Vorbis (".ogg" in the path) or WAV file.
+    // Loads a whole effect from an Ogg Vorbis (".ogg" in the path) or WAV file; the first failure
+    // of a file in the run is one line on the standard error stream.
     bool LoadSample(const char* path, int32_t volume, bool loop, int16_t voices);
     // Plays a loaded effect on its next voice, cutting that voice if it still sounds.
     void Play();
@@ -44,7 +45,8 @@ class Sound {
     // True while the sound is marked as playing.
     bool IsPlaying() const;
 
-    // Reads a whole Ogg Vorbis track into memory and prepares its two buffers.
+    // Reads a whole Ogg Vorbis track into memory and prepares its two buffers; the first failure
+    // of a file in the run is one line on the standard error stream.
     bool OpenStream(const char* path);
     // Starts the track from its beginning, starting over at its end when loop is set.
     void PlayStream(bool loop);
@@ -55,6 +57,8 @@ class Sound {
     static constexpr int kMaxVoices = 10;
     static constexpr uint32_t kStreamBufferBytes = 4096;
 
+    bool LoadSampleFile(const char* path, int32_t volume, bool loop, int16_t voices);
+    bool OpenStreamFile(const char* path);
     uint8_t* makeSoundHandle(int channels, uint32_t rate, int bits, uint32_t bytes, int slot);
     Voice* NewVoice(void (*routine)(Voice*, VoiceCommand*), int slot);
     void DisposeVoices();

@@ -86,7 +86,8 @@ bool OpenOggFile(const char* path, OggVorbis_File& vf) {
 
 } // namespace
 
-bool Sound::LoadSample(const char* path, int32_t percent, bool loopSample, int16_t voiceWanted) {
+bool Sound::LoadSampleFile(const char* path, int32_t percent, bool loopSample,
+                           int16_t voiceWanted) {
     {
         VoiceLayerLock lock;
         voiceCount = voiceWanted < 1 ? 1 : (voiceWanted >= kMaxVoices ? kMaxVoices : voiceWanted);

@@ -89,7 +89,7 @@ bool Sound::OpenDecoder() {
     return true;
 }
 
-bool Sound::OpenStream(const char* path) {
+bool Sound::OpenStreamFile(const char* path) {
     {
         VoiceLayerLock lock;
         std::snprintf(fileName, sizeof fileName, "%s", path == nullptr ? "" : path);

@@ -6,6 +6,7 @@
 
 #include <GL/gl.h>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,8 +44,12 @@ std::vector<uint8_t> ColourMapped(int w, int h, int entries) {
     return bytes;
 }
 
-Messages LoadFailure(const std::string& path) {
-    return {{"erreur", "Impossible to load graphic file : " + path}};
+const char kMissingBody[] = "This picture file is missing. Reinstall Pikoro to put it back.";
+const char kDamagedBody[] =
+    "This picture file is damaged and cannot be read. Reinstall Pikoro to repair it.";
+
+Messages LoadFailure(const std::string& path, const char* body = kDamagedBody) {
+    return {{body, "Impossible to load graphic file : " + path}};
 }
 
 const Messages kEmptyBounds = {{"error", "Impossible to create bitmap for file"}};
@@ -82,9 +87,12 @@ TEST(BadPicture, EachKindIsRefusedWithItsMessage) {
         {"empty palette", WithPixels(ColourMapped(4, 4, 0), 16), false},
     };
     const std::string good = WritePicture("good.tga", 3, 3, Noise);
+    int fileNumber = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = WriteFixture("bad.tga", c.bytes);
+        // A file of its own each: a file's failure is told once a run.
+        const std::string path =
+            WriteFixture("bad-" + std::to_string(++fileNumber) + ".tga", c.bytes);
         Surface s;
         TakeMessages();
         EXPECT_FALSE(s.Load(path.c_str()));
@@ -100,7 +108,43 @@ TEST(BadPicture, MissingFileNamesItsPath) {
     TakeMessages();
     EXPECT_FALSE(s.Load("/nonexistent/gfx/arrow.tga"));
     EXPECT_EQ(s.GetWidth(), 0);
-    EXPECT_EQ(TakeMessages(), LoadFailure("/nonexistent/gfx/arrow.tga"));
+    EXPECT_EQ(TakeMessages(), LoadFailure("/nonexistent/gfx/arrow.tga", kMissingBody));
+}
+
+// A screen entered again and again loads its pictures each time: a missing or damaged file is
+// told once a run, whichever way it fails, and every other file still gets its own alert.
+TEST(BadPicture, EachFileIsToldOnceARunAndAnotherFileStillIs) {
+    const struct {
+        const char* name;
+        std::function<std::string(const std::string& name)> make; // the file's path
+        std::function<Messages(const std::string& path)> told;
+    } cases[] = {
+        {"missing", [](const std::string& name) { return "/nonexistent/gfx/" + name; },
+         [](const std::string& path) { return LoadFailure(path, kMissingBody); }},
+        {"damaged",
+         [](const std::string& name) { return WriteFixture(name, Bytes("\x01\x02garbage\xff")); },
+         [](const std::string& path) { return LoadFailure(path); }},
+        {"empty bounds",
+         [](const std::string& name) {
+             return WriteFixture(name, WithPixels(TgaHeader(2, 0, 16, 32), 64));
+         },
+         [](const std::string&) { return kEmptyBounds; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string first = c.make(std::string(c.name) + "-first.tga");
+        const std::string second = c.make(std::string(c.name) + "-second.tga");
+        TakeMessages();
+        for (int entry = 0; entry < 3; ++entry) {
+            Surface s;
+            EXPECT_FALSE(s.Load(first.c_str()));
+            EXPECT_EQ(s.GetWidth(), 0);
+            EXPECT_EQ(TakeMessages(), entry == 0 ? c.told(first) : Messages()) << entry;
+        }
+        Surface other;
+        EXPECT_FALSE(other.Load(second.c_str()));
+        EXPECT_EQ(TakeMessages(), c.told(second));
+    }
 }
 
 TEST(BadPicture, FileAboveTheSizeLimitIsNotRead) {

@@ -1,13 +1,18 @@
-// Failures at start-up say so: exit statuses, one line on the standard error stream for each
-// alert and for a missing sound device, and an open alert that SIGTERM and SIGINT still end.
+// Failures say so: exit statuses at start-up, one line on the standard error stream for each
+// alert and for a missing sound device, an open alert that SIGTERM and SIGINT still end, and a
+// missing or damaged picture or sound told once however often its screen is entered.
 #include "Desktop.h"
 #include "platform/Message.h"
 #include "support/Replay.h"
+#include "support/ReplayFrames.h"
+#include "support/ScratchData.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -97,5 +102,204 @@ TEST_P(AlertInterrupted, BySignalEndsTheProgramAndTheBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, AlertInterrupted, ::testing::Values(SIGTERM, SIGINT));
+
+// The centres of the menu's game pictures, then Morpion and Taquin once more (they load the star
+// field, the music and a click of their own); never the quit picture.
+const int kTourStops[][2] = {{375, 79},  {528, 79},  {312, 221}, {530, 215}, {370, 370},
+                             {528, 355}, {191, 364}, {528, 355}, {370, 370}};
+constexpr int kTurnsPerStop = 70;
+
+// A press on every stop, Escape 40 turns later, back on the menu for 28 turns; then quit.
+std::string TourScript() {
+    std::string script;
+    int turn = 5;
+    for (const auto& stop : kTourStops) {
+        script += frames::MouseLine(turn, stop[0], stop[1]) + frames::ButtonLine(turn + 1, true) +
+                  frames::ButtonLine(turn + 2, false) + frames::MouseLine(turn + 2, 5, 5) + "at " +
+                  std::to_string(turn + 40) + " key escape down\nat " + std::to_string(turn + 41) +
+                  " key escape up\n";
+        turn += kTurnsPerStop;
+    }
+    return script + "at " + std::to_string(turn) + " quit\n";
+}
+
+// The lines of text that hold part.
+std::vector<std::string> LinesWith(const std::string& text, const std::string& part) {
+    std::vector<std::string> found;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(part) != std::string::npos) {
+            found.push_back(line);
+        }
+    }
+    return found;
+}
+
+// A file of the data folder broken one way, and the line that tells of it.
+struct BrokenFile {
+    const char* name;    // for the test's name
+    const char* file;    // under the program's folder
+    bool missing;        // missing, or replaced by a few bytes of garbage
+    const char* telling; // the line, PATH standing for the file's full path
+};
+
+void PrintTo(const BrokenFile& broken, std::ostream* out) { *out << broken.name; }
+
+constexpr char kPictureMissing[] = "pikoro: Impossible to load graphic file : PATH: This picture "
+                                   "file is missing. Reinstall Pikoro to put it back.";
+constexpr char kPictureDamaged[] =
+    "pikoro: Impossible to load graphic file : PATH: This picture file is damaged and cannot be "
+    "read. Reinstall Pikoro to repair it.";
+constexpr char kSoundMissing[] = "pikoro: cannot load sound PATH: the file is missing";
+constexpr char kSoundDamaged[] = "pikoro: cannot load sound PATH: the file is damaged";
+
+class BrokenFileTour : public ::testing::TestWithParam<BrokenFile> {};
+
+// A copy of the program whose data folder has one file missing or damaged, toured through every
+// game and back to the menu nine times: exactly one line tells of the file, missing or damaged,
+// and the tour ends normally.
+TEST_P(BrokenFileTour, TellsOfTheFileOnceInTheRun) {
+    const BrokenFile& broken = GetParam();
+    scratch::ScratchData data(std::string("broken-file-tour-") + broken.name);
+    ASSERT_TRUE(data.Break(broken.file, scratch::Damage::Missing));
+    const std::string base = std::filesystem::canonical(data.Base()).string();
+    if (!broken.missing) {
+        ASSERT_TRUE(replay::WriteFile(base + "/" + broken.file, "\x01\x7fnot what it says"));
+    }
+    const std::string copy = CopyOfTheProgram(base, false);
+    replay::WriteFile(base + "/script.txt", TourScript());
+    const replay::RunResult run = replay::RunProgram(
+        copy, {"--no-launcher", "--window", "--deterministic", "--script", base + "/script.txt"});
+    EXPECT_EQ(run.status, 0) << run.errorOutput;
+    std::string telling = broken.telling;
+    telling.replace(telling.find("PATH"), 4, base + "/" + broken.file);
+    EXPECT_EQ(LinesWith(run.errorOutput, broken.file), std::vector<std::string>{telling})
+        << run.errorOutput;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenFileTour,
+    ::testing::Values(
+        BrokenFile{"MenuPictureMissing", "data/gfx/maingames.tga", true, kPictureMissing},
+        BrokenFile{"MenuPictureDamaged", "data/gfx/maingames.tga", false, kPictureDamaged},
+        BrokenFile{"StarFieldMissing", "data/gfx/backstars.tga", true, kPictureMissing},
+        BrokenFile{"StarFieldDamaged", "data/gfx/backstars.tga", false, kPictureDamaged},
+        BrokenFile{"EffectMissing", "data/audio/click1.ogg", true, kSoundMissing},
+        BrokenFile{"EffectDamaged", "data/audio/click1.ogg", false, kSoundDamaged},
+        BrokenFile{"MusicMissing", "data/audio/ingame03.ogg", true, kSoundMissing},
+        BrokenFile{"MusicDamaged", "data/audio/ingame03.ogg", false, kSoundDamaged}),
+    [](const ::testing::TestParamInfo<BrokenFile>& info) { return info.param.name; });
+
+// Memory's picture on the menu: still while the pointer rests on no picture, gone under Morpion.
+const frames::Box kMemoryPicture = {230, 170, 400, 280};
+
+// True when the window shows Memory's picture as the menu frame shows it.
+bool ShowsTheMenu(const replay::Image& shot, const replay::Image& menu) {
+    const auto whole = [](const replay::Image& frame) {
+        return frame.width == 640 && frame.height == 480;
+    };
+    return whole(shot) && whole(menu) &&
+           frames::CountDifferencesIn(shot, menu, kMemoryPicture, 24) < 500;
+}
+
+// The pixels of Memory's picture that are not black.
+int LitPixels(const replay::Image& shot) {
+    int lit = 0;
+    for (int y = kMemoryPicture.top; y < kMemoryPicture.bottom; ++y) {
+        for (int x = kMemoryPicture.left; x < kMemoryPicture.right; ++x) {
+            lit += (shot.Rgb(x, y) & 0xF0F0F0) != 0;
+        }
+    }
+    return lit;
+}
+
+// A copy of the program whose data folder has one file replaced by a few bytes of garbage,
+// started on a real display without a script.
+class BrokenFileOnTheDesktop : public ::testing::Test {
+  protected:
+    void Start(const std::string& name, const std::string& brokenFile) {
+        session = std::make_unique<desktop::Session>(name);
+        ASSERT_TRUE(session->Ready());
+        data = std::make_unique<scratch::ScratchData>(name);
+        ASSERT_TRUE(data->Break(brokenFile, scratch::Damage::Missing));
+        const std::string base = std::filesystem::canonical(data->Base()).string();
+        file = base + "/" + brokenFile;
+        ASSERT_TRUE(replay::WriteFile(file, "\x01\x7fnot what it says"));
+        run = replay::StartProgram(CopyOfTheProgram(base, false), {"--no-launcher", "--window"},
+                                   session->Environment());
+    }
+    void TearDown() override {
+        if (run.pid > 0 && desktop::IsAlive(run.pid)) {
+            kill(run.pid, SIGKILL);
+            replay::WaitForPikoro(run, 30);
+        }
+    }
+    // With the menu on the screen: twice into Morpion and back to the menu with Escape, then out
+    // through the quit picture, each step once the screen shows the last; empty when every step
+    // was seen through, else the step that was not.
+    std::string MorpionTwiceThenQuit() {
+        const std::string window = session->WaitForWindow("^Pikoro$");
+        session->Run("xdotool windowactivate --sync " + window + " mousemove --window " + window +
+                     " 60 350");
+        // The menu once two screenshots in a row agree and Memory's picture is not black.
+        replay::Image menu, previous;
+        if (!desktop::WaitUntil(
+                [&] {
+                    menu = session->Screenshot(window);
+                    const bool still =
+                        ShowsTheMenu(menu, previous) && LitPixels(menu) > 170 * 110 / 2;
+                    previous = menu;
+                    return still;
+                },
+                60)) {
+            return "the menu never came";
+        }
+        const auto showsTheMenu = [&] { return ShowsTheMenu(session->Screenshot(window), menu); };
+        for (int entry = 0; entry < 2; ++entry) {
+            session->Run("xdotool mousemove --window " + window + " 528 355 click 1");
+            if (!desktop::WaitUntil([&] { return !showsTheMenu(); }, 60)) {
+                return "Morpion never came";
+            }
+            session->Run("xdotool key Escape");
+            if (!desktop::WaitUntil(showsTheMenu, 60)) {
+                return "the menu never came back";
+            }
+        }
+        session->Run("xdotool mousemove --window " + window + " 593 447 click 1");
+        return "";
+    }
+    std::unique_ptr<desktop::Session> session;
+    std::unique_ptr<scratch::ScratchData> data;
+    std::string file; // the broken file's full path
+    replay::Started run;
+};
+
+// The damaged star field is a real box with the file's path in its title, its sentence on the
+// standard error stream, and Return takes the box away.
+TEST_F(BrokenFileOnTheDesktop, APictureIsABoxThatReturnAnswers) {
+    ASSERT_NO_FATAL_FAILURE(Start("broken-picture-desktop", "data/gfx/backstars.tga"));
+    const std::string title = "Impossible to load graphic file : " + file;
+    const std::string alert = session->WaitForWindowNaming("\"" + title + "\"", 60);
+    ASSERT_FALSE(alert.empty()) << ReadAll(run.errorPath);
+    EXPECT_EQ(ReadAll(run.errorPath), "pikoro: " + title +
+                                          ": This picture file is damaged and cannot be read. "
+                                          "Reinstall Pikoro to repair it.\n");
+    session->Run("xdotool windowactivate --sync " + alert + " key Return");
+    EXPECT_TRUE(desktop::WaitUntil([&] { return !session->HasWindowNaming(title); }, 30))
+        << "Return left the box open";
+}
+
+// The damaged music of Morpion, played by hand on a real display: loaded at each of Morpion's two
+// entries, one line tells of it, and the game carries on to the quit picture.
+TEST_F(BrokenFileOnTheDesktop, ASoundIsOneLineWhileItsScreensComeAndGo) {
+    ASSERT_NO_FATAL_FAILURE(Start("broken-sound-desktop", "data/audio/ingame03.ogg"));
+    EXPECT_EQ(MorpionTwiceThenQuit(), "");
+    const replay::RunResult result = replay::WaitForPikoro(run, 60);
+    EXPECT_EQ(result.status, 0) << result.errorOutput;
+    EXPECT_EQ(
+        LinesWith(result.errorOutput, file),
+        std::vector<std::string>{"pikoro: cannot load sound " + file + ": the file is damaged"})
+        << result.errorOutput;
+}
 
 } // namespace

@@ -1,6 +1,7 @@
 // The scratch data folder: links to the files of build/data and the ways of breaking one of them.
 #include "support/ScratchData.h"
 
+#include "platform/FileFailures.h"
 #include "platform/Message.h"
 #include "platform/Paths.h"
 
@@ -150,6 +151,8 @@ size_t ForEachBrokenFile(const std::string& name, const std::vector<std::string>
         for (const Damage damage : AllDamages()) {
             const std::string what = path + " " + Name(damage);
             EXPECT_TRUE(data.Break(path, damage)) << what;
+            // Each break is checked as the first run that meets it.
+            ForgetFileFailuresForTesting();
             shownMessages.clear();
             check(path, what, shownMessages);
             ++runs;
