@@ -1,9 +1,11 @@
 // The five calls each sing their own note: the measured fundamental sits on the call's key, and
-// any two calls lie at least two semitones apart.
+// any two calls lie at least two semitones apart; the frog's "rib-bit" has a longer, lower second
+// part.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "Envelope.h"
 #include "OggDecode.h"
 #include "Pitch.h"
 #include "sound/AnimalCalls.h"
@@ -52,6 +54,24 @@ TEST(AnimalPitch, EstimatorFindsTheNoteOfAHarmonicTone) {
                                      0.4 * std::sin(2 * kPi * 588 * t));
     }
     EXPECT_NEAR(MedianPitch(tone, 44100.0, 70.0, 1200.0), 196.0, 1.0);
+}
+
+TEST(AnimalPitch, FrogsSecondPartIsLongerAndLower) {
+    const Decoded d = DecodeOgg(GeneratedDir() + "/audio/frog.ogg");
+    ASSERT_TRUE(d.ok);
+    const std::vector<float> x = Channel(d, 0);
+    const std::vector<Stretch> parts = SoundingParts(x, 0.05);
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_GT(parts[1].count, parts[0].count);
+    double pitch[2];
+    for (size_t p = 0; p < 2; ++p) {
+        const std::vector<float> piece(x.begin() + static_cast<long>(parts[p].first),
+                                       x.begin() +
+                                           static_cast<long>(parts[p].first + parts[p].count));
+        pitch[p] = MedianPitch(piece, d.rate, 70.0, 1200.0);
+        ASSERT_GT(pitch[p], 0.0);
+    }
+    EXPECT_LE(SemitonesBetween(pitch[1], pitch[0]), -0.3);
 }
 
 } // namespace

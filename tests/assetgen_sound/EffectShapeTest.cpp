@@ -1,13 +1,16 @@
 // The effects and calls for small ears: nothing above about 8 kHz, a soft start and end without a
-// click, and each call dying away over its last few tens of milliseconds instead of stopping.
+// click, each call dying away over its last few tens of milliseconds into digital silence, and
+// the frog's croak a raspy pulse train with its energy where real frogs put it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "Envelope.h"
 #include "OggDecode.h"
 #include "Spectrum.h"
+#include "sound/Dsp.h"
 
 namespace {
 
@@ -69,6 +72,46 @@ TEST(EffectShape, EachCallDiesAwayOverItsLastFortyMilliseconds) {
         }
         EXPECT_LE(PeakIn(x, x.size() - step, step), 0.1f * peak) << "the last 10 ms";
     }
+}
+
+TEST(EffectShape, EachCallEndsInDigitalSilence) {
+    for (const char* file : kCalls) {
+        SCOPED_TRACE(file);
+        const std::vector<float> x = Mono(file);
+        const float last = PeakIn(x, x.size() - 2 * kMillisecond, 2 * kMillisecond);
+        EXPECT_LE(20.0 * std::log10(std::max(last, 1e-9f)), -60.0) << "the last 2 ms, in dBFS";
+    }
+}
+
+// A frog's call puts its energy at 1 to 3 kHz, in bursts some 20 to 30 times a second.
+TEST(EffectShape, FrogCroaksInRaspyBurstsAroundTwoKilohertz) {
+    const std::vector<float> x = Mono("frog.ogg");
+    const double low = EnergyBetweenDb(x, 44100.0, 0.0, 1000.0);
+    const double croak = EnergyBetweenDb(x, 44100.0, 1000.0, 3000.0);
+    EXPECT_GE(croak, low - 6.0) << "1-3 kHz " << croak << " dB, below 1 kHz " << low << " dB";
+    const std::vector<Stretch> parts = SoundingParts(x, 0.05);
+    ASSERT_EQ(parts.size(), 2u);
+    for (const Stretch& part : parts) {
+        const double rate = BurstRateHz(x, part, 15.0, 40.0);
+        EXPECT_GE(rate, 20.0);
+        EXPECT_LE(rate, 30.0);
+    }
+}
+
+TEST(EffectShape, EnvelopeFindsThePartsAndTheBurstRate) {
+    // Two stretches of 25 Hz bursts of a 1 kHz tone, 100 and 200 ms long, 80 ms apart.
+    std::vector<float> x(static_cast<size_t>(0.45 * 44100.0), 0.0f);
+    for (size_t i = 0; i < x.size(); ++i) {
+        const double t = static_cast<double>(i) / 44100.0;
+        const bool on = t < 0.1 || (t >= 0.18 && t < 0.38);
+        const double phase = std::fmod(t, 0.04) / 0.04;
+        x[i] = on ? static_cast<float>(std::exp(-6.0 * phase) * std::sin(2000.0 * kPi * t)) : 0.0f;
+    }
+    const std::vector<Stretch> parts = SoundingParts(x, 0.05);
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_NEAR(static_cast<double>(parts[1].first) / 44100.0, 0.18, 0.002);
+    EXPECT_NEAR(static_cast<double>(parts[1].count) / 44100.0, 0.2, 0.04);
+    EXPECT_NEAR(BurstRateHz(x, parts[1], 15.0, 40.0), 25.0, 1.0);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The sounds are balanced by loudness: the meter reads a known tone right, the animal calls sit
-// within 1 LU of each other, the music tracks within 1.5 LU, and no effect, at the volume its game
-// plays it, stands more than 6 dB above that game's music.
+// within 1 LU of each other, the music tracks within 1.5 LU, no effect, at the volume its game
+// plays it, stands more than 6 dB above that game's music, but the calls, which Musical's child
+// listens for, stand 6 dB or more above it; the clicks are heard over the board games' music and
+// the playful track has some dynamics.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,14 +23,16 @@ std::vector<float> Tone(double amplitude, double seconds) {
     return s;
 }
 
-double LoudnessOf(const std::string& file) {
+Pcm PcmOf(const std::string& file) {
     const Decoded d = DecodeOgg(GeneratedDir() + "/audio/" + file);
     EXPECT_TRUE(d.ok) << file;
     Pcm pcm;
     pcm.channels = d.channels;
     pcm.samples = d.samples;
-    return IntegratedLoudness(pcm);
+    return pcm;
 }
+
+double LoudnessOf(const std::string& file) { return IntegratedLoudness(PcmOf(file)); }
 
 // The gain of a playing sound set to percent, in dB: the voice level 2.55 x percent truncated, of
 // a unity of 256.
@@ -55,16 +59,7 @@ const GameSounds kGames[] = {
     {"Memory",
      {"ingame03.ogg", 60},
      {{"click1.ogg", 70}, {"click2.ogg", 70}, {"bon.ogg", 70}, {"bonslide.ogg", 70}}},
-    {"Musical",
-     {"ingame01.ogg", 60},
-     {{"click1.ogg", 100},
-      {"mauvais.ogg", 70},
-      {"bon.ogg", 70},
-      {"dog.ogg", 70},
-      {"pig.ogg", 70},
-      {"frog.ogg", 70},
-      {"cow.ogg", 70},
-      {"sheep.ogg", 70}}},
+    {"Musical", {"ingame01.ogg", 60}, {{"click1.ogg", 100}, {"mauvais.ogg", 70}, {"bon.ogg", 70}}},
     {"SliceGame",
      {"ingame01.ogg", 30},
      {{"slide.ogg", 30}, {"bonslide.ogg", 40}, {"beepslide.ogg", 50}}},
@@ -73,6 +68,17 @@ const GameSounds kGames[] = {
      {"ingame02.ogg", 30},
      {{"click1.ogg", 70}, {"click2.ogg", 70}, {"gagnebloc.ogg", 70}}},
     {"Matching", {"ingame03.ogg", 60}, {{"click2.ogg", 100}, {"bon.ogg", 100}}},
+};
+
+// Musical's music and the animals' calls it plays over it.
+constexpr Played kMusicalMusic{"ingame01.ogg", 60};
+const Played kCalls[] = {
+    {"dog.ogg", 70}, {"pig.ogg", 70}, {"frog.ogg", 70}, {"cow.ogg", 70}, {"sheep.ogg", 70}};
+
+// The clicks of the board games, which must be heard over their music.
+const GameSounds kClicks[] = {
+    {"Morpion", {"ingame03.ogg", 60}, {{"click1.ogg", 70}}},
+    {"Memory", {"ingame03.ogg", 60}, {{"click1.ogg", 70}, {"click2.ogg", 70}}},
 };
 
 double Spread(const std::vector<const char*>& files) {
@@ -116,6 +122,58 @@ TEST(Loudness, MusicTracksWithinOneAndAHalfLu) {
     EXPECT_LE(Spread({"musicintro.ogg", "ingame01.ogg", "ingame02.ogg", "ingame03.ogg"}), 1.5);
 }
 
+TEST(Loudness, MeterReadsTruePeaksBetweenTheSamples) {
+    // A full-scale tone at a quarter of the sample rate, sampled 45 degrees off its crests: every
+    // sample reads -3 dBFS, the wave itself reaches 0 dBTP.
+    std::vector<float> s(4410);
+    for (size_t i = 0; i < s.size(); ++i) {
+        s[i] = static_cast<float>(std::sin(kPi / 2.0 * static_cast<double>(i) + kPi / 4.0));
+    }
+    EXPECT_NEAR(TruePeakDbfs(MonoPcm(s)), 0.0, 0.1);
+}
+
+TEST(Loudness, MeterReadsTheRangeOfAPieceWithALoudAndAQuietHalf) {
+    // Ten seconds at -20 LUFS, then ten at -30: ten loudness units apart.
+    std::vector<float> s = Tone(0.1, 10.0);
+    const std::vector<float> quiet = Tone(0.0316, 10.0);
+    s.insert(s.end(), quiet.begin(), quiet.end());
+    EXPECT_NEAR(LoudnessRange(MonoPcm(s)), 10.0, 0.3);
+    EXPECT_NEAR(LoudnessRange(MonoPcm(Tone(0.1, 10.0))), 0.0, 0.1);
+}
+
+TEST(Loudness, CallsStandSixDbAboveMusicalsMusic) {
+    const double music = LoudnessOf(kMusicalMusic.file) + VolumeDb(kMusicalMusic.percent);
+    for (const Played& call : kCalls) {
+        SCOPED_TRACE(call.file);
+        EXPECT_GE(LoudnessOf(call.file) + VolumeDb(call.percent) - music, 6.0);
+    }
+}
+
+TEST(Loudness, CallsTruePeaksAtMostMinusOneDbtp) {
+    for (const Played& call : kCalls) {
+        SCOPED_TRACE(call.file);
+        EXPECT_LE(TruePeakDbfs(PcmOf(call.file)), -1.0);
+    }
+}
+
+TEST(Loudness, ClicksHeardOverTheBoardGamesMusic) {
+    for (const GameSounds& g : kClicks) {
+        const double music = LoudnessOf(g.music.file) + VolumeDb(g.music.percent);
+        for (const Played& e : g.effects) {
+            SCOPED_TRACE(std::string(g.game) + " " + e.file);
+            // At 3 dB under the music they were easy to miss.
+            EXPECT_GE(LoudnessOf(e.file) + VolumeDb(e.percent) - music, -1.0);
+        }
+    }
+}
+
+TEST(Loudness, PlayfulMusicHasSomeDynamics) {
+    const double range = LoudnessRange(PcmOf("ingame03.ogg"));
+    EXPECT_GE(range, 3.0);
+    EXPECT_LE(range, 5.0);
+}
+
+// The animals' calls are the one exception, see CallsStandSixDbAboveMusicalsMusic.
 TEST(Loudness, NoEffectMoreThanSixDbAboveItsGamesMusic) {
     for (const GameSounds& g : kGames) {
         const double music = LoudnessOf(g.music.file) + VolumeDb(g.music.percent);

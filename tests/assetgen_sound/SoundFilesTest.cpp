@@ -20,7 +20,7 @@ struct Expected {
 
 const Expected kFiles[] = {
     {"musicintro.ogg", 2, 30.0, 60.0}, {"ingame01.ogg", 2, 30.0, 60.0},
-    {"ingame02.ogg", 2, 30.0, 60.0},   {"ingame03.ogg", 2, 30.0, 60.0},
+    {"ingame02.ogg", 2, 30.0, 60.0},   {"ingame03.ogg", 2, 75.0, 110.0},
     {"click1.ogg", 1, 0.03, 0.2},      {"click2.ogg", 1, 0.03, 0.2},
     {"gagnebloc.ogg", 1, 0.2, 1.5},    {"win.ogg", 1, 0.5, 2.5},
     {"memorygagne.ogg", 1, 1.0, 2.0},  {"bon.ogg", 1, 0.3, 1.5},

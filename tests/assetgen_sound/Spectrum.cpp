@@ -1,5 +1,5 @@
-// Short-time spectra by an iterative radix-2 FFT, summed into the energy below and above a
-// frequency.
+// Short-time spectra by an iterative radix-2 FFT, summed into the energy of a band of
+// frequencies.
 #include "Spectrum.h"
 
 #include <algorithm>
@@ -40,10 +40,10 @@ void Fft(std::vector<std::complex<double>>& x) {
 
 } // namespace
 
-double EnergyAboveDb(const std::vector<float>& mono, double rate, double hz) {
+double EnergyBetweenDb(const std::vector<float>& mono, double rate, double lowHz, double highHz) {
     std::vector<float> padded = mono;
     padded.resize(std::max(padded.size(), kSize), 0.0f);
-    double total = 0.0, above = 0.0;
+    double total = 0.0, inside = 0.0;
     std::vector<std::complex<double>> x(kSize);
     for (size_t start = 0; start + kSize <= padded.size(); start += kSize / 2) {
         for (size_t i = 0; i < kSize; ++i) {
@@ -54,10 +54,15 @@ double EnergyAboveDb(const std::vector<float>& mono, double rate, double hz) {
         for (size_t k = 1; k < kSize / 2; ++k) {
             const double e = std::norm(x[k]);
             total += e;
-            if (k * rate / kSize > hz) {
-                above += e;
+            const double hz = static_cast<double>(k) * rate / kSize;
+            if (hz > lowHz && hz <= highHz) {
+                inside += e;
             }
         }
     }
-    return total > 0.0 ? 10.0 * std::log10(std::max(above / total, 1e-30)) : 0.0;
+    return total > 0.0 ? 10.0 * std::log10(std::max(inside / total, 1e-30)) : 0.0;
+}
+
+double EnergyAboveDb(const std::vector<float>& mono, double rate, double hz) {
+    return EnergyBetweenDb(mono, rate, hz, rate);
 }

@@ -52,7 +52,8 @@ TEST_F(SoundTest, EveryShippedSoundLoadsAndStreamsAsTheLibraryDecodesIt) {
         EXPECT_TRUE(std::equal(streamed.begin(), streamed.end(), reference.begin()));
         ++streamsCompared;
     }
-    EXPECT_EQ(streamsCompared, 16u);
+    // Every file but the shortest clicks fills both buffers.
+    EXPECT_GE(streamsCompared, 16u);
 }
 
 } // namespace

@@ -9,6 +9,10 @@
 namespace {
 
 constexpr double kFrogRelease = 0.035; // seconds: each croak dies away instead of stopping
+// Every call fades out over 18 ms into 25 ms of digital silence, a little more than the
+// encoder's longest half block, so that its noise does not reach the end.
+constexpr double kEndFade = 0.018;
+constexpr double kSilentEnd = 0.025;
 
 // "Woof woof": a noise burst into a falling, rough /u/-/a/, twice.
 std::vector<float> Dog(double f) {
@@ -77,32 +81,43 @@ std::vector<float> Sheep(double f) {
     return RenderVoice(v);
 }
 
-// "Ribbit": a resonant tone pulsed at 25 Hz, in two parts, the second a little longer.
+// "Rib-bit": short raspy bursts 25 times a second, each ringing a resonance near 2 kHz over the
+// sung note, in two parts; the second is a little longer, lower and darker.
 std::vector<float> Frog(double f) {
+    struct FrogPart {
+        double at, seconds, semitones, resonance;
+    };
+    const FrogPart parts[] = {{0.0, 0.17, 0.3, 2200.0}, {0.25, 0.3, -0.3, 1800.0}};
     std::vector<float> out;
-    const double parts[2][2] = {{0.0, 0.17}, {0.25, 0.3}};
-    for (int p = 0; p < 2; ++p) {
-        const double len = parts[p][1];
+    for (size_t p = 0; p < 2; ++p) {
+        const FrogPart& part = parts[p];
+        const double len = part.seconds;
+        const double sung = f * SemitoneRatio(part.semitones);
         VoiceShape v;
         v.seconds = len;
-        v.pitch = Curve{{0.0, f * SemitoneRatio(-1)},
-                        {0.02, f},
-                        {len - 0.03, f},
-                        {len, f * SemitoneRatio(-1.5)}};
-        v.level = Curve{{0.0, 0.0}, {0.01, 1.0}, {len - kFrogRelease, 0.9}, {len, 0.0}};
-        v.f1 = Curve{{0.0, f}, {len, f * 1.04}};
-        v.f2 = Curve{{0.0, p == 0 ? 1900.0 : 1500.0}, {len, p == 0 ? 2100.0 : 1700.0}};
-        v.f3 = Curve{{0.0, 2900}};
-        v.bandwidth = Curve{{0.0, 0.7}};
-        v.breath = Curve{{0.0, 0.04}};
-        v.tilt = 1.5;
-        v.presence = 0.3;
+        v.pitch = Curve{{0.0, sung * SemitoneRatio(-1)},
+                        {0.02, sung},
+                        {len - 0.03, sung},
+                        {len, sung * SemitoneRatio(-1.5)}};
+        // The level is gone before the part's last burst would start: the part ends on the
+        // ringing of its last full burst.
+        const double end = len - kFrogRelease;
+        v.level = Curve{{0.0, 0.0}, {0.01, 1.0}, {end - kFrogRelease, 0.9}, {end, 0.0}};
+        v.f1 = Curve{{0.0, sung}, {len, sung * 1.04}};
+        v.f2 = Curve{{0.0, part.resonance}, {len, part.resonance * 1.08}};
+        v.f3 = Curve{{0.0, part.resonance * 1.4}};
+        v.bandwidth = Curve{{0.0, 1.2}};
+        v.breath = Curve{{0.0, 0.3}};
+        v.tilt = 0.6;
+        v.presence = 0.8;
         v.pulseHz = 25.0;
-        v.pulseDepth = 0.75;
+        v.pulseDepth = 0.95;
+        v.pulseDecay = 7.0;
+        v.jitterSemitones = 0.1;
         v.seed = 41 + static_cast<uint64_t>(p);
-        std::vector<float> part = RenderVoice(v);
-        FadeEdges(part, 0.0, kFrogRelease);
-        MixInto(out, part, parts[p][0], 1.0);
+        std::vector<float> rendered = RenderVoice(v);
+        FadeEdges(rendered, 0.0, kFrogRelease);
+        MixInto(out, rendered, part.at, 1.0);
     }
     return out;
 }
@@ -140,16 +155,24 @@ std::vector<float> RenderOink(double f, double len, uint64_t seed) {
 
 std::vector<float> RenderAnimalCall(int index) {
     const double f = KeyToHz(kAnimalCalls[static_cast<size_t>(index)].key);
+    std::vector<float> call;
     switch (index) {
     case 0:
-        return Dog(f);
+        call = Dog(f);
+        break;
     case 1:
-        return Pig(f);
+        call = Pig(f);
+        break;
     case 2:
-        return Frog(f);
+        call = Frog(f);
+        break;
     case 3:
-        return Cow(f);
+        call = Cow(f);
+        break;
     default:
-        return Sheep(f);
+        call = Sheep(f);
+        break;
     }
+    FadeToSilence(call, kEndFade, kSilentEnd);
+    return call;
 }

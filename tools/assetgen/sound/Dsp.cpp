@@ -112,3 +112,13 @@ void FadeEdges(std::vector<float>& mono, double fadeInSeconds, double fadeOutSec
         mono[n - 1 - i] *= static_cast<float>(0.5 - 0.5 * std::cos(kPi * i / out));
     }
 }
+
+void FadeToSilence(std::vector<float>& mono, double fadeSeconds, double silentSeconds) {
+    const size_t n = mono.size();
+    const size_t silent = std::min(n, static_cast<size_t>(silentSeconds * kSampleRate));
+    const size_t fade = std::min(n - silent, static_cast<size_t>(fadeSeconds * kSampleRate));
+    std::fill(mono.end() - static_cast<long>(silent), mono.end(), 0.0f);
+    for (size_t i = 0; i < fade; ++i) {
+        mono[n - silent - 1 - i] *= static_cast<float>(0.5 - 0.5 * std::cos(kPi * i / fade));
+    }
+}

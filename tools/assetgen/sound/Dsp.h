@@ -79,3 +79,6 @@ void LowPass(std::vector<float>& mono, double cutoff);
 
 // Raised-cosine fade of the first and last samples of a mono buffer.
 void FadeEdges(std::vector<float>& mono, double fadeInSeconds, double fadeOutSeconds);
+
+// Raised-cosine fade over fadeSeconds into silentSeconds of digital silence at the buffer's end.
+void FadeToSilence(std::vector<float>& mono, double fadeSeconds, double silentSeconds);

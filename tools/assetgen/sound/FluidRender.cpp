@@ -17,6 +17,9 @@ const char* const kSoundfonts[] = {"/usr/share/sounds/sf2/FluidR3_GM.sf2",
                                    "/usr/share/sounds/sf2/default-GM.sf2"};
 
 constexpr size_t kStreamBufferFrames = 1024; // 4096 bytes of 16-bit stereo
+// The loop is cut at its quietest frame among its last 2048 (46 ms): the file starts those few
+// milliseconds before the music does.
+constexpr size_t kSeamSearchFrames = 2048;
 
 struct Event {
     size_t frame;
@@ -142,12 +145,14 @@ size_t LoopFramesNear(size_t frames) {
 }
 
 bool RenderLoop(const Score& score, Pcm& out, std::string& error) {
-    const size_t loopFrames = LoopFramesNear(BeatToFrame(score, score.beats));
+    // The cycle heard: the file and the silent frame the player adds at its end.
+    const size_t cycleFrames = LoopFramesNear(BeatToFrame(score, score.beats)) + 1;
     Score fitted = score;
-    fitted.bpm = score.beats * 60.0 * kSampleRate / static_cast<double>(loopFrames);
+    fitted.bpm = score.beats * 60.0 * kSampleRate / static_cast<double>(cycleFrames);
     if (!RenderScore(fitted, 4.0, out, error)) {
         return false;
     }
-    FoldLoop(out, loopFrames);
+    FoldLoop(out, cycleFrames);
+    CutLoopAtQuietestFrame(out, kSeamSearchFrames);
     return true;
 }

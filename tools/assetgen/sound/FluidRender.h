@@ -12,7 +12,9 @@ bool RenderScore(const Score& score, double tailSeconds, Pcm& out, std::string& 
 
 // Renders the score as a seamless loop of score.beats: the ringing tail past the end is folded
 // onto the start, where it belongs when the music repeats. The tempo is eased by a hair so that
-// the loop lasts LoopFramesNear frames.
+// the loop and the player's silent frame last a whole number of buffers, and the loop is cut at
+// its quietest frame near the end, which that silent frame stands in for: the file is
+// LoopFramesNear frames long and the wrap has no tick.
 bool RenderLoop(const Score& score, Pcm& out, std::string& error);
 
 // The loop length nearest `frames` that the streaming player joins without a gap. It plays a

@@ -1,5 +1,6 @@
 // K-weighted, gated integrated loudness: the two K-weighting filters at 44 100 Hz from their
-// analogue prototypes, mean squares per 100 ms step, 400 ms blocks and the two gates.
+// analogue prototypes, mean squares per 100 ms step, 400 ms blocks and the two gates; the
+// loudness range from 3 s blocks; true peaks from four-times oversampling.
 #include "Loudness.h"
 
 #include <algorithm>
@@ -15,6 +16,10 @@ constexpr size_t kStepFrames = kSampleRate / 10; // blocks start every 100 ms
 constexpr size_t kStepsPerBlock = 4;             // and last 400 ms
 constexpr double kAbsoluteGate = -70.0;
 constexpr double kRelativeGate = -10.0;
+constexpr size_t kShortTermSteps = 30; // the range is read from 3 s blocks
+constexpr double kRangeRelativeGate = -20.0;
+constexpr int kOversampling = 4;  // true peaks are read between the samples too
+constexpr int kTruePeakTaps = 16; // on each side of the point interpolated
 
 struct Biquad {
     double b0, b1, b2, a1, a2;
@@ -52,13 +57,12 @@ Biquad LowCut() {
 
 double ToLufs(double meanSquare) { return -0.691 + 10.0 * std::log10(meanSquare); }
 
-} // namespace
-
-double IntegratedLoudness(const Pcm& pcm) {
+// Sum over channels of the K-weighted energy in each 100 ms step; a mono channel counts twice.
+// A sound shorter than minSteps is padded with silence to that many.
+std::vector<double> StepEnergies(const Pcm& pcm, size_t minSteps) {
     const size_t ch = static_cast<size_t>(pcm.channels);
-    const size_t frames = std::max(pcm.Frames(), kStepFrames * kStepsPerBlock);
+    const size_t frames = std::max(pcm.Frames(), kStepFrames * minSteps);
     const size_t steps = frames / kStepFrames;
-    // Sum over channels of the K-weighted energy in each 100 ms step; a mono channel counts twice.
     std::vector<double> stepEnergy(steps, 0.0);
     for (size_t c = 0; c < ch; ++c) {
         Biquad shelf = HeadShelf(), cut = LowCut();
@@ -68,31 +72,123 @@ double IntegratedLoudness(const Pcm& pcm) {
             stepEnergy[i / kStepFrames] += (ch == 1 ? 2.0 : 1.0) * y * y;
         }
     }
+    return stepEnergy;
+}
+
+// Mean squares of the blocks of `stepsPerBlock` steps, one block starting at every step.
+std::vector<double> BlockMeans(const std::vector<double>& stepEnergy, size_t stepsPerBlock) {
     std::vector<double> blocks;
-    for (size_t s = 0; s + kStepsPerBlock <= steps; ++s) {
+    for (size_t s = 0; s + stepsPerBlock <= stepEnergy.size(); ++s) {
         double e = 0.0;
-        for (size_t k = 0; k < kStepsPerBlock; ++k) {
+        for (size_t k = 0; k < stepsPerBlock; ++k) {
             e += stepEnergy[s + k];
         }
-        blocks.push_back(e / static_cast<double>(kStepFrames * kStepsPerBlock));
+        blocks.push_back(e / static_cast<double>(kStepFrames * stepsPerBlock));
     }
-    auto gatedMean = [&](double gate) {
-        double sum = 0.0;
-        size_t n = 0;
-        for (double z : blocks) {
-            if (z > 0.0 && ToLufs(z) > gate) {
-                sum += z;
-                ++n;
-            }
+    return blocks;
+}
+
+// The blocks louder than the absolute gate.
+std::vector<double> AboveAbsoluteGate(const std::vector<double>& blocks) {
+    std::vector<double> kept;
+    for (double z : blocks) {
+        if (z > 0.0 && ToLufs(z) > kAbsoluteGate) {
+            kept.push_back(z);
         }
-        return n == 0 ? 0.0 : sum / static_cast<double>(n);
-    };
-    const double ungated = gatedMean(kAbsoluteGate);
-    if (ungated <= 0.0) {
+    }
+    return kept;
+}
+
+double MeanOf(const std::vector<double>& values) {
+    double sum = 0.0;
+    for (double v : values) {
+        sum += v;
+    }
+    return values.empty() ? 0.0 : sum / static_cast<double>(values.size());
+}
+
+// Windowed-sinc taps that interpolate a signal at a fraction of the way to its next sample.
+std::vector<double> InterpolationTaps(double fraction) {
+    std::vector<double> taps;
+    for (int j = -kTruePeakTaps + 1; j <= kTruePeakTaps; ++j) {
+        const double x = static_cast<double>(j) - fraction;
+        const double sinc = std::sin(kPi * x) / (kPi * x);
+        const double window = 0.5 + 0.5 * std::cos(kPi * x / kTruePeakTaps);
+        taps.push_back(sinc * window);
+    }
+    return taps;
+}
+
+} // namespace
+
+double IntegratedLoudness(const Pcm& pcm) {
+    const std::vector<double> blocks =
+        AboveAbsoluteGate(BlockMeans(StepEnergies(pcm, kStepsPerBlock), kStepsPerBlock));
+    if (blocks.empty()) {
         return -std::numeric_limits<double>::infinity();
     }
-    const double gated = gatedMean(std::max(kAbsoluteGate, ToLufs(ungated) + kRelativeGate));
-    return ToLufs(gated);
+    const double gate = ToLufs(MeanOf(blocks)) + kRelativeGate;
+    std::vector<double> gated;
+    for (double z : blocks) {
+        if (ToLufs(z) > gate) {
+            gated.push_back(z);
+        }
+    }
+    return ToLufs(MeanOf(gated));
+}
+
+double LoudnessRange(const Pcm& pcm) {
+    const std::vector<double> blocks =
+        AboveAbsoluteGate(BlockMeans(StepEnergies(pcm, kShortTermSteps), kShortTermSteps));
+    if (blocks.empty()) {
+        return 0.0;
+    }
+    const double gate = ToLufs(MeanOf(blocks)) + kRangeRelativeGate;
+    std::vector<double> levels;
+    for (double z : blocks) {
+        if (ToLufs(z) > gate) {
+            levels.push_back(ToLufs(z));
+        }
+    }
+    std::sort(levels.begin(), levels.end());
+    const auto at = [&](double share) {
+        return levels[static_cast<size_t>(
+            std::lround(share * static_cast<double>(levels.size() - 1)))];
+    };
+    return at(0.95) - at(0.10);
+}
+
+std::vector<double> TruePeaks(const Pcm& pcm) {
+    const size_t ch = static_cast<size_t>(pcm.channels);
+    const size_t frames = pcm.Frames();
+    std::vector<std::vector<double>> phases;
+    for (int k = 1; k < kOversampling; ++k) {
+        phases.push_back(InterpolationTaps(static_cast<double>(k) / kOversampling));
+    }
+    std::vector<double> peaks(frames, 0.0);
+    for (size_t i = 0; i < frames; ++i) {
+        for (size_t c = 0; c < ch; ++c) {
+            double peak = std::fabs(pcm.samples[i * ch + c]);
+            for (const std::vector<double>& taps : phases) {
+                double y = 0.0;
+                for (size_t t = 0; t < taps.size(); ++t) {
+                    const long j = static_cast<long>(i) + static_cast<long>(t) - kTruePeakTaps + 1;
+                    if (j >= 0 && j < static_cast<long>(frames)) {
+                        y += taps[t] * pcm.samples[static_cast<size_t>(j) * ch + c];
+                    }
+                }
+                peak = std::max(peak, std::fabs(y));
+            }
+            peaks[i] = std::max(peaks[i], peak);
+        }
+    }
+    return peaks;
+}
+
+double TruePeakDbfs(const Pcm& pcm) {
+    const std::vector<double> peaks = TruePeaks(pcm);
+    const double peak = peaks.empty() ? 0.0 : *std::max_element(peaks.begin(), peaks.end());
+    return 20.0 * std::log10(std::max(peak, 1e-12));
 }
 
 void NormalizeLoudness(Pcm& pcm, double lufs) {

@@ -47,6 +47,31 @@ void FoldLoop(Pcm& pcm, size_t loopFrames) {
     pcm.samples.resize(loop, 0.0f);
 }
 
+void CutLoopAtQuietestFrame(Pcm& pcm, size_t searchFrames) {
+    const size_t ch = static_cast<size_t>(pcm.channels);
+    const size_t frames = pcm.Frames();
+    if (frames < 2) {
+        return;
+    }
+    size_t quietest = frames - 1;
+    float least = 2.0f;
+    for (size_t f = frames - std::min(searchFrames, frames); f < frames; ++f) {
+        float loudest = 0.0f;
+        for (size_t c = 0; c < ch; ++c) {
+            loudest = std::max(loudest, std::fabs(pcm.samples[f * ch + c]));
+        }
+        if (loudest < least) {
+            least = loudest;
+            quietest = f;
+        }
+    }
+    std::vector<float> turned(pcm.samples.begin() + static_cast<long>((quietest + 1) * ch),
+                              pcm.samples.end());
+    turned.insert(turned.end(), pcm.samples.begin(),
+                  pcm.samples.begin() + static_cast<long>(quietest * ch));
+    pcm.samples = std::move(turned);
+}
+
 Pcm DownmixToMono(const Pcm& stereo) {
     if (stereo.channels == 1) {
         return stereo;

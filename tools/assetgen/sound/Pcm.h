@@ -28,6 +28,12 @@ void LimitPeak(Pcm& pcm, double peakDbfs);
 // tails ringing past the loop's end sound over its beginning as they would when it repeats.
 void FoldLoop(Pcm& pcm, size_t loopFrames);
 
+// Drops the quietest frame (the smallest largest magnitude over the channels) among the last
+// searchFrames of a loop and turns the loop round so that it starts just after that frame and
+// ends just before it: one frame shorter, it is whole again when a player adds a silent frame
+// at its seam.
+void CutLoopAtQuietestFrame(Pcm& pcm, size_t searchFrames);
+
 // Averages the channels of a stereo buffer into one.
 Pcm DownmixToMono(const Pcm& stereo);
 

@@ -1,4 +1,4 @@
-// The four looping music tracks, composed as note data.
+// The four looping music tracks, composed as note data; the first part of each carries the tune.
 #pragma once
 
 #include "Score.h"
@@ -12,5 +12,6 @@ Score IngameCalm();
 // BlocGame's music: light and bouncy, G major, marimba over pizzicato and tuba.
 Score IngameBouncy();
 
-// The music of Morpion, Memory, Taquin and Matching: playful swing in D for clarinet and bassoon.
+// The music of Morpion, Memory, Taquin and Matching: playful swing in D for clarinet and bassoon,
+// a softer middle in G, and the tune's return on flute and glockenspiel.
 Score IngamePlayful();

@@ -13,6 +13,7 @@
 #include "Dsp.h"
 #include "Effects.h"
 #include "FluidRender.h"
+#include "Limiter.h"
 #include "Loudness.h"
 #include "OggWriter.h"
 #include "Songs.h"
@@ -27,11 +28,17 @@ constexpr double kPeakCeilingDbfs = -1.0;
 // The music tracks sit together, the calm one a little below; the effects are set so that none,
 // at the volume its game plays it, stands more than 6 dB above that game's music. The tightest
 // are BlocGame's clicks and chime at 70 over its music at 30, and Musical's click at 100 and
-// SliceGame's beep at 50 over the calm track.
+// SliceGame's beep at 50 over the calm track. The animals' calls are the one exception: Musical
+// is the listening game, so at 70 they stand more than 6 dB above its music at 60, the peaks
+// held down by a gentle limiter.
 constexpr double kMusicLufs = -17.0;
 constexpr double kCalmMusicLufs = -18.0;
-constexpr double kCallLufs = -16.0;
-constexpr double kClickLufs = -21.5;
+constexpr double kCallLufs = -12.5;
+constexpr double kClickLufs = -18.5;
+
+// The calls' true peaks are limited below this, leaving room for the encoder's own overshoot.
+constexpr double kCallTruePeakDbtp = -2.0;
+constexpr int kCallLevellingRounds = 8;
 
 // Effects and calls, for small ears close to the speakers, keep below about 8 kHz: a steep
 // low-pass cornered at 6 kHz is some 20 dB down there.
@@ -42,7 +49,8 @@ using Renderer = bool (*)(Pcm&, std::string&);
 struct SoundFile {
     const char* path;
     Renderer render;
-    double lufs; // integrated loudness it is levelled to
+    double lufs;          // integrated loudness it is levelled to
+    bool limited = false; // louder than its peaks allow: levelled through the limiter
 };
 
 template <Score (*Compose)()> bool RenderMusic(Pcm& out, std::string& error) {
@@ -60,11 +68,11 @@ const SoundFile kSounds[] = {
     {"audio/ingame02.ogg", RenderMusic<IngameBouncy>, kMusicLufs},
     {"audio/ingame03.ogg", RenderMusic<IngamePlayful>, kMusicLufs},
     {"audio/ingame01.ogg", RenderMusic<IngameCalm>, kCalmMusicLufs},
-    {kAnimalCalls[3].file, RenderCall<3>, kCallLufs},
-    {kAnimalCalls[4].file, RenderCall<4>, kCallLufs},
-    {kAnimalCalls[1].file, RenderCall<1>, kCallLufs},
-    {kAnimalCalls[0].file, RenderCall<0>, kCallLufs},
-    {kAnimalCalls[2].file, RenderCall<2>, kCallLufs},
+    {kAnimalCalls[3].file, RenderCall<3>, kCallLufs, true},
+    {kAnimalCalls[4].file, RenderCall<4>, kCallLufs, true},
+    {kAnimalCalls[1].file, RenderCall<1>, kCallLufs, true},
+    {kAnimalCalls[0].file, RenderCall<0>, kCallLufs, true},
+    {kAnimalCalls[2].file, RenderCall<2>, kCallLufs, true},
     {"audio/memorygagne.ogg", RenderFanfare, -15.0},
     {"audio/win.ogg", RenderOinkJingle, -15.0},
     {"audio/gagnebloc.ogg", RenderChime, -19.5},
@@ -76,6 +84,20 @@ const SoundFile kSounds[] = {
     {"audio/click2.ogg", RenderClickWood, kClickLufs},
     {"audio/beepslide.ogg", RenderBeep, -20.0},
 };
+
+// Levels the sound to its loudness; a limited one is limited and levelled again a few times,
+// each round leaving less for the limiter, and ends limited.
+void Level(Pcm& pcm, const SoundFile& file) {
+    NormalizeLoudness(pcm, file.lufs);
+    if (file.limited) {
+        for (int round = 0; round < kCallLevellingRounds; ++round) {
+            LimitTruePeakGently(pcm, kCallTruePeakDbtp);
+            NormalizeLoudness(pcm, file.lufs);
+        }
+        LimitTruePeakGently(pcm, kCallTruePeakDbtp);
+    }
+    LimitPeak(pcm, kPeakCeilingDbfs);
+}
 
 // The stream serial number of a file: a hash of its name, so it never changes.
 uint32_t SerialOf(const std::string& path) {
@@ -103,8 +125,7 @@ bool GenerateSounds(const std::string& dataDir) {
                 if (pcm.channels == 1) {
                     LowPass(pcm.samples, kEffectCornerHz);
                 }
-                NormalizeLoudness(pcm, file.lufs);
-                LimitPeak(pcm, kPeakCeilingDbfs);
+                Level(pcm, file);
                 const std::string path = dataDir + "/" + file.path;
                 done = WriteOggVorbis(path, pcm, SerialOf(file.path), kQuality);
                 if (!done) {

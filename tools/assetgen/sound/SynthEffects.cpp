@@ -42,15 +42,16 @@ bool RenderClickPop(Pcm& out, std::string&) {
     return true;
 }
 
+// A wood block: a short noise knock over a hollow tone whose 30 ms body carries it over the music.
 bool RenderClickWood(Pcm& out, std::string&) {
-    std::vector<float> s = Silence(0.08);
+    std::vector<float> s = Silence(0.1);
     Rng rng(2);
     OnePole low;
     low.Set(3000.0);
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         const double attack = std::min(1.0, t / kClickAttack);
-        double y = 0.7 * std::exp(-t / 0.018) * std::sin(2.0 * kPi * 1050.0 * t);
+        double y = 0.7 * std::exp(-t / 0.03) * std::sin(2.0 * kPi * 1050.0 * t);
         y += 0.35 * std::exp(-t / 0.007) * std::sin(2.0 * kPi * 2380.0 * t);
         y += 0.5 * std::exp(-t / 0.002) * low.Process(rng.Bipolar());
         s[i] = static_cast<float>(attack * y);

@@ -64,7 +64,7 @@ std::vector<float> RenderVoice(const VoiceShape& v) {
             pulsePhase += v.pulseHz / kSampleRate;
             pulsePhase -= std::floor(pulsePhase);
             const double attack = std::min(1.0, pulsePhase * 25.0);
-            const double pulse = attack * std::exp(-pulsePhase * 4.0);
+            const double pulse = attack * std::exp(-pulsePhase * v.pulseDecay);
             amp *= 1.0 - v.pulseDepth + v.pulseDepth * pulse;
         }
         const double excitation = amp * (0.25 * source + v.breath.At(t) * open * noise.Bipolar());

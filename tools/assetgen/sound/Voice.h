@@ -22,6 +22,7 @@ struct VoiceShape {
     double vibratoHz = 0.0, vibratoSemitones = 0.0;
     double tremoloHz = 0.0, tremoloDepth = 0.0;
     double pulseHz = 0.0, pulseDepth = 0.0; // sharp-attack amplitude pulses (a frog's trill)
+    double pulseDecay = 4.0;                // how fast each pulse dies, per pulse period
     double jitterSemitones = 0.0;           // slow random wander of the pitch
     uint64_t seed = 1;
 };
