@@ -1,6 +1,7 @@
 // Musical: the music dictation sung by five animals. The screen's three functions for the menu,
 // and the steps of one dictation.
 #pragma once
+#include "games/GameFiles.h"
 
 // Loads the game's pictures and sounds, starts its music, empties the dictation and installs
 // Musical_Go.
@@ -32,3 +33,6 @@ void Musical_AffichePuzzleLine(short scroll);
 
 // Releases everything Musical_Init created; safe to call twice or before any Init.
 void Musical_Free();
+
+// The pictures and sounds Musical loads, in load order.
+extern const GameFileList kMusicalFiles;
