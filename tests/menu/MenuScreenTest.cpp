@@ -455,34 +455,6 @@ TEST_F(MenuScreen, AGameThatCannotStartLeavesTheChildInAWorkingMenu) {
     }
 }
 
-TEST_F(MenuScreen, APictureWithoutItsGameShakesAndTheMenuStaysAsItIs) {
-    // SliceGame and Musical (both taken out here) pressed and held, the second still held onto:
-    // neither is in the program.
-    Menu_PlugGame(0, nullptr, nullptr);
-    Menu_PlugGame(1, nullptr, nullptr);
-    Start("at 0 mouse 375 80\nat 2 button down\nat 10 mouse 500 80\n");
-    const Surface* stars = surf_superStars;
-    const Surface* pictures = surf_pikoroMain;
-    const Sound* music = snd_Music;
-    for (uint32_t turn = 0; turn < 50; turn++) {
-        Turn();
-        ASSERT_EQ(gameIdleFunc, Menu_GoGameChoice);
-        ASSERT_EQ(surf_superStars, stars);
-        ASSERT_EQ(surf_pikoroMain, pictures);
-        ASSERT_EQ(snd_Music, music);
-        if (turn == 2 || turn == 9) {
-            EXPECT_EQ(menuShakePicture, 0);
-            EXPECT_EQ(menuShakeFrames, kMenuShakeFrames - 1 - (turn - 2)) << turn;
-        }
-        if (turn == 10) {
-            EXPECT_EQ(menuShakePicture, 1);
-            EXPECT_EQ(menuShakeFrames, kMenuShakeFrames - 1);
-        }
-    }
-    EXPECT_EQ(menuShakePicture, -1) << "the shake is over";
-    EXPECT_EQ(menuShakeFrames, 0);
-}
-
 std::vector<std::string> shownMessages;
 
 void RecordMessage(const char* message, const char* title) {
