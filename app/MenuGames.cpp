@@ -17,7 +17,7 @@
 
 namespace {
 
-// A game's Init (true when it started) and Free; a null Init marks a game not in the program yet.
+// A game's Init (true when it started) and Free.
 struct MenuGame {
     bool (*init)();
     void (*free)();
@@ -30,8 +30,8 @@ bool StartMusical() {
 }
 
 // In picture order. A game reports a failed start by returning false (0) from its Init without
-// installing its per-frame function.
-MenuGame menuGames[kMenuPictureCount] = {
+// installing its per-frame function and with nothing left loaded.
+const MenuGame kOwnGames[kMenuPictureCount] = {
     {SliceGame_Init, SliceGame_FreeGame},               // SliceGame
     {StartMusical, Musical_Free},                       // Musical
     {[] { return Memory_Init() != 0; }, Memory_Free},   // Memory
@@ -41,6 +41,13 @@ MenuGame menuGames[kMenuPictureCount] = {
     {[] { return Morpion_Init() != 0; }, Morpion_Free}, // Morpion
     {Matching_Init, Matching_Free},                     // Matching
 };
+
+// Games tests put in place of the program's own; a null Init leaves the own game there.
+MenuGame standIns[kMenuPictureCount] = {};
+
+const MenuGame& GameAt(int picture) {
+    return standIns[picture].init ? standIns[picture] : kOwnGames[picture];
+}
 
 // The held button does nothing until released or moved off the picture, on it or on any picture
 // under it.
@@ -56,10 +63,8 @@ void Refuse(int picture) {
 } // namespace
 
 void Menu_PlugGame(int picture, bool (*init)(), void (*free)()) {
-    menuGames[picture] = {init, free};
+    standIns[picture] = {init, free};
 }
-
-bool Menu_HasGame(int picture) { return menuGames[picture].init != nullptr; }
 
 bool Menu_Press(int picture) {
     if (picture == kMenuQuitPicture && IsKioskMode()) {
@@ -74,12 +79,7 @@ bool Menu_Press(int picture) {
         RequestQuitFlag();
         return true;
     }
-    const MenuGame& game = menuGames[picture];
-    if (game.init == nullptr) {
-        // A game not in the program yet: the menu stays as it is and the picture shakes.
-        Refuse(picture);
-        return false;
-    }
+    const MenuGame& game = GameAt(picture);
     Menu_Free();
     const bool started = game.init() && gameIdleFunc != Menu_GoGameChoice && gameIdleFunc;
     if (started) {

@@ -88,11 +88,6 @@ int main(int argc, char** argv) {
         std::printf("pikoro %s\n", kPikoroVersion);
         return 0;
     }
-    std::string notThere;
-    if (!CanLaunch(options.launchPicture, &notThere)) {
-        std::fprintf(stderr, "pikoro: %s\n", notThere.c_str());
-        return 2;
-    }
     SetKioskMode(options.kiosk);
     std::unique_ptr<ScriptPlayer> script;
     if (!options.scriptPath.empty()) {

@@ -1,7 +1,6 @@
 // Prints one line per game the menu starts: its name and the middle of its menu picture, so the
 // benchmark enters every game built into the program.
 #include "app/LaunchGames.h"
-#include "app/MenuGames.h"
 #include "app/MenuState.h"
 
 #include <cstdio>
@@ -9,9 +8,6 @@
 int main() {
     for (int i = 0; i < kLaunchGameCount; ++i) {
         const LaunchGame& game = kLaunchGames[i];
-        if (!Menu_HasGame(game.picture)) {
-            continue;
-        }
         const MenuRect& r = menuHotRects[game.picture];
         std::printf("%s %d %d\n", game.title, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
     }

@@ -32,12 +32,18 @@ constexpr float kFullTurn = 6.28f;
 constexpr int kEffectVolume = 70;
 constexpr int kMusicVolume = 30;
 
-// A sample loaded at full volume, then played at the game's effect volume.
-Sound* NewBlocEffect(const char* resourcePath) {
-    Sound* sound = NewEffect(resourcePath, 100);
-    sound->SetVolume(kEffectVolume);
-    return sound;
-}
+// Without the background or the animals the game does not start. The effects are loaded at
+// full volume, then played at the game's effect volume.
+const GameFile kFiles[] = {
+    Picture(&surf_puzzlepiece, "data\\gfx\\musicgame\\puzzles.tga"),
+    RequiredPicture(&surf_fondbloc, "data\\gfx\\blocgame\\bcks.tga", true),
+    Picture(&surf_select, "data\\gfx\\blocgame\\select.tga"),
+    RequiredPicture(&surf_blocs, "data\\gfx\\blocgame\\animals.tga"),
+    Effect(&snd_Click[0], "data\\audio\\click1.ogg", 100, kEffectVolume),
+    Effect(&snd_Click[1], "data\\audio\\click2.ogg", 100, kEffectVolume),
+    Effect(&snd_gagne, "data\\audio\\gagnebloc.ogg", 100, kEffectVolume),
+    SlotMusic("data\\audio\\ingame02.ogg", kMusicVolume),
+};
 
 // The background tile, scrolling up a quarter pixel a frame and repeating every 512 pixels.
 void DrawScrollingBackground() {
@@ -76,24 +82,12 @@ void DrawBloc(short line, short index, Bloc& bloc, int16_t mouseX, int16_t mouse
 
 } // namespace
 
+const GameFileList kBlocGameFiles = ListOf(kFiles);
+
 bool BlocGame_Init() {
-    surf_fondbloc = new Surface();
-    surf_blocs = new Surface();
-    surf_puzzlepiece = new Surface();
-    LoadPicture(surf_puzzlepiece, "data\\gfx\\musicgame\\puzzles.tga");
-    surf_fondbloc->SetRepeat(true);
-    if (!LoadPicture(surf_fondbloc, "data\\gfx\\blocgame\\bcks.tga")) {
+    if (!LoadGameFiles(kBlocGameFiles)) {
         return false;
     }
-    surf_select = NewPicture("data\\gfx\\blocgame\\select.tga");
-    if (!LoadPicture(surf_blocs, "data\\gfx\\blocgame\\animals.tga")) {
-        Release(surf_fondbloc);
-        return false;
-    }
-    snd_Click[0] = NewBlocEffect("data\\audio\\click1.ogg");
-    snd_Click[1] = NewBlocEffect("data\\audio\\click2.ogg");
-    snd_gagne = NewBlocEffect("data\\audio\\gagnebloc.ogg");
-    StartSlotMusic("data\\audio\\ingame02.ogg", kMusicVolume);
     pikoro::srand(GetTicks());
     BlocGame_CreateGrid();
     gameIdleFunc = BlocGame_Go;
@@ -136,16 +130,7 @@ void BlocGame_Go() {
     blocPrevButton = button;
 }
 
-void BlocGame_Free() {
-    Release(surf_puzzlepiece);
-    Release(snd_Music);
-    Release(surf_select);
-    Release(surf_blocs);
-    Release(surf_fondbloc);
-    Release(snd_Click[0]);
-    Release(snd_Click[1]);
-    Release(snd_gagne);
-}
+void BlocGame_Free() { ReleaseGameFiles(kBlocGameFiles); }
 
 void BlocGame_AffichePuzzleScroll() {
     blocPuzzleScroll -= 0.5f;

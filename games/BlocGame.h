@@ -1,9 +1,11 @@
 // BlocGame: drifting rows of swaying animal blocks in which the child picks pairs. The screen's
 // three functions for the menu, and the rules and drawing steps of the field.
 #pragma once
+#include "games/GameFiles.h"
 
 // Loads the pictures and sounds, starts the music, builds a fresh field and installs
-// BlocGame_Go; false, with nothing installed, when the background or the animals cannot load.
+// BlocGame_Go; false, with nothing installed or left loaded, when the background or the animals
+// cannot load.
 bool BlocGame_Init();
 
 // One frame of the game: the scrolling backgrounds, the drift, the child's click, the pairs.
@@ -35,3 +37,6 @@ void BlocGame_CheckForPairs();
 
 // Looks for another picked block: the same animal makes a pair, a different one breaks the run.
 void BlocGame_IsThereAMatchingFriend(short line, short bloc);
+
+// The pictures and sounds BlocGame loads, in load order.
+extern const GameFileList kBlocGameFiles;

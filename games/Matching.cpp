@@ -19,6 +19,21 @@ Sound* snd_ClickDepose = nullptr;
 Sound* snd_wonMatching = nullptr;
 
 namespace {
+// Without the background the game does not start.
+const GameFile kFiles[] = {
+    Picture(&surf_animalsMatching, "data\\gfx\\musicgame\\animals.tga"),
+    Picture(&surf_logoMatching, "data\\gfx\\memory\\logo.tga"),
+    Picture(&surf_shapeMatching, "data\\gfx\\musicgame\\animalsmask.tga"),
+    RequiredPicture(&surf_fondMatching, "data\\gfx\\memory\\back.tga", true),
+    Effect(&snd_ClickDepose, "data\\audio\\click2.ogg", 100),
+    Effect(&snd_wonMatching, "data\\audio\\bon.ogg", 100),
+    SlotMusic("data\\audio\\ingame03.ogg", 60),
+};
+} // namespace
+
+const GameFileList kMatchingFiles = ListOf(kFiles);
+
+namespace {
 
 constexpr int kAnimalCount = 5;
 constexpr float kFadeInStep = 0.05f;
@@ -95,18 +110,10 @@ void DrawAnimals() {
 } // namespace
 
 bool Matching_Init() {
-    surf_animalsMatching = NewPicture("data\\gfx\\musicgame\\animals.tga");
-    surf_logoMatching = NewPicture("data\\gfx\\memory\\logo.tga");
-    surf_shapeMatching = NewPicture("data\\gfx\\musicgame\\animalsmask.tga");
-    surf_fondMatching = NewPicture("data\\gfx\\memory\\back.tga", true);
-    // A failed load leaves the surface empty.
-    if (surf_fondMatching->width <= 0) {
+    if (!LoadGameFiles(kMatchingFiles)) {
         return false;
     }
-    snd_ClickDepose = NewEffect("data\\audio\\click2.ogg", 100);
-    snd_wonMatching = NewEffect("data\\audio\\bon.ogg", 100);
     pikoro::srand(GetMilliseconds());
-    StartSlotMusic("data\\audio\\ingame03.ogg", 60);
     Matching_InitCards();
     gameIdleFunc = Matching_Go;
     return true;
@@ -147,12 +154,4 @@ void Matching_Go() {
     DrawAnimals();
 }
 
-void Matching_Free() {
-    Release(snd_wonMatching);
-    Release(snd_ClickDepose);
-    Release(snd_Music);
-    Release(surf_logoMatching);
-    Release(surf_animalsMatching);
-    Release(surf_shapeMatching);
-    Release(surf_fondMatching);
-}
+void Matching_Free() { ReleaseGameFiles(kMatchingFiles); }

@@ -1,12 +1,13 @@
 // Matching: animals dragged onto their silhouettes. The screen's three functions for the menu,
 // and the rules of a puzzle.
 #pragma once
+#include "games/GameFiles.h"
 
 struct TurnInput;
 
 // Loads the game's pictures and sounds, starts the music when it is on, deals a puzzle and
-// installs Matching_Go; false, with nothing installed and no sound created, when the background
-// cannot be loaded.
+// installs Matching_Go; false, with nothing installed or left loaded, when the background cannot
+// be loaded.
 bool Matching_Init();
 
 // One frame of the game: the drag, the silhouettes, the animals and the fades.
@@ -31,3 +32,6 @@ struct AnimalCell {
     float left, top, right, bottom;
 };
 AnimalCell Matching_AnimalCell(float animal);
+
+// The pictures and sounds Matching loads, in load order.
+extern const GameFileList kMatchingFiles;

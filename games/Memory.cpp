@@ -23,6 +23,25 @@ Sound* snd_mClick[2] = {nullptr, nullptr};
 Sound* snd_mgagne[2] = {nullptr, nullptr};
 
 namespace {
+// The background and the jigsaw first: without either the game does not start.
+const GameFile kFiles[] = {
+    RequiredPicture(&surf_fondMemory, "data\\gfx\\memory\\back.tga", true),
+    RequiredPicture(&surf_blocsMemory, "data\\gfx\\musicgame\\puzzles.tga"),
+    Picture(&surf_cartes, "data\\gfx\\memory\\cartes.tga"),
+    Picture(&surf_logoMemory, "data\\gfx\\memory\\logo.tga"),
+    Picture(&surf_misterflower, "data\\gfx\\mistery.tga"),
+    // Effects at volume 70, the same as loading them at 100 and setting 70.
+    Effect(&snd_mClick[0], "data\\audio\\click1.ogg"),
+    Effect(&snd_mClick[1], "data\\audio\\click2.ogg"),
+    Effect(&snd_mgagne[0], "data\\audio\\bon.ogg"),
+    Effect(&snd_mgagne[1], "data\\audio\\bonslide.ogg"),
+    SlotMusic("data\\audio\\ingame03.ogg", 60),
+};
+} // namespace
+
+const GameFileList kMemoryFiles = ListOf(kFiles);
+
+namespace {
 
 constexpr int kCardSide = 80;
 constexpr int kFacesPerRow = 3;
@@ -82,25 +101,9 @@ void DrawFace(const MemoryCard& c, const FacePlace& place, int mx, int my, float
 } // namespace
 
 int Memory_Init() {
-    // Without the background or the jigsaw the game does not start, and leaves nothing behind.
-    surf_fondMemory = NewRequiredPicture("data\\gfx\\memory\\back.tga", true);
-    if (!surf_fondMemory) {
+    if (!LoadGameFiles(kMemoryFiles)) {
         return 0;
     }
-    surf_blocsMemory = NewRequiredPicture("data\\gfx\\musicgame\\puzzles.tga");
-    if (!surf_blocsMemory) {
-        Release(surf_fondMemory);
-        return 0;
-    }
-    surf_cartes = NewPicture("data\\gfx\\memory\\cartes.tga");
-    surf_logoMemory = NewPicture("data\\gfx\\memory\\logo.tga");
-    surf_misterflower = NewPicture("data\\gfx\\mistery.tga");
-    // Effects at volume 70, the same as loading them at 100 and setting 70.
-    snd_mClick[0] = NewEffect("data\\audio\\click1.ogg");
-    snd_mClick[1] = NewEffect("data\\audio\\click2.ogg");
-    snd_mgagne[0] = NewEffect("data\\audio\\bon.ogg");
-    snd_mgagne[1] = NewEffect("data\\audio\\bonslide.ogg");
-    StartSlotMusic("data\\audio\\ingame03.ogg", 60);
     Memory_InitCards();
     gameIdleFunc = Memory_Go;
     return 1;
@@ -167,15 +170,4 @@ void Memory_AfficheFlowers(const TurnInput& turn) {
     }
 }
 
-void Memory_Free() {
-    Release(snd_Music);
-    Release(surf_logoMemory);
-    Release(surf_cartes);
-    Release(surf_fondMemory);
-    Release(surf_blocsMemory);
-    Release(surf_misterflower);
-    Release(snd_mClick[0]);
-    Release(snd_mClick[1]);
-    Release(snd_mgagne[0]);
-    Release(snd_mgagne[1]);
-}
+void Memory_Free() { ReleaseGameFiles(kMemoryFiles); }

@@ -1,11 +1,13 @@
 // Memory: the pairs game on a 4 x 4 jigsaw. The screen's three functions for the menu, and the
 // rules and drawing steps of one board.
 #pragma once
+#include "games/GameFiles.h"
 
 struct TurnInput;
 
 // Loads the game's pictures and sounds, starts its music, deals a board and installs Memory_Go;
-// returns 1, or 0 without installing anything when the background or the jigsaw is missing.
+// returns 1, or 0 with nothing installed or left loaded when the background or the jigsaw is
+// missing.
 int Memory_Init();
 
 // Deals a new board: every value twice, shuffled, all face down.
@@ -25,3 +27,6 @@ void Memory_ShowCard(short n);
 
 // Releases everything Memory_Init created; safe to call twice or before any Init.
 void Memory_Free();
+
+// The pictures and sounds Memory loads, in load order.
+extern const GameFileList kMemoryFiles;

@@ -23,6 +23,24 @@ Sound* snd_clickwrong = nullptr;
 Sound* morpionsnd_win[2] = {nullptr, nullptr};
 
 namespace {
+const GameFile kFiles[] = {
+    Picture(&surf_morpionFond, "data\\gfx\\backstars.tga", true),
+    Picture(&surf_logomorpion, "data\\gfx\\sliceg\\slicemenu.tga"),
+    Picture(&surf_morpanimals, "data\\gfx\\musicgame\\animals.tga"),
+    Picture(&surf_cornerMascot, "data\\gfx\\taquin\\cornerdog.tga"),
+    Picture(&surf_corner, "data\\gfx\\taquin\\corner.tga"),
+    // Silent when the launcher's "No music" box is checked; the effects play either way.
+    Music(&morpionmusic, "data\\audio\\ingame03.ogg"),
+    Effect(&snd_clickmorpion, "data\\audio\\click1.ogg"),
+    Effect(&snd_clickwrong, "data\\audio\\gagnebloc.ogg"),
+    Effect(&morpionsnd_win[0], "data\\audio\\win.ogg"),
+    Effect(&morpionsnd_win[1], "data\\audio\\memorygagne.ogg"),
+};
+} // namespace
+
+const GameFileList kMorpionFiles = ListOf(kFiles);
+
+namespace {
 
 constexpr short kEndPause = 250;
 constexpr short kFadeFrames = 80;
@@ -81,17 +99,7 @@ void PlayTurn(const TurnInput& turn) {
 } // namespace
 
 int Morpion_Init() {
-    surf_morpionFond = NewPicture("data\\gfx\\backstars.tga", true);
-    surf_logomorpion = NewPicture("data\\gfx\\sliceg\\slicemenu.tga");
-    surf_morpanimals = NewPicture("data\\gfx\\musicgame\\animals.tga");
-    surf_cornerMascot = NewPicture("data\\gfx\\taquin\\cornerdog.tga");
-    surf_corner = NewPicture("data\\gfx\\taquin\\corner.tga");
-    // Silent when the launcher's "No music" box is checked; the effects play either way.
-    morpionmusic = NewMusic("data\\audio\\ingame03.ogg");
-    snd_clickmorpion = NewEffect("data\\audio\\click1.ogg");
-    snd_clickwrong = NewEffect("data\\audio\\gagnebloc.ogg");
-    morpionsnd_win[0] = NewEffect("data\\audio\\win.ogg");
-    morpionsnd_win[1] = NewEffect("data\\audio\\memorygagne.ogg");
+    LoadGameFiles(kMorpionFiles);
     morpionmusic->PlayStream(true);
     morpionmusic->SetVolume(60);
     Morpion_Reset();
@@ -133,18 +141,7 @@ void Morpion_Go() {
     PlayTurn(turn);
 }
 
-void Morpion_Free() {
-    Release(surf_morpionFond);
-    Release(surf_morpanimals);
-    Release(surf_logomorpion);
-    Release(morpionsnd_win[0]);
-    Release(morpionsnd_win[1]);
-    Release(morpionmusic);
-    Release(snd_clickmorpion);
-    Release(snd_clickwrong);
-    Release(surf_corner);
-    Release(surf_cornerMascot);
-}
+void Morpion_Free() { ReleaseGameFiles(kMorpionFiles); }
 
 void Taquin_AfficheAnimals() {
     for (const GridLine& line : kGrid) {

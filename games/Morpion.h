@@ -1,6 +1,7 @@
 // Morpion: tic-tac-toe against the pig. The screen's three functions for the menu, and the
 // rules and drawing steps of one match.
 #pragma once
+#include "games/GameFiles.h"
 
 // Loads the game's pictures and sounds, starts its music, starts a match and installs
 // Morpion_Go; returns 1.
@@ -38,3 +39,6 @@ void Taquin_AfficheAnimals();
 
 // Advances the rocking, growth and fading of cell n by one frame.
 void Taquin_AnimateAnimal(short n);
+
+// The pictures and sounds Morpion loads, in load order.
+extern const GameFileList kMorpionFiles;

@@ -23,6 +23,30 @@ Sound* snd_mauvais = nullptr;
 Sound* snd_Whizz = nullptr;
 
 namespace {
+const GameFile kFiles[] = {
+    Picture(&surf_musicalFond, "data\\gfx\\musicgame\\bkzik.tga", true),
+    Picture(&surf_animusic, "data\\gfx\\musicgame\\animals.tga"),
+    Picture(&surf_puzzles, "data\\gfx\\musicgame\\puzzles.tga"),
+    Picture(&surf_musicfleche, "data\\gfx\\musicgame\\musicfleche.tga"),
+    Picture(&surf_musiclogo, "data\\gfx\\musicgame\\musiclogo.tga"),
+    Picture(&surf_flower, "data\\gfx\\mistery.tga"),
+    // The animals' calls, in note order.
+    Effect(&aniNote[0].sound, aniNote[0].soundPath),
+    Effect(&aniNote[1].sound, aniNote[1].soundPath),
+    Effect(&aniNote[2].sound, aniNote[2].soundPath),
+    Effect(&aniNote[3].sound, aniNote[3].soundPath),
+    Effect(&aniNote[4].sound, aniNote[4].soundPath),
+    Effect(&snd_bon, "data\\audio\\click1.ogg", 100),
+    Effect(&snd_mauvais, "data\\audio\\mauvais.ogg"),
+    Effect(&snd_Whizz, "data\\audio\\bon.ogg"),
+    SlotMusic("data\\audio\\ingame01.ogg", 60),
+};
+static_assert(kAnimalCount == 5, "one call per animal in the table");
+} // namespace
+
+const GameFileList kMusicalFiles = ListOf(kFiles);
+
+namespace {
 
 constexpr float kAnimalSide = 128;
 constexpr int16_t kLineTop = 350;
@@ -69,20 +93,7 @@ void DrawAnimals() {
 } // namespace
 
 void Musical_Init() {
-    surf_musicalFond = NewPicture("data\\gfx\\musicgame\\bkzik.tga", true);
-    surf_animusic = NewPicture("data\\gfx\\musicgame\\animals.tga");
-    surf_puzzles = NewPicture("data\\gfx\\musicgame\\puzzles.tga");
-    surf_musicfleche = NewPicture("data\\gfx\\musicgame\\musicfleche.tga");
-    surf_musiclogo = NewPicture("data\\gfx\\musicgame\\musiclogo.tga");
-    surf_flower = NewPicture("data\\gfx\\mistery.tga");
-    for (AniNote& animal : aniNote) {
-        Release(animal.sound);
-        animal.sound = NewEffect(animal.soundPath);
-    }
-    snd_bon = NewEffect("data\\audio\\click1.ogg", 100);
-    snd_mauvais = NewEffect("data\\audio\\mauvais.ogg");
-    snd_Whizz = NewEffect("data\\audio\\bon.ogg");
-    StartSlotMusic("data\\audio\\ingame01.ogg", 60);
+    LoadGameFiles(kMusicalFiles);
     Musical_ResetDictee();
     dicteeState = kDicteeNewNote;
     gameIdleFunc = Musical_Go;
@@ -151,18 +162,4 @@ void Musical_AffichePuzzleLine(short scroll) {
     }
 }
 
-void Musical_Free() {
-    Release(snd_Music);
-    Release(surf_puzzles);
-    Release(snd_bon);
-    Release(snd_Whizz);
-    Release(snd_mauvais);
-    Release(surf_musicalFond);
-    Release(surf_animusic);
-    Release(surf_musicfleche);
-    Release(surf_musiclogo);
-    Release(surf_flower);
-    for (AniNote& animal : aniNote) {
-        Release(animal.sound);
-    }
-}
+void Musical_Free() { ReleaseGameFiles(kMusicalFiles); }

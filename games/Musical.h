@@ -1,6 +1,7 @@
 // Musical: the music dictation sung by five animals. The screen's three functions for the menu,
 // and the steps of one dictation.
 #pragma once
+#include "games/GameFiles.h"
 
 struct TurnInput;
 
@@ -34,3 +35,6 @@ void Musical_AffichePuzzleLine(short scroll);
 
 // Releases everything Musical_Init created; safe to call twice or before any Init.
 void Musical_Free();
+
+// The pictures and sounds Musical loads, in load order.
+extern const GameFileList kMusicalFiles;

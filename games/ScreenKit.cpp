@@ -4,6 +4,7 @@
 
 #include "games/Screen.h"
 #include "graphics/Surface.h"
+#include "platform/Message.h"
 #include "platform/Paths.h"
 #include "sound/Sound.h"
 
@@ -22,22 +23,68 @@ Surface* NewPicture(const char* resourcePath, bool repeat) {
     return surface;
 }
 
-Surface* NewRequiredPicture(const char* resourcePath, bool repeat) {
-    Surface* surface = new Surface();
-    if (repeat) {
-        surface->SetRepeat(true);
-    }
-    if (!LoadPicture(surface, resourcePath)) {
-        delete surface;
-        return nullptr;
-    }
-    return surface;
-}
-
 Sound* NewEffect(const char* resourcePath, int32_t volume, bool loop, int16_t voices) {
     Sound* sound = new Sound();
     sound->LoadSample(GetResourcePath(resourcePath), volume, loop, voices);
     return sound;
+}
+
+namespace {
+
+// Loads one file of a table; false only when a required picture fails.
+bool LoadGameFile(const GameFile& file) {
+    switch (file.kind) {
+    case GameFile::Kind::kPicture:
+        Release(*file.picture);
+        *file.picture = new Surface();
+        (*file.picture)->SetRepeat(file.repeat);
+        return LoadPicture(*file.picture, file.path) || !file.required;
+    case GameFile::Kind::kEffect:
+        Release(*file.sound);
+        *file.sound = NewEffect(file.path, file.volume);
+        if (file.playVolume >= 0) {
+            (*file.sound)->SetVolume(file.playVolume);
+        }
+        return true;
+    case GameFile::Kind::kMusic:
+        Release(*file.sound);
+        *file.sound = NewMusic(file.path);
+        return true;
+    case GameFile::Kind::kSlotMusic:
+        StartSlotMusic(file.path, file.volume);
+        return true;
+    }
+    return true;
+}
+
+} // namespace
+
+bool LoadGameFiles(const GameFileList& files) {
+    for (const GameFile& file : files) {
+        if (LoadGameFile(file)) {
+            continue;
+        }
+        if (file.missingTitle) {
+            ShowMessage(file.missingText, file.missingTitle);
+        }
+        ReleaseGameFiles(files);
+        return false;
+    }
+    return true;
+}
+
+void ReleaseGameFiles(const GameFileList& files) {
+    for (const GameFile& file : files) {
+        if (file.picture) {
+            Release(*file.picture);
+        }
+        if (file.sound) {
+            Release(*file.sound);
+        }
+        if (file.kind == GameFile::Kind::kSlotMusic) {
+            Release(snd_Music);
+        }
+    }
 }
 
 void PlayEffect(Sound* sound) {

@@ -1,6 +1,8 @@
 // What every game screen needs once: pictures and effects created and released, the turning
 // tiled background, the music slot and the corner mascot.
 #pragma once
+#include "games/GameFiles.h"
+
 #include <cstdint>
 
 class Surface;
@@ -13,10 +15,6 @@ Surface* NewPicture(const char* resourcePath, bool repeat = false);
 // Loads a picture from a resource path into an existing surface with the games' load flags;
 // false when it cannot be loaded (the loader has said why).
 bool LoadPicture(Surface* surface, const char* resourcePath);
-
-// A picture a game cannot do without: a new surface as NewPicture makes it, or null (nothing
-// left allocated) when the load fails.
-Surface* NewRequiredPicture(const char* resourcePath, bool repeat = false);
 
 // A new effect loaded from a resource path; a failed load leaves it silent.
 Sound* NewEffect(const char* resourcePath, int32_t volume = 70, bool loop = false,
@@ -35,6 +33,14 @@ template <class T> void Release(T*& resource) {
         resource = nullptr;
     }
 }
+
+// Loads a game's files in table order, all or nothing: when a required picture fails, its own
+// message (if any) is shown, everything the table made is released and false is returned.
+bool LoadGameFiles(const GameFileList& files);
+
+// Releases everything a table made (the shared music slot too, when the table fills it); safe
+// to call twice or before any load.
+void ReleaseGameFiles(const GameFileList& files);
 
 // A new Sound for a game's own music: the track opened as a stream when music is on; with music
 // off it holds no stream, and playing it plays nothing.

@@ -7,7 +7,6 @@
 #include "games/ScreenKit.h"
 #include "games/TurnReader.h"
 #include "graphics/Surface.h"
-#include "platform/Message.h"
 #include "sound/Sound.h"
 
 #include <algorithm>
@@ -26,21 +25,34 @@ using namespace slicegame;
 
 namespace {
 
-const char* const animalFiles[SLICE_COLUMNS] = {
-    "data\\gfx\\sliceg\\abeille.tga", "data\\gfx\\sliceg\\poule.tga", "data\\gfx\\sliceg\\oisi.tga",
-    "data\\gfx\\sliceg\\hippo.tga", "data\\gfx\\sliceg\\canard.tga"};
+// Without the parts sheet, the arrow or an animal the game does not start; a missing animal
+// is also named in a message of its own.
+const GameFile kFiles[] = {
+    Effect(&snd_Slide, "data\\audio\\slide.ogg", 5, 30),
+    Effect(&snd_wintheslide, "data\\audio\\bonslide.ogg", 100, 40),
+    Effect(&snd_beep, "data\\audio\\beepslide.ogg", 100, 50),
+    Picture(&surf_backg, "data\\gfx\\sliceg\\backslice.tga", true),
+    Picture(&surf_flechepointeuse, "data\\gfx\\musicgame\\musicfleche.tga"),
+    RequiredPicture(&surf_fond, "data\\gfx\\sliceg\\slicemenu.tga"),
+    RequiredPicture(&surf_arrow, "data\\gfx\\sliceg\\arrow.tga"),
+    SlotMusic("data\\audio\\ingame01.ogg", 30),
+    RequiredPicture(&surf_animal[0], "data\\gfx\\sliceg\\abeille.tga", false,
+                    "Missing animals graphics", "Missing file"),
+    RequiredPicture(&surf_animal[1], "data\\gfx\\sliceg\\poule.tga", false,
+                    "Missing animals graphics", "Missing file"),
+    RequiredPicture(&surf_animal[2], "data\\gfx\\sliceg\\oisi.tga", false,
+                    "Missing animals graphics", "Missing file"),
+    RequiredPicture(&surf_animal[3], "data\\gfx\\sliceg\\hippo.tga", false,
+                    "Missing animals graphics", "Missing file"),
+    RequiredPicture(&surf_animal[4], "data\\gfx\\sliceg\\canard.tga", false,
+                    "Missing animals graphics", "Missing file"),
+};
+static_assert(SLICE_COLUMNS == 5, "one picture per animal in the table");
 
 // Top of the board in play-area pixels.
 constexpr float kBoardTop = 340;
 constexpr int16_t kButtonWidth = 45;
 constexpr int16_t kButtonHeight = 50;
-
-// A sample loaded at a volume, then played at another.
-Sound* NewSliceEffect(const char* resourcePath, int32_t loadVolume, int32_t playVolume) {
-    Sound* sound = NewEffect(resourcePath, loadVolume);
-    sound->SetVolume(playVolume);
-    return sound;
-}
 
 // The selected row's translucent red band and the white lines between the rows.
 void DrawRowLines(float sliceH) {
@@ -134,34 +146,11 @@ short DrawButtons(const TurnInput& turn) {
 
 } // namespace
 
+const GameFileList kSliceGameFiles = ListOf(kFiles);
+
 bool SliceGame_Init() {
-    snd_Slide = NewSliceEffect("data\\audio\\slide.ogg", 5, 30);
-    snd_wintheslide = NewSliceEffect("data\\audio\\bonslide.ogg", 100, 40);
-    snd_beep = NewSliceEffect("data\\audio\\beepslide.ogg", 100, 50);
-    surf_fond = new Surface();
-    surf_arrow = new Surface();
-    surf_backg = new Surface();
-    surf_flechepointeuse = new Surface();
-    surf_backg->SetRepeat(true);
-    LoadPicture(surf_backg, "data\\gfx\\sliceg\\backslice.tga");
-    LoadPicture(surf_flechepointeuse, "data\\gfx\\musicgame\\musicfleche.tga");
-    if (!LoadPicture(surf_fond, "data\\gfx\\sliceg\\slicemenu.tga")) {
+    if (!LoadGameFiles(kSliceGameFiles)) {
         return false;
-    }
-    if (!LoadPicture(surf_arrow, "data\\gfx\\sliceg\\arrow.tga")) {
-        Release(surf_fond);
-        return false;
-    }
-    StartSlotMusic("data\\audio\\ingame01.ogg", 30);
-    for (int i = 0; i < SLICE_COLUMNS; ++i) {
-        surf_animal[i] = new Surface();
-        if (!LoadPicture(surf_animal[i], animalFiles[i])) {
-            ShowMessage("Missing file", "Missing animals graphics");
-            for (Surface*& animal : surf_animal) {
-                Release(animal);
-            }
-            return false;
-        }
     }
     SliceGame_CreateSlices(sSGS.sliceCount, sSGS.zoom);
     gameIdleFunc = SliceGame_MainLoop;
@@ -229,15 +218,5 @@ void SliceGame_FreeGame() {
     if (snd_Music) {
         snd_Music->Stop();
     }
-    Release(snd_Music);
-    Release(surf_backg);
-    Release(snd_beep);
-    Release(snd_Slide);
-    Release(surf_fond);
-    Release(surf_arrow);
-    Release(snd_wintheslide);
-    Release(surf_flechepointeuse);
-    for (Surface*& animal : surf_animal) {
-        Release(animal);
-    }
+    ReleaseGameFiles(kSliceGameFiles);
 }

@@ -2,11 +2,13 @@
 // until the middle column shows the target animal whole. The screen's functions for the menu,
 // and the rules and drawing steps of one puzzle.
 #pragma once
+#include "games/GameFiles.h"
 
 struct TurnInput;
 
 // Loads the sounds and pictures, starts the music, starts a puzzle at the kept level and
-// installs SliceGame_MainLoop; false, with nothing installed, when a needed picture is missing.
+// installs SliceGame_MainLoop; false, with nothing installed or left loaded, when a needed
+// picture is missing.
 bool SliceGame_Init();
 
 // One frame of the game: input and movement, then the drawing and the end of a puzzle.
@@ -36,3 +38,6 @@ bool SliceGame_WonGame();
 // One frame of the puzzle's state: the win test and the target fading in, or the end effect
 // and, at its end, the next puzzle (one more slice after every third).
 void SliceGame_StepPuzzleState();
+
+// The pictures and sounds SliceGame loads, in load order.
+extern const GameFileList kSliceGameFiles;

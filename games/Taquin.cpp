@@ -19,6 +19,21 @@ Sound* snd_clicktaquin = nullptr;
 Sound* snd_taquingagne = nullptr;
 
 namespace {
+const GameFile kFiles[] = {
+    Picture(&surf_logotaquin, "data\\gfx\\sliceg\\slicemenu.tga"),
+    Picture(&surf_fondtaquin, "data\\gfx\\backstars.tga", true),
+    Picture(&surf_taquin, "data\\gfx\\taquin\\taq1.tga"),
+    Picture(&surf_winTaquin, "data\\gfx\\taquin\\taq1win.tga"),
+    // Silent when the launcher's "No music" box is checked; the effects play either way.
+    Music(&music_Taquin, "data\\audio\\ingame03.ogg"),
+    Effect(&snd_clicktaquin, "data\\audio\\slide.ogg", 100, 40),
+    Effect(&snd_taquingagne, "data\\audio\\memorygagne.ogg", 100, 70),
+};
+} // namespace
+
+const GameFileList kTaquinFiles = ListOf(kFiles);
+
+namespace {
 
 constexpr short kHole = 8;
 constexpr int32_t kWinFrames = 100;
@@ -74,18 +89,9 @@ void DrawBoardAndClick(bool button, int16_t mouseX, int16_t mouseY) {
 } // namespace
 
 bool Taquin_Init() {
-    surf_logotaquin = NewPicture("data\\gfx\\sliceg\\slicemenu.tga");
-    surf_fondtaquin = NewPicture("data\\gfx\\backstars.tga", true);
-    surf_taquin = NewPicture("data\\gfx\\taquin\\taq1.tga");
-    surf_winTaquin = NewPicture("data\\gfx\\taquin\\taq1win.tga");
-    // Silent when the launcher's "No music" box is checked; the effects play either way.
-    music_Taquin = NewMusic("data\\audio\\ingame03.ogg");
+    LoadGameFiles(kTaquinFiles);
     music_Taquin->PlayStream(true);
     music_Taquin->SetVolume(60);
-    snd_clicktaquin = NewEffect("data\\audio\\slide.ogg", 100);
-    snd_clicktaquin->SetVolume(40);
-    snd_taquingagne = NewEffect("data\\audio\\memorygagne.ogg", 100);
-    snd_taquingagne->SetVolume(70);
     Taquin_resetGame();
     gameIdleFunc = Taquin_Go;
     return true;
@@ -122,12 +128,4 @@ void Taquin_Go() {
     DrawBoardAndClick(turn.button, turn.pointerX, turn.pointerY);
 }
 
-void Taquin_Free() {
-    Release(surf_taquin);
-    Release(surf_fondtaquin);
-    Release(music_Taquin);
-    Release(snd_clicktaquin);
-    Release(snd_taquingagne);
-    Release(surf_logotaquin);
-    Release(surf_winTaquin);
-}
+void Taquin_Free() { ReleaseGameFiles(kTaquinFiles); }

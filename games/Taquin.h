@@ -1,6 +1,7 @@
 // Taquin: the sliding puzzle. The screen's three functions for the menu, and the rules of the
 // board.
 #pragma once
+#include "games/GameFiles.h"
 
 // Loads the game's pictures and sounds, starts its music, shuffles a board and installs
 // Taquin_Go; returns true.
@@ -31,3 +32,6 @@ void Taquin_SlidePieces();
 // Width and height of a piece: a third of the puzzle picture's, truncated (0 without picture).
 int Taquin_PieceWidth();
 int Taquin_PieceHeight();
+
+// The pictures and sounds Taquin loads, in load order.
+extern const GameFileList kTaquinFiles;

@@ -1,6 +1,7 @@
 // Checks every generated picture against what the games rely on: sizes, the parts they cut out,
 // the places that must stay transparent, the silhouettes and the seamless tiles.
 #include "Image.h"
+#include "app/MenuState.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -118,11 +119,8 @@ std::vector<FigureCase> Figures() {
                             {1, 0, 99, 136}};
     for (const Rect& r : pieces)
         out.push_back({"gfx/musicgame/puzzles.tga", r, 0.6});
-    const Rect menu[8] = {{300, 19, 450, 140},  {455, 6, 602, 153},   {205, 142, 420, 300},
-                          {430, 155, 630, 275}, {551, 420, 635, 475}, {290, 300, 450, 440},
-                          {455, 280, 602, 430}, {111, 297, 272, 432}};
-    for (const Rect& r : menu)
-        out.push_back({"gfx/maingames.tga", r, 0.15});
+    for (const MenuRect& r : menuHotRects)
+        out.push_back({"gfx/maingames.tga", {r.left, r.top, r.right, r.bottom}, 0.15});
     out.push_back({"gfx/maingames.tga", {0, 0, 200, 240}, 0.15});
     out.push_back({"gfx/maingames.tga", {0, 457, 300, 480}, 0.2});
     out.push_back({"gfx/sliceg/slicemenu.tga", {0, 0, 200, 240}, 0.15});
@@ -196,9 +194,11 @@ TEST(Pictures, PuzzleSheetIsEmptyOutsideThePieces) {
 
 TEST(Pictures, MenuPicturesKeepAnEmptyRimAndTheOverlapStripsEmpty) {
     const Image img = Load("gfx/maingames.tga");
-    const Rect rects[8] = {{300, 19, 450, 140},  {455, 6, 602, 153},   {205, 142, 420, 300},
-                           {430, 155, 630, 275}, {551, 420, 635, 475}, {290, 300, 450, 440},
-                           {455, 280, 602, 430}, {111, 297, 272, 432}};
+    Rect rects[kMenuPictureCount];
+    for (int i = 0; i < kMenuPictureCount; ++i) {
+        const MenuRect& r = menuHotRects[i];
+        rects[i] = {r.left, r.top, r.right, r.bottom};
+    }
     EXPECT_EQ(MaxAlpha(img, {551, 420, 602, 431}), 0) << "quit and Morpion overlap";
     EXPECT_EQ(MaxAlpha(img, {205, 297, 272, 301}), 0) << "Memory and Matching overlap";
     for (int i = 0; i < 8; ++i) {

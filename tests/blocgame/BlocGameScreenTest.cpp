@@ -1,5 +1,5 @@
 // BlocGame's screen run in-process frame by frame, with the real pictures and sounds, a GL
-// context and input set by hand: loading and release, broken files, where and when a click
+// context and input set by hand: loading and release, where and when a click
 // lands, Escape and F4.
 #include "games/BlocGame.h"
 #include "games/BlocGameState.h"
@@ -9,7 +9,6 @@
 #include "platform/Paths.h"
 #include "platform/VoiceLayer.h"
 #include "sound/Sound.h"
-#include "support/ScratchData.h"
 #include "support/ScreenHarness.h"
 
 #include <gtest/gtest.h>
@@ -93,46 +92,6 @@ TEST_F(BlocScreen, FreeReleasesEverythingAndMayRunTwice) {
         EXPECT_EQ(resource, nullptr);
     }
     BlocGame_Free();
-}
-
-// Each file the game loads, broken four ways in a scratch copy of the data folder: without the
-// background or the animals Init fails and installs nothing; without anything else the game
-// runs, missing that picture or sound.
-TEST_F(BlocScreen, BrokenFilesFailTheStartOrLeaveAGapButNeverCrash) {
-    BlocGame_Free();
-    // The two pictures the game cannot do without, then the others.
-    const std::vector<std::string> files = {
-        "data/gfx/blocgame/bcks.tga",     "data/gfx/blocgame/animals.tga",
-        "data/gfx/musicgame/puzzles.tga", "data/gfx/blocgame/select.tga",
-        "data/audio/click1.ogg",          "data/audio/click2.ogg",
-        "data/audio/gagnebloc.ogg",       "data/audio/ingame02.ogg"};
-    bMUSIC = true;
-    const size_t runs =
-        scratch::ForEachBrokenFile("blocgame-screen", files,
-                                   [&](const std::string& path, const std::string& what,
-                                       const std::vector<std::string>& messages) {
-                                       const bool needed = path == files[0] || path == files[1];
-                                       gameIdleFunc = nullptr;
-                                       EXPECT_EQ(BlocGame_Init(), !needed) << what;
-                                       if (needed) {
-                                           EXPECT_EQ(gameIdleFunc, nullptr) << what;
-                                           EXPECT_FALSE(messages.empty())
-                                               << what << ": the loader says why";
-                                       } else {
-                                           EXPECT_EQ(gameIdleFunc, &BlocGame_Go) << what;
-                                           SetInput(14 + 40, 40, false);
-                                           screen::RunFrames(30);
-                                           SetInput(14 + 40, 40, true);
-                                           screen::RunFrames(2);
-                                       }
-                                       BlocGame_Free();
-                                       for (const void* resource : Resources()) {
-                                           EXPECT_EQ(resource, nullptr) << what;
-                                       }
-                                   });
-    EXPECT_EQ(runs, 4 * files.size());
-    bMUSIC = false;
-    ASSERT_TRUE(BlocGame_Init());
 }
 
 // A click is the release of the button over a block, its edges included; holding the button

@@ -1,7 +1,6 @@
 // The command line read from the one table of options, the games --launch can name, and the quit
 // door in kiosk mode.
 #include "app/Options.h"
-#include "app/FirstScreen.h"
 #include "app/Kiosk.h"
 #include "app/LaunchGames.h"
 #include "app/MenuGames.h"
@@ -107,21 +106,6 @@ TEST(CommandLine, UsageLinesFitInEightyColumns) {
     for (size_t end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1) {
         EXPECT_LE(end - start, 79u) << usage.substr(start, end - start);
     }
-}
-
-bool StandIn() { return true; }
-void StandInFree() {}
-
-TEST(LaunchedGame, AGameNotInTheProgramYetIsSaidPlainly) {
-    Menu_PlugGame(2, nullptr, nullptr);
-    std::string why;
-    EXPECT_FALSE(CanLaunch(2, &why));
-    EXPECT_EQ(why, "Memory is not in this version of Pikoro yet");
-    Menu_PlugGame(2, StandIn, StandInFree);
-    why.clear();
-    EXPECT_TRUE(CanLaunch(2, &why));
-    EXPECT_EQ(why, "");
-    EXPECT_TRUE(CanLaunch(-1, &why)) << "the menu itself";
 }
 
 TEST(Kiosk, TheQuitDoorDoesNothingInKioskModeAndQuitsOtherwise) {

@@ -148,7 +148,15 @@ TEST_P(DesktopSound, TheMusicWaitsBehindAnotherWindowAndGoesOnWhereItWas) {
     long long waiting = 0;
     {
         OtherWindow other(*session);
-        std::this_thread::sleep_for(std::chrono::seconds(1));
+        // The game sees the focus go within a few frames; a busy machine may take longer.
+        const bool stopped = WaitUntil(
+            [&] {
+                const long long before = FileSize(wavPath);
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                return FileSize(wavPath) == before;
+            },
+            60);
+        EXPECT_TRUE(stopped) << "the sound went on behind another window";
         waiting = FileSize(wavPath);
         std::this_thread::sleep_for(std::chrono::seconds(2));
         EXPECT_EQ(FileSize(wavPath), waiting) << "the sound went on behind another window";

@@ -2,6 +2,7 @@
 // solved pair by pair, down to the final flower and the new deal, compared with expected frames.
 #include "MemoryBoard.h"
 
+#include "app/MenuState.h"
 #include "support/Replay.h"
 #include "support/ReplayFrames.h"
 #include "support/ReplayRun.h"
@@ -133,7 +134,9 @@ TEST(MemoryReplay, WithoutItsBackgroundMemoryDoesNotStartAndItsPictureShakes) {
     ASSERT_EQ(pressed.first.width, 640);
     const frames::Box shaken = frames::DifferenceBounds(pressed.first, still.first, {});
     EXPECT_GT(shaken.right, 0) << "the picture shakes";
-    const frames::Box memory = frames::Box{205, 142, 420, 300}.Grown(30);
+    const MenuRect& picture = menuHotRects[2]; // Memory's
+    const frames::Box memory =
+        frames::Box{picture.left, picture.top, picture.right, picture.bottom}.Grown(30);
     EXPECT_GE(shaken.left, memory.left);
     EXPECT_LE(shaken.right, memory.right);
     EXPECT_GE(shaken.top, memory.top);

@@ -1,5 +1,5 @@
 // Memory's screen run in-process frame by frame, with the real pictures and sounds, a GL context
-// and input set by hand: loading and release, bad files, clicks on the cards, the pause and the
+// and input set by hand: loading and release, clicks on the cards, the pause and the
 // final effect, Escape and F4, and the pulse of the card under the mouse.
 #include "MemoryBoard.h"
 
@@ -15,7 +15,6 @@
 #include "platform/RunMode.h"
 #include "platform/VoiceLayer.h"
 #include "sound/Sound.h"
-#include "support/ScratchData.h"
 #include "support/ScreenHarness.h"
 #include "support/SoundOrigins.h"
 
@@ -69,8 +68,6 @@ class MemoryScreen : public ::testing::Test {
     }
 };
 
-void OtherFrame() {}
-
 // One frame with the pointer at (x, y), the background and the pulse at their start; the frame
 // as drawn.
 std::vector<uint8_t> DrawAt(int x, int y, bool button) {
@@ -122,56 +119,6 @@ TEST_F(MemoryScreen, FreeReleasesEverythingAndMayRunTwice) {
         EXPECT_EQ(resource, nullptr);
     }
     Memory_Free();
-}
-
-// Each file damaged in a copy of the data folder: without a usable background or jigsaw the game
-// does not start and leaves nothing behind; any other file only leaves a picture out or a sound
-// silent, and the game plays on.
-TEST_F(MemoryScreen, BadFilesEitherStopTheStartOrLeaveAPictureOrASoundOut) {
-    const struct {
-        const char* file;
-        bool required;
-    } files[] = {
-        {"data/gfx/memory/back.tga", true},    {"data/gfx/musicgame/puzzles.tga", true},
-        {"data/gfx/memory/cartes.tga", false}, {"data/gfx/memory/logo.tga", false},
-        {"data/gfx/mistery.tga", false},       {"data/audio/click1.ogg", false},
-        {"data/audio/click2.ogg", false},      {"data/audio/bon.ogg", false},
-        {"data/audio/bonslide.ogg", false},    {"data/audio/ingame03.ogg", false},
-    };
-    Memory_Free();
-    const bool music = bMUSIC;
-    bMUSIC = true;
-    scratch::ScratchData data("memory-screen");
-    SetResourceBase(data.Base().c_str());
-    for (const auto& f : files) {
-        for (const scratch::Damage damage : scratch::AllDamages()) {
-            const std::string what = std::string(f.file) + " " + scratch::Name(damage);
-            ASSERT_TRUE(data.Break(f.file, damage)) << what;
-            gameIdleFunc = OtherFrame;
-            const int started = Memory_Init();
-            if (f.required && damage != scratch::Damage::RandomBytes) {
-                EXPECT_EQ(started, 0) << what;
-            }
-            if (started == 0) {
-                EXPECT_EQ(gameIdleFunc, &OtherFrame) << what;
-                for (const void* resource : Resources()) {
-                    EXPECT_EQ(resource, nullptr) << what;
-                }
-                continue;
-            }
-            EXPECT_EQ(gameIdleFunc, &Memory_Go) << what;
-            for (int k = 0; k < 6; ++k) {
-                SetInput(BackX(k), BackY(k), k % 2 == 0);
-                Frame();
-            }
-            // The backs are the flower's size: without it no card can be clicked.
-            const bool noBacks = std::string(f.file) == "data/gfx/mistery.tga";
-            EXPECT_EQ(States() == std::string(16, 'd'), noBacks) << what;
-            Memory_Free();
-        }
-    }
-    bMUSIC = music;
-    SetResourceBase(PIKORO_BUILD_DIR);
 }
 
 // Free before any Init releases nothing and leaves nothing to release.

@@ -1,11 +1,28 @@
-// The menu's per-frame arithmetic on its own: the strict hit test, the pulse, the easing back,
-// the turning star field and the shake.
+// The menu's rectangles and per-frame arithmetic on their own: the strict hit test, the pulse,
+// the easing back, the turning star field and the shake.
 #include "app/MenuMotion.h"
+#include "app/MenuState.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
+
+// The pictures' rectangles as they must be, in picture order: the other tests read the menu's own
+// table.
+TEST(MenuMotion, ThePicturesAnswerInTheirRectangles) {
+    const int16_t expected[kMenuPictureCount][4] = {
+        {300, 19, 450, 140},  {455, 6, 602, 153},   {205, 142, 420, 300}, {430, 155, 630, 275},
+        {551, 420, 635, 475}, {290, 300, 450, 440}, {455, 280, 602, 430}, {111, 297, 272, 432},
+    };
+    for (int i = 0; i < kMenuPictureCount; ++i) {
+        const MenuRect& r = menuHotRects[i];
+        EXPECT_EQ(r.left, expected[i][0]) << i;
+        EXPECT_EQ(r.top, expected[i][1]) << i;
+        EXPECT_EQ(r.right, expected[i][2]) << i;
+        EXPECT_EQ(r.bottom, expected[i][3]) << i;
+    }
+}
 
 TEST(MenuMotion, TheHitTestIsStrictOnAllFourSides) {
     const MenuRect slice = {300, 19, 450, 140};

@@ -1,12 +1,14 @@
 // The menu in the real program, replaying scripts headless: presses on borders, the quit picture
 // from every side, Morpion and the way back, the pulse seen in captured frames, the overlaps and
 // the menu music.
+#include "app/MenuState.h"
 #include "support/ReplayFrames.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 using frames::Box;
@@ -20,11 +22,15 @@ using replay::LoadPng;
 using replay::MakeWorkDir;
 using replay::RunScript;
 
-// The pictures' rectangles: left, top, right, bottom.
-const Box kRects[8] = {
-    {300, 19, 450, 140},  {455, 6, 602, 153},   {205, 142, 420, 300}, {430, 155, 630, 275},
-    {551, 420, 635, 475}, {290, 300, 450, 440}, {455, 280, 602, 430}, {111, 297, 272, 432},
-};
+// The pictures' rectangles, as the menu hit-tests them.
+std::vector<Box> Rects() {
+    std::vector<Box> rects;
+    for (const MenuRect& r : menuHotRects) {
+        rects.push_back({r.left, r.top, r.right, r.bottom});
+    }
+    return rects;
+}
+const std::vector<Box> kRects = Rects();
 constexpr int kMemory = 2, kMorpion = 6;
 // A pointer position on the star field, on no picture.
 constexpr int kRestX = 60, kRestY = 350;

@@ -30,15 +30,12 @@
 
 namespace {
 
-// The pictures' rectangles as they must be: left, top, right, bottom.
-const int16_t kRects[8][4] = {
-    {300, 19, 450, 140},  {455, 6, 602, 153},   {205, 142, 420, 300}, {430, 155, 630, 275},
-    {551, 420, 635, 475}, {290, 300, 450, 440}, {455, 280, 602, 430}, {111, 297, 272, 432},
-};
 constexpr int kQuit = 4;
 
+// Strictly inside picture i's rectangle.
 bool Inside(int i, int x, int y) {
-    return kRects[i][0] < x && x < kRects[i][2] && kRects[i][1] < y && y < kRects[i][3];
+    const MenuRect& r = menuHotRects[i];
+    return r.left < x && x < r.right && r.top < y && y < r.bottom;
 }
 
 // Stand-in games: each counts its starts and releases, and starts as the test says.
@@ -268,12 +265,12 @@ bool InsideAny(int x, int y) {
 // lies inside no picture.
 std::vector<std::pair<int, int>> BorderPoints() {
     std::vector<std::pair<int, int>> points;
-    for (const auto& r : kRects) {
-        const int midX = (r[0] + r[2]) / 2, midY = (r[1] + r[3]) / 2;
+    for (const MenuRect& r : menuHotRects) {
+        const int midX = (r.left + r.right) / 2, midY = (r.top + r.bottom) / 2;
         for (int side = 0; side < 4; side++) {
             for (int d = 0;; d = d > 0 ? -d : 1 - d) {
-                const int x = side < 2 ? r[side * 2] : midX + d;
-                const int y = side < 2 ? midY + d : r[(side - 2) * 2 + 1];
+                const int x = side == 0 ? r.left : side == 1 ? r.right : midX + d;
+                const int y = side == 2 ? r.top : side == 3 ? r.bottom : midY + d;
                 if (!InsideAny(x, y)) {
                     points.emplace_back(x, y);
                     break;
@@ -309,9 +306,9 @@ TEST_F(MenuScreen, APressJustInsideAPictureStartsItsGameAndReleasesTheMenu) {
     PlugAllGames();
     for (int picture = 0; picture < 8; picture++) {
         // The corner of each picture that lies in no other one.
-        const int16_t* r = kRects[picture];
-        const int x = picture == 2 ? r[2] - 1 : r[0] + 1;
-        const int y = picture == kQuit || picture == 7 ? r[3] - 1 : r[1] + 1;
+        const MenuRect& r = menuHotRects[picture];
+        const int x = picture == 2 ? r.right - 1 : r.left + 1;
+        const int y = picture == kQuit || picture == 7 ? r.bottom - 1 : r.top + 1;
         SetUp();
         Start("at 0 mouse " + std::to_string(x) + " " + std::to_string(y) + "\nat 3 button down\n");
         for (int turn = 0; turn < 3; turn++) {
@@ -453,34 +450,6 @@ TEST_F(MenuScreen, AGameThatCannotStartLeavesTheChildInAWorkingMenu) {
         EXPECT_EQ(standInFrames, 0);
         Menu_Free();
     }
-}
-
-TEST_F(MenuScreen, APictureWithoutItsGameShakesAndTheMenuStaysAsItIs) {
-    // SliceGame and Musical (both taken out here) pressed and held, the second still held onto:
-    // neither is in the program.
-    Menu_PlugGame(0, nullptr, nullptr);
-    Menu_PlugGame(1, nullptr, nullptr);
-    Start("at 0 mouse 375 80\nat 2 button down\nat 10 mouse 500 80\n");
-    const Surface* stars = surf_superStars;
-    const Surface* pictures = surf_pikoroMain;
-    const Sound* music = snd_Music;
-    for (uint32_t turn = 0; turn < 50; turn++) {
-        Turn();
-        ASSERT_EQ(gameIdleFunc, Menu_GoGameChoice);
-        ASSERT_EQ(surf_superStars, stars);
-        ASSERT_EQ(surf_pikoroMain, pictures);
-        ASSERT_EQ(snd_Music, music);
-        if (turn == 2 || turn == 9) {
-            EXPECT_EQ(menuShakePicture, 0);
-            EXPECT_EQ(menuShakeFrames, kMenuShakeFrames - 1 - (turn - 2)) << turn;
-        }
-        if (turn == 10) {
-            EXPECT_EQ(menuShakePicture, 1);
-            EXPECT_EQ(menuShakeFrames, kMenuShakeFrames - 1);
-        }
-    }
-    EXPECT_EQ(menuShakePicture, -1) << "the shake is over";
-    EXPECT_EQ(menuShakeFrames, 0);
 }
 
 std::vector<std::string> shownMessages;

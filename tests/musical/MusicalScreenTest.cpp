@@ -1,5 +1,5 @@
 // Musical's screen run in-process frame by frame, with the real pictures and sounds, a GL context
-// and input set by hand: loading and release, bad files, Escape and F4, the spinning animals and
+// and input set by hand: loading and release, Escape and F4, the spinning animals and
 // the answer line on screen.
 #include "games/Musical.h"
 #include "games/MusicalState.h"
@@ -14,7 +14,6 @@
 #include "platform/Random.h"
 #include "platform/VoiceLayer.h"
 #include "sound/Sound.h"
-#include "support/ScratchData.h"
 #include "support/ScreenHarness.h"
 #include "support/SoundOrigins.h"
 
@@ -38,8 +37,6 @@ std::vector<const void*> Resources() {
 }
 
 void Frame() { screen::RunFrame(Musical_Go); }
-
-void OtherFrame() {}
 
 class MusicalScreen : public ::testing::Test {
   protected:
@@ -95,46 +92,6 @@ TEST(MusicalScreenFirst, FreeBeforeAnyInitDoesNothingAndInitLoadsEverything) {
     }
     Musical_Free();
     screen::ClearInput();
-}
-
-// Each file damaged in a copy of the data folder: the game starts anyway, without that picture
-// or sound, and plays its dictation.
-TEST_F(MusicalScreen, BadFilesLeaveAPictureOrASoundOut) {
-    const std::vector<std::string> files = {
-        "data/gfx/musicgame/bkzik.tga",
-        "data/gfx/musicgame/animals.tga",
-        "data/gfx/musicgame/puzzles.tga",
-        "data/gfx/musicgame/musicfleche.tga",
-        "data/gfx/musicgame/musiclogo.tga",
-        "data/gfx/mistery.tga",
-        "data/audio/dog.ogg",
-        "data/audio/pig.ogg",
-        "data/audio/frog.ogg",
-        "data/audio/cow.ogg",
-        "data/audio/sheep.ogg",
-        "data/audio/click1.ogg",
-        "data/audio/mauvais.ogg",
-        "data/audio/bon.ogg",
-        "data/audio/ingame01.ogg",
-    };
-    Musical_Free();
-    const bool music = bMUSIC;
-    bMUSIC = true;
-    const size_t runs = scratch::ForEachBrokenFile(
-        "musical-screen", files,
-        [&](const std::string&, const std::string& what, const std::vector<std::string>&) {
-            gameIdleFunc = OtherFrame;
-            Musical_Init();
-            EXPECT_EQ(gameIdleFunc, &Musical_Go) << what;
-            for (int k = 0; k < 300 && dicteeState != kDicteeAnswering; ++k) {
-                Frame();
-            }
-            EXPECT_EQ(dicteeState, kDicteeAnswering) << what << ": the dictation never ended";
-            Musical_Free();
-        });
-    EXPECT_EQ(runs, 4 * files.size());
-    bMUSIC = music;
-    Musical_Init();
 }
 
 // Escape stops the spin, puts the line back and leaves for the menu with everything released.

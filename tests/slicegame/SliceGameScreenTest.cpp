@@ -1,5 +1,5 @@
 // SliceGame's screen run in-process frame by frame, with the real pictures and sounds, a GL
-// context and input set by hand: loading and release, broken files, the on-screen buttons,
+// context and input set by hand: loading and release, the on-screen buttons,
 // Escape and F4.
 #include "games/SliceGame.h"
 #include "games/SliceGameState.h"
@@ -12,7 +12,6 @@
 #include "platform/Paths.h"
 #include "platform/VoiceLayer.h"
 #include "sound/Sound.h"
-#include "support/ScratchData.h"
 #include "support/ScreenHarness.h"
 
 #include <gtest/gtest.h>
@@ -65,60 +64,6 @@ TEST_F(SliceScreen, FreeReleasesEverythingAndMayRunTwice) {
         EXPECT_EQ(resource, nullptr);
     }
     SliceGame_FreeGame();
-}
-
-// Each file the game loads, broken four ways in a scratch copy of the data folder: without the
-// parts sheet, the arrow or an animal Init fails (an animal with its own message) and installs
-// nothing; without anything else the game runs, missing that picture or sound.
-TEST_F(SliceScreen, BrokenFilesFailTheStartOrLeaveAGapButNeverCrash) {
-    SliceGame_FreeGame();
-    // The pictures the game cannot do without (the parts sheet, the arrow, the animals), then
-    // the others.
-    const std::vector<std::string> files = {"data/gfx/sliceg/slicemenu.tga",
-                                            "data/gfx/sliceg/arrow.tga",
-                                            "data/gfx/sliceg/abeille.tga",
-                                            "data/gfx/sliceg/poule.tga",
-                                            "data/gfx/sliceg/oisi.tga",
-                                            "data/gfx/sliceg/hippo.tga",
-                                            "data/gfx/sliceg/canard.tga",
-                                            "data/gfx/sliceg/backslice.tga",
-                                            "data/gfx/musicgame/musicfleche.tga",
-                                            "data/audio/slide.ogg",
-                                            "data/audio/bonslide.ogg",
-                                            "data/audio/beepslide.ogg",
-                                            "data/audio/ingame01.ogg"};
-    bMUSIC = true;
-    const size_t runs = scratch::ForEachBrokenFile(
-        "slicegame-screen", files,
-        [&](const std::string& path, const std::string& what,
-            const std::vector<std::string>& messages) {
-            const size_t index = std::find(files.begin(), files.end(), path) - files.begin();
-            const bool needed = index < 7;
-            const bool animal = index >= 2 && index < 7;
-            gameIdleFunc = nullptr;
-            EXPECT_EQ(SliceGame_Init(), !needed) << what;
-            if (needed) {
-                EXPECT_EQ(gameIdleFunc, nullptr) << what;
-                ASSERT_FALSE(messages.empty()) << what << ": the loader says why";
-                const bool named = std::count(messages.begin(), messages.end(),
-                                              "Missing animals graphics: Missing file") == 1;
-                EXPECT_EQ(named, animal) << what;
-                for (const Surface* s : surf_animal) {
-                    EXPECT_EQ(s, nullptr) << what << ": the animals are released";
-                }
-            } else {
-                EXPECT_EQ(gameIdleFunc, &SliceGame_MainLoop) << what;
-                SetInput(342, 438, true, {kKeyDown});
-                screen::RunFrames(40);
-            }
-            SliceGame_FreeGame();
-            for (const void* resource : Resources()) {
-                EXPECT_EQ(resource, nullptr) << what;
-            }
-        });
-    EXPECT_EQ(runs, 4 * files.size());
-    bMUSIC = false;
-    ASSERT_TRUE(SliceGame_Init());
 }
 
 // A button counts while the pointer is strictly inside its 45 x 50 rectangle and the mouse
