@@ -27,12 +27,14 @@ namespace {
 constexpr int kFrameWidth = 640, kFrameHeight = 480;
 constexpr int kScreenWidth = 1280, kScreenHeight = 1024;
 
-// Paints the frame in coloured bands, so that any flip, offset or channel swap shows.
-void PaintBands() {
+// Paints the frame in coloured bands, so that any flip, offset or channel swap shows; bands moved
+// right by shift make a frame the screen cannot already show.
+void PaintBands(int shift) {
     glEnable(GL_SCISSOR_TEST);
     const float colours[4][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0.5f, 0.25f}};
     for (int band = 0; band < 4; ++band) {
-        glScissor(band * 37, band * 101, kFrameWidth - band * 37, kFrameHeight - band * 101);
+        glScissor(band * 37 + shift, band * 101, kFrameWidth - band * 37,
+                  kFrameHeight - band * 101);
         glClearColor(colours[band][0], colours[band][1], colours[band][2], 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
@@ -107,8 +109,8 @@ class SharedMemoryPresent : public ::testing::Test {
         SetSharedMemoryCallsForTesting(nullptr);
     }
     // The banded frame as read back, top row first, in RGBA bytes.
-    static std::vector<uint8_t> PaintedFrame() {
-        PaintBands();
+    static std::vector<uint8_t> PaintedFrame(int shift = 0) {
+        PaintBands(shift);
         std::vector<uint8_t> frame(kFrameWidth * kFrameHeight * 4);
         EXPECT_TRUE(FrameBuffer_Read(frame.data()));
         return frame;
@@ -184,7 +186,7 @@ class SharedMemoryFailure : public SharedMemoryPresent,
 // the frame through GL instead.
 TEST_P(SharedMemoryFailure, LeavesNothingBehindAndTheFrameIsShownThroughGL) {
     SetSharedMemoryCallsForTesting(&GetParam().calls);
-    const std::vector<uint8_t> frame = PaintedFrame();
+    const std::vector<uint8_t> frame = PaintedFrame(11);
     EXPECT_FALSE(PresentAt(kScreenWidth, kScreenHeight));
     EXPECT_EQ(MadeLeft(), 0);
     const size_t tried = made.size();
