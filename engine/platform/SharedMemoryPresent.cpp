@@ -4,6 +4,7 @@
 
 #include "platform/DirectDraw.h"
 #include "platform/FrameBuffer.h"
+#include "platform/SharedMemoryCalls.h"
 #include "platform/WholeScale.h"
 
 #include <SDL.h>
@@ -12,8 +13,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
-#include <sys/ipc.h>
-#include <sys/shm.h>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -31,6 +31,7 @@ SharedImage shared;
 int usable = -1;
 bool presented = false;
 bool attachFailed = false;
+bool releaseAtExitRegistered = false;
 std::vector<uint32_t> frame;
 
 int NoteAttachError(Display*, XErrorEvent*) {
@@ -38,6 +39,8 @@ int NoteAttachError(Display*, XErrorEvent*) {
     return 0;
 }
 
+// Lets go of the image: the server's attachment, then ours. The segment was marked for removal
+// once attached, so it goes with the last of them.
 void DropImage() {
     if (shared.image == nullptr) {
         return;
@@ -45,50 +48,76 @@ void DropImage() {
     XShmDetach(shared.display, &shared.segment);
     XSync(shared.display, False);
     XDestroyImage(shared.image);
-    shmdt(shared.segment.shmaddr);
+    ActiveSharedMemoryCalls().detach(shared.segment.shmaddr);
     shared.image = nullptr;
+    shared.segment = XShmSegmentInfo{};
 }
 
-// A shared image of width x height for the window, in a 32-bit pixel layout that matches GL's
-// BGRA bytes; false when the server or the visual does not allow it.
-bool MakeImage(int width, int height) {
+// Drops the image and the drawing context: nothing of this path is left in the server.
+void Disconnect() {
     DropImage();
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(shared.display, shared.xWindow, &attributes)) {
-        return false;
+    if (shared.gc != nullptr) {
+        XFreeGC(shared.display, shared.gc);
     }
-    XImage* image = XShmCreateImage(shared.display, attributes.visual, attributes.depth, ZPixmap,
-                                    nullptr, &shared.segment, width, height);
-    if (image == nullptr) {
-        return false;
-    }
-    if (image->bits_per_pixel != 32 || image->red_mask != 0xff0000 || image->green_mask != 0xff00 ||
-        image->blue_mask != 0xff || image->byte_order != LSBFirst) {
-        XDestroyImage(image);
-        return false;
-    }
-    shared.segment.shmid =
-        shmget(IPC_PRIVATE, static_cast<size_t>(image->bytes_per_line) * height, IPC_CREAT | 0600);
-    if (shared.segment.shmid < 0) {
-        XDestroyImage(image);
-        return false;
-    }
-    shared.segment.shmaddr = static_cast<char*>(shmat(shared.segment.shmid, nullptr, 0));
-    image->data = shared.segment.shmaddr;
-    shared.segment.readOnly = False;
+    shared = SharedImage{};
+}
+
+bool HasFrameLayout(const XImage& image) {
+    return image.bits_per_pixel == 32 && image.red_mask == 0xff0000 && image.green_mask == 0xff00 &&
+           image.blue_mask == 0xff && image.byte_order == LSBFirst;
+}
+
+// True when the server has attached the segment too.
+bool AttachInServer() {
     attachFailed = false;
     XSync(shared.display, False);
     auto previous = XSetErrorHandler(NoteAttachError);
     const bool attached = XShmAttach(shared.display, &shared.segment) &&
                           (XSync(shared.display, False), !attachFailed);
     XSetErrorHandler(previous);
-    // The segment goes once both sides have let go of it.
-    shmctl(shared.segment.shmid, IPC_RMID, nullptr);
-    if (!attached) {
-        XDestroyImage(image);
-        shmdt(shared.segment.shmaddr);
+    return attached;
+}
+
+// A shared image of width x height for the window, in a 32-bit pixel layout that matches GL's
+// BGRA bytes; false, with nothing left behind, when the server, the visual or the system's shared
+// memory does not allow it.
+bool MakeImage(int width, int height) {
+    DropImage();
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(shared.display, shared.xWindow, &attributes)) {
         return false;
     }
+    // The image keeps the address of the segment's details: they are filled in below.
+    XImage* image = XShmCreateImage(shared.display, attributes.visual, attributes.depth, ZPixmap,
+                                    nullptr, &shared.segment, width, height);
+    if (image == nullptr) {
+        return false;
+    }
+    const SharedMemoryCalls& calls = ActiveSharedMemoryCalls();
+    const int id = HasFrameLayout(*image)
+                       ? calls.create(static_cast<size_t>(image->bytes_per_line) * height)
+                       : -1;
+    if (id < 0) {
+        XDestroyImage(image);
+        return false;
+    }
+    void* address = calls.attach(id);
+    const bool mapped = address != nullptr && address != reinterpret_cast<void*>(-1);
+    shared.segment.shmid = id;
+    shared.segment.shmaddr = mapped ? static_cast<char*>(address) : nullptr;
+    shared.segment.readOnly = False;
+    const bool attached = mapped && AttachInServer();
+    // The segment goes once both sides have let go of it.
+    calls.remove(id);
+    if (!attached) {
+        if (mapped) {
+            calls.detach(address);
+        }
+        XDestroyImage(image);
+        shared.segment = XShmSegmentInfo{};
+        return false;
+    }
+    image->data = shared.segment.shmaddr;
     shared.image = image;
     shared.width = width;
     shared.height = height;
@@ -107,6 +136,10 @@ bool Connect(SDL_Window* window) {
         return false;
     }
     shared.gc = XCreateGC(shared.display, shared.xWindow, 0, nullptr);
+    if (!releaseAtExitRegistered) {
+        // A program that leaves by exit() lets go of the image before the display goes.
+        releaseAtExitRegistered = std::atexit(ReleaseSharedMemoryPresent) == 0;
+    }
     return shared.gc != nullptr;
 }
 } // namespace
@@ -123,13 +156,19 @@ bool PresentThroughSharedMemory(SDL_Window* window, bool headless, int frameWidt
     if (usable < 0) {
         usable = !headless && IsSoftwareRenderer() && Connect(window);
     }
-    if (!usable || !ShouldPresentThroughSharedMemory(headless, true, frameWidth, frameHeight,
-                                                     drawableWidth, drawableHeight)) {
+    if (!usable) {
+        return false;
+    }
+    if (!ShouldPresentThroughSharedMemory(headless, true, frameWidth, frameHeight, drawableWidth,
+                                          drawableHeight)) {
+        // An image of another size is of no use until the window has one that fits again.
+        DropImage();
         return false;
     }
     if ((shared.image == nullptr || shared.width != drawableWidth ||
          shared.height != drawableHeight) &&
         !MakeImage(drawableWidth, drawableHeight)) {
+        Disconnect();
         usable = 0;
         return false;
     }
@@ -152,3 +191,8 @@ bool PresentThroughSharedMemory(SDL_Window* window, bool headless, int frameWidt
 }
 
 bool HasPresentedThroughSharedMemory() { return presented; }
+
+void ReleaseSharedMemoryPresent() {
+    Disconnect();
+    usable = -1;
+}

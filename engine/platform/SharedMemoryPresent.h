@@ -19,3 +19,7 @@ bool PresentThroughSharedMemory(SDL_Window* window, bool headless, int frameWidt
 
 // True once a frame has been shown through shared memory.
 bool HasPresentedThroughSharedMemory();
+
+// Lets go of the shared image, its segment and its drawing context; the next present starts
+// afresh. Done at exit too.
+void ReleaseSharedMemoryPresent();

@@ -4,6 +4,7 @@
 #include "Desktop.h"
 #include "support/Replay.h"
 #include "support/ReplayFrames.h"
+#include "support/SharedMemorySegments.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <memory>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 namespace {
 using desktop::OtherWindow;
@@ -410,6 +412,72 @@ TEST_P(WindowSize, TheFrameIsScaledIntoTheWindowAndClicksLandOnThePictures) {
     session->Run("xdotool mousemove --window " + window + " " + std::to_string(x) + " " +
                  std::to_string(y) + " click 1");
     EXPECT_EQ(game->End().status, 0) << "the click did not reach the quit picture";
+}
+
+// The 640 x 480 part of the screenshot with its top-left corner at x, y.
+replay::Image Part(const replay::Image& shot, int x, int y) {
+    replay::Image part;
+    if (x < 0 || y < 0 || x + 640 > shot.width || y + 480 > shot.height) {
+        return part;
+    }
+    part.width = 640;
+    part.height = 480;
+    for (int row = 0; row < 480; ++row) {
+        const auto from = shot.rgba.begin() + (static_cast<long>(y + row) * shot.width + x) * 4;
+        part.rgba.insert(part.rgba.end(), from, from + 640 * 4);
+    }
+    return part;
+}
+
+// How many of the segments are of that many bytes.
+int OfSize(const std::vector<replay::SharedMemorySegment>& segments, long bytes) {
+    return static_cast<int>(
+        std::count_if(segments.begin(), segments.end(),
+                      [bytes](const replay::SharedMemorySegment& s) { return s.bytes == bytes; }));
+}
+
+// Resized again and again to sizes that show the frame at its own size between bars, which is
+// put into the window through a shared-memory image of the window's size: each size shows the
+// frame where it belongs, in one image of that size and none of the sizes before, the program's
+// segments do not pile up, and none is left once it has quit.
+TEST_F(Desktop, ResizingKeepsOneSharedImageAndQuittingLeavesNoSegment) {
+    ASSERT_NO_FATAL_FAILURE(Start("desktop-shared-memory", {"--window"}));
+    const int pid = game->Pid();
+    std::vector<long> earlierImages;
+    size_t first = 0;
+    for (const auto& [width, height] :
+         {std::pair{700, 480}, {640, 560}, {820, 480}, {640, 620}, {760, 480}, {700, 480}}) {
+        session->Run("xdotool windowsize " + window + " " + std::to_string(width) + " " +
+                     std::to_string(height));
+        const long image = 4L * width * height;
+        replay::Image shot;
+        std::vector<replay::SharedMemorySegment> segments;
+        int earlierLeft = 0;
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                shot = session->Screenshot(window);
+                segments = replay::SharedMemorySegmentsMadeBy(pid);
+                earlierLeft = 0;
+                for (long bytes : earlierImages) {
+                    earlierLeft += bytes == image ? 0 : OfSize(segments, bytes);
+                }
+                const int grassChanged =
+                    desktop::MenuGrassChanged(Part(shot, (width - 640) / 2, (height - 480) / 2));
+                return shot.width == width && shot.height == height && ShowsTheScaledFrame(shot) &&
+                       grassChanged >= 0 && grassChanged <= 8 && OfSize(segments, image) == 1 &&
+                       earlierLeft == 0;
+            },
+            30))
+            << "at " << width << " x " << height << ": a " << shot.width << " x " << shot.height
+            << " window, " << OfSize(segments, image) << " images of its size, " << earlierLeft
+            << " of earlier sizes";
+        first = first == 0 ? segments.size() : first;
+        EXPECT_LE(segments.size(), first) << "segments at " << width << " x " << height;
+        earlierImages.push_back(image);
+    }
+    EXPECT_EQ(QuitWithControlQ(*session, window, *game), 0);
+    EXPECT_TRUE(WaitUntil([&] { return replay::SharedMemorySegmentsMadeBy(pid).empty(); }, 30))
+        << replay::SharedMemorySegmentsMadeBy(pid).size() << " segments left after the end";
 }
 
 INSTANTIATE_TEST_SUITE_P(
