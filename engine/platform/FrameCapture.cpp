@@ -7,6 +7,7 @@
 #include "platform/GLState.h"
 #include "platform/GameWindow.h"
 #include "platform/InputSource.h"
+#include "platform/Quit.h"
 #include "platform/RunMode.h"
 #include "platform/Script.h"
 #include "platform/WindowState.h"
@@ -55,6 +56,6 @@ void CaptureScriptedFrames() {
         }
     }
     if (script->QuitBy(CurrentTurn())) {
-        RequestQuitFlag();
+        RequestQuit();
     }
 }

@@ -5,16 +5,19 @@
 #include "platform/Clock.h"
 #include "platform/ComposeTableSkip.h"
 #include "platform/DirectDraw.h"
+#include "platform/EventPump.h"
 #include "platform/FrameBuffer.h"
 #include "platform/FrameCapture.h"
 #include "platform/GLState.h"
 #include "platform/Gamepad.h"
 #include "platform/GamepadPlayInput.h"
-#include "platform/Input.h"
+#include "platform/InputRecord.h"
 #include "platform/InputSource.h"
+#include "platform/InputWindowLink.h"
 #include "platform/Message.h"
 #include "platform/Pacing.h"
 #include "platform/Paths.h"
+#include "platform/Quit.h"
 #include "platform/RendererThreads.h"
 #include "platform/RunMode.h"
 #include "platform/SdlAllocations.h"
@@ -37,7 +40,6 @@ char title[256] = "";
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 bool isFullScreen = false;
-bool quitRequested = false;
 bool haveSavedGamma = false;
 Uint16 savedGamma[3][256];
 int32_t framePeriodMs = 15;
@@ -142,6 +144,9 @@ bool OpenWindow(bool windowed) {
             return false;
         }
     }
+    static const InputWindowLink link{WindowToFrame, IsWindowFrontmost,
+                                      IsPointerOverPlatformWindow};
+    Input_SetWindowLink(&link);
     Input_IgnoreUnreadEvents();
     const char* driver = SDL_GetCurrentVideoDriver();
     headless = driver && std::strcmp(driver, "offscreen") == 0;
@@ -210,11 +215,11 @@ void HonourBringToFront() {
 // Nobody sees the game: the picture waits, and the music and the effects wait with it, to go on
 // from the same sample when the window has the focus again.
 void WaitWhileInBackground() {
-    if (IsWindowFrontmost() || quitRequested) {
+    if (IsWindowFrontmost() || IsQuitRequested()) {
         return;
     }
     VoiceLayer_SetPaused(true);
-    while (!IsWindowFrontmost() && !quitRequested) {
+    while (!IsWindowFrontmost() && !IsQuitRequested()) {
         HonourBringToFront();
         PumpEvents();
         SDL_Delay(10);
@@ -256,10 +261,7 @@ void WindowToFrame(int windowX, int windowY, int* frameX, int* frameY) {
     *frameY = static_cast<int>((static_cast<long>(windowY) - vy) * screenHeight / vh);
 }
 
-GameWindow::GameWindow() {
-    isFullScreen = false;
-    quitRequested = false;
-}
+GameWindow::GameWindow() { isFullScreen = false; }
 
 bool GameWindow::CreateGameWindow(int16_t width, int16_t height, int16_t /*depth*/, bool windowed,
                                   const char* windowTitle) {
@@ -302,6 +304,7 @@ void GameWindow::PresentFrame(bool waitWhileInactive) {
     Input_EndOfTurn();
     if (window == nullptr) {
         AdvanceTurn();
+        FillInputRecord();
         return;
     }
     SDL_GL_MakeCurrent(window, context);
@@ -341,13 +344,12 @@ void GameWindow::PresentFrame(bool waitWhileInactive) {
     if (IsMainLoopRunning()) {
         VoiceLayer_EndOfTurn();
     }
-    GamepadPlay_EndOfTurn();
+    int mouseX = 0, mouseY = 0;
+    Input_MousePosition(&mouseX, &mouseY);
+    GamepadPlay_EndOfTurn(mouseX, mouseY, Input_TakeArrowsRead());
     AdvanceTurn();
+    FillInputRecord();
 }
-
-bool GameWindow::IsQuitRequested() const { return quitRequested; }
-
-void GameWindow::RequestQuit() { quitRequested = true; }
 
 void GameWindow::SetTextureRectangleUse(bool use) { SetTextureRectangleUseFlag(use); }
 
@@ -373,12 +375,6 @@ void GameWindow::SetWindowTitle(const char* newTitle) {
         SDL_SetWindowTitle(window, title);
     }
 }
-
-bool IsQuitRequestedFlag() { return quitRequested; }
-
-void RequestQuitFlag() { quitRequested = true; }
-
-void ClearQuitRequestForTesting() { quitRequested = false; }
 
 void SetPacingServicesForTesting(const PacingServices* services) {
     pacing = services ? *services : kRealPacing;

@@ -17,12 +17,6 @@ class GameWindow {
     // background when waitWhileInactive is set.
     void PresentFrame(bool waitWhileInactive);
 
-    // True once the user has asked to quit.
-    bool IsQuitRequested() const;
-
-    // Asks the main loop to end after the current frame.
-    void RequestQuit();
-
     // Chooses whether new textures are rectangle textures.
     void SetTextureRectangleUse(bool use);
 
@@ -35,13 +29,6 @@ class GameWindow {
     // Sets the window's title (at most 255 characters).
     void SetWindowTitle(const char* title);
 };
-
-// Module-level forms of the window's quit flag, for the platform.
-bool IsQuitRequestedFlag();
-void RequestQuitFlag();
-
-// Clears the quit flag again (tests only: the program never clears it).
-void ClearQuitRequestForTesting();
 
 struct PacingServices;
 // Makes the frame pacing run on these services, or on the real clock, sleep and event pump again
