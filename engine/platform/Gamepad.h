@@ -4,7 +4,7 @@
 
 struct SDL_Window;
 
-// Resets the cursor hide count, remembers the window (none in full screen), runs GamepadInit and
+// Remembers the window (none in full screen), runs GamepadInit and
 // leaves both slots disabled.
 void InitInput(SDL_Window* window);
 

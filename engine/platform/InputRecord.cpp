@@ -185,7 +185,10 @@ void InputRecord_TakeGrownUpPresses(int* switches, int* mutes) {
 
 bool InputRecord_WindowFrontmost() { return windowLink == nullptr || windowLink->isFrontmost(); }
 
-void Input_SetWindowLink(const InputWindowLink* link) { windowLink = link; }
+void Input_SetWindowLink(const InputWindowLink* link) {
+    windowLink = link;
+    Input_IgnoreUnreadEvents();
+}
 
 void Input_UseScript(ScriptPlayer* player) {
     script = player;

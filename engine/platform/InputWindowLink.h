@@ -12,6 +12,7 @@ struct InputWindowLink {
     bool (*isPointerOver)();
 };
 
-// Hands the window's link to the input (kept, not copied); without one the pointer is taken as
-// it comes, the window as frontmost and the pointer as outside.
+// Hands the window's link to the input (kept, not copied) and starts latching the presses of the
+// window's events; without a link the pointer is taken as it comes, the window as frontmost and
+// the pointer as outside.
 void Input_SetWindowLink(const InputWindowLink* link);
