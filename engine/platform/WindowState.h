@@ -1,4 +1,5 @@
-// State shared inside the platform layer: the SDL window and the offscreen frame it shows.
+// The game window as the platform layer sees it: the SDL window, the offscreen frame it shows,
+// and the steps of presenting a frame that the frame loop takes.
 #pragma once
 #include <SDL.h>
 

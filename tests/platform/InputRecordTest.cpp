@@ -4,6 +4,8 @@
 #include "platform/InputRecord.h"
 #include "platform/Input.h"
 #include "platform/InputSource.h"
+#include "platform/InputWindowLink.h"
+#include "platform/Quit.h"
 #include "platform/RunMode.h"
 #include "platform/Script.h"
 #include "platform/SdlAllocations.h"
@@ -124,6 +126,22 @@ TEST(ScriptedRecordKeys, HoldTheTurnsKeysPressesAndPointer) {
     Input_UseScript(nullptr);
 }
 
+SDL_Event KeyPress(SDL_Scancode scancode, Uint16 modifiers) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.scancode = scancode;
+    event.key.keysym.mod = modifiers;
+    return event;
+}
+
+SDL_Event ButtonPress(Uint8 button, Uint8 clicks) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = button;
+    event.button.clicks = clicks;
+    return event;
+}
+
 // One press pushed to SDL's queue, as the real keyboard and mouse send them.
 struct EventCase {
     const char* name;
@@ -164,14 +182,8 @@ class EventRecord : public ::testing::TestWithParam<EventCase> {
 
 TEST_P(EventRecord, LatchesThePressForTheTurnAndNoLonger) {
     const EventCase& c = GetParam();
-    SDL_Event event{};
-    event.type = c.type;
-    if (c.type == SDL_MOUSEBUTTONDOWN) {
-        event.button.button = c.button;
-        event.button.clicks = c.clicks;
-    } else {
-        event.key.keysym.scancode = c.scancode;
-    }
+    SDL_Event event = c.type == SDL_MOUSEBUTTONDOWN ? ButtonPress(c.button, c.clicks)
+                                                    : KeyPress(c.scancode, KMOD_NONE);
     SDL_PushEvent(&event);
     const InputRecord& record = CurrentInputRecord();
     EXPECT_EQ(record.pressedButtons, c.pressedButtons);
@@ -188,10 +200,7 @@ TEST_P(EventRecord, LatchesThePressForTheTurnAndNoLonger) {
 
 // A press is latched only once the change of screen has swallowed what came before.
 TEST_F(EventRecord, AChangeOfScreenDropsTheTurnsPresses) {
-    SDL_Event press{};
-    press.type = SDL_MOUSEBUTTONDOWN;
-    press.button.button = SDL_BUTTON_LEFT;
-    press.button.clicks = 1;
+    SDL_Event press = ButtonPress(SDL_BUTTON_LEFT, 1);
     SDL_PushEvent(&press);
     Input_SwallowHeldPress();
     EXPECT_EQ(CurrentInputRecord().pressedButtons, 0u);
@@ -204,6 +213,35 @@ TEST_F(EventRecord, AChangeOfScreenDropsTheTurnsPresses) {
     SDL_PushEvent(&press);
     EXPECT_EQ(CurrentInputRecord().pressedButtons, 1u) << "a single click";
     EXPECT_TRUE(IsMouseButtonDown());
+    Input_EndOfTurn();
+}
+
+// The pointer is mapped, and the window asked whether it is in front, only through the link the
+// window hands over.
+TEST_F(EventRecord, AsksTheWindowOnlyThroughItsLink) {
+    static const InputWindowLink kBehindWithAMargin{[](int x, int y, int* frameX, int* frameY) {
+                                                        *frameX = x + 100;
+                                                        *frameY = y + 50;
+                                                    },
+                                                    [] { return false; }, [] { return true; }};
+    Input_SetWindowLink(&kBehindWithAMargin);
+    FillInputRecord();
+    int windowX = 0, windowY = 0;
+    SDL_GetMouseState(&windowX, &windowY);
+    EXPECT_EQ(GetMouseX(), windowX + 100);
+    EXPECT_EQ(GetMouseY(), windowY + 50);
+    EXPECT_TRUE(IsPointerInWindow());
+    ClearQuitRequestForTesting();
+    SDL_Event key = KeyPress(SDL_SCANCODE_Q, KMOD_LCTRL);
+    SDL_PushEvent(&key);
+    EXPECT_FALSE(IsQuitRequested()) << "Ctrl+Q in a window behind another";
+    Input_SetWindowLink(nullptr);
+    FillInputRecord();
+    EXPECT_EQ(GetMouseX(), windowX);
+    EXPECT_FALSE(IsPointerInWindow());
+    SDL_PushEvent(&key);
+    EXPECT_TRUE(IsQuitRequested()) << "with no window, Ctrl+Q quits";
+    ClearQuitRequestForTesting();
     Input_EndOfTurn();
 }
 
