@@ -47,7 +47,7 @@ int32_t pushedTurns = 0;
 // The cursor, and the mouse position it last followed.
 bool placed = false;
 int32_t cursorX = 0, cursorY = 0;
-int mouseX = 0, mouseY = 0;
+int followedX = 0, followedY = 0;
 // Whether the screen read the arrow keys in the turn before.
 bool arrowsReadBefore = false;
 
@@ -136,10 +136,10 @@ void ReadPad(const Pad& pad, PadState* state) {
 
 // The cursor goes where the mouse is whenever the mouse has moved.
 void FollowMouse(int x, int y) {
-    if (!placed || x != mouseX || y != mouseY) {
+    if (!placed || x != followedX || y != followedY) {
         placed = true;
-        mouseX = x;
-        mouseY = y;
+        followedX = x;
+        followedY = y;
         cursorX = std::clamp(x, 0, kScreenWidth - 1) * kSubPixels;
         cursorY = std::clamp(y, 0, kScreenHeight - 1) * kSubPixels;
     }
