@@ -14,6 +14,7 @@
 #include "games/SliceGame.h"
 #include "games/Taquin.h"
 #include "platform/GameWindow.h"
+#include "platform/Quit.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ bool Menu_Press(int picture) {
     if (picture == kMenuQuitPicture) {
         Menu_Free();
         gameIdleFunc = nullptr;
-        RequestQuitFlag();
+        RequestQuit();
         return true;
     }
     const MenuGame& game = GameAt(picture);

@@ -22,6 +22,7 @@
 #include "platform/LargeAllocations.h"
 #include "platform/Message.h"
 #include "platform/Paths.h"
+#include "platform/Quit.h"
 #include "platform/RunMode.h"
 #include "platform/Script.h"
 #include "platform/SingleInstance.h"
@@ -64,7 +65,7 @@ void RunMainLoop() {
             KeepFreedHeapForTheNextFrame();
             first = false;
         }
-    } while (!gameWindow->IsQuitRequested());
+    } while (!IsQuitRequested());
 }
 } // namespace
 

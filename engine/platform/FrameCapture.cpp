@@ -5,8 +5,7 @@
 #include "platform/BmpFile.h"
 #include "platform/FrameBuffer.h"
 #include "platform/GLState.h"
-#include "platform/GameWindow.h"
-#include "platform/InputSource.h"
+#include "platform/Quit.h"
 #include "platform/RunMode.h"
 #include "platform/Script.h"
 #include "platform/WindowState.h"
@@ -44,8 +43,7 @@ bool CaptureFramePNG(const char* path) {
     return stbi_write_png(path, width, height, 4, rgba.data(), width * 4) != 0;
 }
 
-void CaptureScriptedFrames() {
-    ScriptPlayer* script = Input_Script();
+void CaptureScriptedFrames(ScriptPlayer* script) {
     if (script == nullptr || !IsMainLoopRunning()) {
         return;
     }
@@ -55,6 +53,6 @@ void CaptureScriptedFrames() {
         }
     }
     if (script->QuitBy(CurrentTurn())) {
-        RequestQuitFlag();
+        RequestQuit();
     }
 }

@@ -10,6 +10,8 @@ bool CaptureFramePNG(const char* path);
 // Reads the 640 x 480 frame drawn so far into rgba (640 * 480 * 4 bytes, top row first).
 bool ReadFrameRGBA(uint8_t* rgba);
 
+class ScriptPlayer;
+
 // Writes the captures the script asks for at this turn and asks the main loop to quit once the
-// script's last turn is reached; does nothing without a script or before the main loop.
-void CaptureScriptedFrames();
+// script's last turn is reached; does nothing without a script (null) or before the main loop.
+void CaptureScriptedFrames(ScriptPlayer* script);

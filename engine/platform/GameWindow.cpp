@@ -1,26 +1,21 @@
-// The game window: SDL window and GL context, the offscreen frame, the gamma fade, the end-of-frame
-// step with its pacing, the quit flag and the counted hiding of the system cursor.
+// The game window: SDL window and GL context, the offscreen frame, the gamma fade, the present of
+// a frame and the counted hiding of the system cursor. The end of a turn around the present is
+// the frame loop's.
 #include "platform/GameWindow.h"
 
-#include "platform/Clock.h"
 #include "platform/ComposeTableSkip.h"
 #include "platform/DirectDraw.h"
 #include "platform/FrameBuffer.h"
-#include "platform/FrameCapture.h"
 #include "platform/GLState.h"
 #include "platform/Gamepad.h"
-#include "platform/GamepadPlayInput.h"
-#include "platform/Input.h"
-#include "platform/InputSource.h"
+#include "platform/InputWindowLink.h"
 #include "platform/Message.h"
-#include "platform/Pacing.h"
 #include "platform/Paths.h"
 #include "platform/RendererThreads.h"
 #include "platform/RunMode.h"
 #include "platform/SdlAllocations.h"
 #include "platform/SharedMemoryPresent.h"
 #include "platform/SingleInstance.h"
-#include "platform/VoiceLayer.h"
 #include "platform/WindowState.h"
 
 #include <SDL.h>
@@ -32,35 +27,34 @@
 #include <string>
 
 namespace {
-int16_t requestedWidth = 0, requestedHeight = 0;
-char title[256] = "";
-SDL_Window* window = nullptr;
-SDL_GLContext context = nullptr;
-bool isFullScreen = false;
-bool quitRequested = false;
-bool haveSavedGamma = false;
-Uint16 savedGamma[3][256];
-int32_t framePeriodMs = 15;
-uint32_t lastFrameMs = 0;
-int32_t cursorHideCount = 0;
-bool headless = false;
-// Frames go straight into the window's back buffer, with no offscreen frame.
-bool drawingToWindow = false;
-const PacingServices kRealPacing{GetMilliseconds, SDL_Delay, PumpEvents};
-PacingServices pacing = kRealPacing;
+// The one game window: its SDL window and GL context and everything known about them.
+struct WindowObject {
+    int16_t requestedWidth = 0, requestedHeight = 0;
+    char title[256] = "";
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool isFullScreen = false;
+    bool haveSavedGamma = false;
+    Uint16 savedGamma[3][256] = {};
+    int32_t cursorHideCount = 0;
+    bool headless = false;
+    // Frames go straight into the window's back buffer, with no offscreen frame.
+    bool drawingToWindow = false;
+};
+WindowObject theWindow;
 
 // Scales the saved gamma ramps; skipped where the display does not let us set them.
 void SetGammaScale(float scale) {
-    if (!haveSavedGamma || window == nullptr) {
+    if (!theWindow.haveSavedGamma || theWindow.window == nullptr) {
         return;
     }
     Uint16 scaled[3][256];
     for (int c = 0; c < 3; ++c) {
         for (int i = 0; i < 256; ++i) {
-            scaled[c][i] = static_cast<Uint16>(scale * savedGamma[c][i]);
+            scaled[c][i] = static_cast<Uint16>(scale * theWindow.savedGamma[c][i]);
         }
     }
-    SDL_SetWindowGammaRamp(window, scaled[0], scaled[1], scaled[2]);
+    SDL_SetWindowGammaRamp(theWindow.window, scaled[0], scaled[1], scaled[2]);
 }
 
 void FadeToBlack() {
@@ -70,22 +64,23 @@ void FadeToBlack() {
 }
 
 bool CreateContext() {
-    context = SDL_GL_CreateContext(window);
-    if (context == nullptr) {
+    theWindow.context = SDL_GL_CreateContext(theWindow.window);
+    if (theWindow.context == nullptr) {
         ShowMessage("Could not create context", "openGL");
         return false;
     }
-    if (SDL_GL_MakeCurrent(window, context) != 0) {
+    if (SDL_GL_MakeCurrent(theWindow.window, theWindow.context) != 0) {
         ShowMessage("SetCurrentContext failed", "openGL error");
-        SDL_GL_DeleteContext(context);
-        context = nullptr;
+        SDL_GL_DeleteContext(theWindow.context);
+        theWindow.context = nullptr;
         return false;
     }
     int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window, &w, &h);
-    drawingToWindow = ShouldDrawStraightToWindow(headless, w, h, requestedWidth, requestedHeight);
-    if (!drawingToWindow) {
-        FrameBuffer_Create(requestedWidth, requestedHeight);
+    SDL_GL_GetDrawableSize(theWindow.window, &w, &h);
+    theWindow.drawingToWindow = ShouldDrawStraightToWindow(
+        theWindow.headless, w, h, theWindow.requestedWidth, theWindow.requestedHeight);
+    if (!theWindow.drawingToWindow) {
+        FrameBuffer_Create(theWindow.requestedWidth, theWindow.requestedHeight);
     }
     return true;
 }
@@ -93,10 +88,10 @@ bool CreateContext() {
 // Shows the frame drawn straight into the window; once the window no longer has the frame's size,
 // the next frames are drawn offscreen and scaled.
 void PresentDrawnInWindow(int drawableWidth, int drawableHeight) {
-    SDL_GL_SwapWindow(window);
-    if (drawableWidth != requestedWidth || drawableHeight != requestedHeight) {
-        drawingToWindow = false;
-        FrameBuffer_Create(requestedWidth, requestedHeight);
+    SDL_GL_SwapWindow(theWindow.window);
+    if (drawableWidth != theWindow.requestedWidth || drawableHeight != theWindow.requestedHeight) {
+        theWindow.drawingToWindow = false;
+        FrameBuffer_Create(theWindow.requestedWidth, theWindow.requestedHeight);
     }
 }
 
@@ -142,13 +137,15 @@ bool OpenWindow(bool windowed) {
             return false;
         }
     }
-    Input_IgnoreUnreadEvents();
+    static const InputWindowLink link{WindowToFrame, IsWindowFrontmost,
+                                      IsPointerOverPlatformWindow};
+    Input_SetWindowLink(&link);
     const char* driver = SDL_GetCurrentVideoDriver();
-    headless = driver && std::strcmp(driver, "offscreen") == 0;
+    theWindow.headless = driver && std::strcmp(driver, "offscreen") == 0;
     // SDL falls back to drawing offscreen when it finds no display; unless that was asked for, a
     // game nobody can see would run forever.
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    if (headless && (asked == nullptr || std::strcmp(asked, "offscreen") != 0)) {
+    if (theWindow.headless && (asked == nullptr || std::strcmp(asked, "offscreen") != 0)) {
         std::fprintf(stderr,
                      "pikoro: no display was found to show the game on (is DISPLAY set?)\n");
         return false;
@@ -157,11 +154,11 @@ bool OpenWindow(bool windowed) {
     // Full screen at a whole-number scale, the renderer draws the frame alone: it is enlarged on
     // the processor.
     if (!windowed && SDL_GetDesktopDisplayMode(0, &desktop) == 0 &&
-        !ShouldPresentThroughSharedMemory(false, true, requestedWidth, requestedHeight, desktop.w,
-                                          desktop.h)) {
+        !ShouldPresentThroughSharedMemory(false, true, theWindow.requestedWidth,
+                                          theWindow.requestedHeight, desktop.w, desktop.h)) {
         LimitSoftwareRendererThreads(desktop.w, desktop.h);
     } else {
-        LimitSoftwareRendererThreads(requestedWidth, requestedHeight);
+        LimitSoftwareRendererThreads(theWindow.requestedWidth, theWindow.requestedHeight);
     }
     if (SDL_GL_LoadLibrary(nullptr) != 0) {
         ShowMessage("OpenGL not installed", "openGL error");
@@ -178,14 +175,15 @@ bool OpenWindow(bool windowed) {
                       : SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
     // The full-screen window is made as large as the desktop from the start, so that it covers the
     // screen even where no window manager carries out the full-screen request.
-    SDL_Rect bounds{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, requestedWidth,
-                    requestedHeight};
+    SDL_Rect bounds{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, theWindow.requestedWidth,
+                    theWindow.requestedHeight};
     if (!windowed && SDL_GetDisplayBounds(0, &bounds) != 0) {
-        bounds = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, requestedWidth, requestedHeight};
+        bounds = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, theWindow.requestedWidth,
+                  theWindow.requestedHeight};
     }
-    window =
-        SDL_CreateWindow(windowed ? " " : title, bounds.x, bounds.y, bounds.w, bounds.h, flags);
-    if (window == nullptr) {
+    theWindow.window = SDL_CreateWindow(windowed ? " " : theWindow.title, bounds.x, bounds.y,
+                                        bounds.w, bounds.h, flags);
+    if (theWindow.window == nullptr) {
         // Full screen has no window of its own to fail: what fails there is the pixel format.
         if (!windowed) {
             ShowMessage("Could not find valid pixel format", "openGL error");
@@ -193,57 +191,37 @@ bool OpenWindow(bool windowed) {
         std::fprintf(stderr, "pikoro: the window could not be created: %s\n", SDL_GetError());
         return false;
     }
-    haveSavedGamma =
-        SDL_GetWindowGammaRamp(window, savedGamma[0], savedGamma[1], savedGamma[2]) == 0;
+    theWindow.haveSavedGamma =
+        SDL_GetWindowGammaRamp(theWindow.window, theWindow.savedGamma[0], theWindow.savedGamma[1],
+                               theWindow.savedGamma[2]) == 0;
     return true;
 }
 
-// Another copy of the program asked this one to come to the front.
-void HonourBringToFront() {
-    if (TakeBringToFrontRequest() && window) {
-        SDL_RestoreWindow(window);
-        SDL_RaiseWindow(window);
-        SDL_SetWindowInputFocus(window);
-    }
-}
-
-// Nobody sees the game: the picture waits, and the music and the effects wait with it, to go on
-// from the same sample when the window has the focus again.
-void WaitWhileInBackground() {
-    if (IsWindowFrontmost() || quitRequested) {
-        return;
-    }
-    VoiceLayer_SetPaused(true);
-    while (!IsWindowFrontmost() && !quitRequested) {
-        HonourBringToFront();
-        PumpEvents();
-        SDL_Delay(10);
-    }
-    VoiceLayer_SetPaused(false);
-}
 } // namespace
 
-SDL_Window* PlatformWindow() { return window; }
+SDL_Window* PlatformWindow() { return theWindow.window; }
 
-bool HasPlatformContext() { return context != nullptr; }
+bool HasPlatformContext() { return theWindow.context != nullptr; }
 
 bool IsWindowFrontmost() {
-    if (window == nullptr) {
+    if (theWindow.window == nullptr) {
         return true;
     }
     // Full screen too is in front only while it has the keyboard focus: another window can be
     // focused over it.
-    return (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+    return (SDL_GetWindowFlags(theWindow.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
 
-bool IsPointerOverPlatformWindow() { return window != nullptr && SDL_GetMouseFocus() == window; }
+bool IsPointerOverPlatformWindow() {
+    return theWindow.window != nullptr && SDL_GetMouseFocus() == theWindow.window;
+}
 
 void WindowToFrame(int windowX, int windowY, int* frameX, int* frameY) {
     const int screenWidth = GetScreenWidth();
     const int screenHeight = GetScreenHeight();
     int w = screenWidth, h = screenHeight;
-    if (window) {
-        SDL_GetWindowSize(window, &w, &h);
+    if (theWindow.window) {
+        SDL_GetWindowSize(theWindow.window, &w, &h);
     }
     int vx, vy, vw, vh;
     FrameBuffer_ViewportInWindow(w, h, &vx, &vy, &vw, &vh);
@@ -256,24 +234,22 @@ void WindowToFrame(int windowX, int windowY, int* frameX, int* frameY) {
     *frameY = static_cast<int>((static_cast<long>(windowY) - vy) * screenHeight / vh);
 }
 
-GameWindow::GameWindow() {
-    isFullScreen = false;
-    quitRequested = false;
-}
+GameWindow::GameWindow() { theWindow.isFullScreen = false; }
 
 bool GameWindow::CreateGameWindow(int16_t width, int16_t height, int16_t /*depth*/, bool windowed,
                                   const char* windowTitle) {
-    std::snprintf(title, sizeof title, "%s", windowTitle ? windowTitle : "");
-    requestedWidth = width;
-    requestedHeight = height;
+    std::snprintf(theWindow.title, sizeof theWindow.title, "%s", windowTitle ? windowTitle : "");
+    theWindow.requestedWidth = width;
+    theWindow.requestedHeight = height;
     FindResourceBase();
-    isFullScreen = false;
+    theWindow.isFullScreen = false;
     if (!OpenWindow(windowed)) {
         return false;
     }
-    InitInput(windowed ? window : nullptr);
+    theWindow.cursorHideCount = 0;
+    InitInput(windowed ? theWindow.window : nullptr);
     if (!windowed) {
-        isFullScreen = true;
+        theWindow.isFullScreen = true;
         FadeToBlack();
         const bool made = CreateContext();
         SetGammaScale(1.0f);
@@ -281,14 +257,14 @@ bool GameWindow::CreateGameWindow(int16_t width, int16_t height, int16_t /*depth
             return false;
         }
         // Without a window manager nobody hands the keyboard focus over: take it.
-        SDL_RaiseWindow(window);
-        SDL_SetWindowInputFocus(window);
+        SDL_RaiseWindow(theWindow.window);
+        SDL_SetWindowInputFocus(theWindow.window);
     } else {
         if (!CreateContext()) {
             return false;
         }
-        SetWindowTitle(title);
-        SDL_RaiseWindow(window);
+        SetWindowTitle(theWindow.title);
+        SDL_RaiseWindow(theWindow.window);
     }
     InitGLState(width, height);
     ProbeTextureRectangle();
@@ -298,119 +274,95 @@ bool GameWindow::CreateGameWindow(int16_t width, int16_t height, int16_t /*depth
     return true;
 }
 
-void GameWindow::PresentFrame(bool waitWhileInactive) {
-    Input_EndOfTurn();
-    if (window == nullptr) {
-        AdvanceTurn();
-        return;
+bool MakeWindowCurrent(bool waitForDisplay) {
+    if (theWindow.window == nullptr) {
+        return false;
     }
-    SDL_GL_MakeCurrent(window, context);
-    const bool paced = framePeriodMs != 0 && !IsDeterministic();
-    if (paced) {
+    SDL_GL_MakeCurrent(theWindow.window, theWindow.context);
+    if (waitForDisplay) {
         SDL_GL_SetSwapInterval(1);
     }
-    const uint32_t now = pacing.now();
-    CaptureScriptedFrames();
-    // With no display nothing can be seen: the frame stays in the framebuffer for captures. It is
-    // finished all the same, or the driver queues every frame never shown and memory grows.
-    if (headless) {
-        glFinish();
-    } else {
-        int w = 0, h = 0;
-        SDL_GL_GetDrawableSize(window, &w, &h);
-        if (drawingToWindow) {
-            PresentDrawnInWindow(w, h);
-        } else if (!PresentThroughSharedMemory(window, headless, requestedWidth, requestedHeight, w,
-                                               h)) {
-            FrameBuffer_PresentToWindow(w, h);
-            SDL_GL_SwapWindow(window);
-            FrameBuffer_BindForDrawing();
-        }
-    }
-    HonourBringToFront();
-    PumpEvents();
-    if (paced) {
-        if (FrameNeedsPacing(now, lastFrameMs, framePeriodMs)) {
-            WaitForFrameEnd(lastFrameMs, pacing);
-        }
-        lastFrameMs = pacing.now();
-    }
-    if (waitWhileInactive && Input_Script() == nullptr && !IsDeterministic()) {
-        WaitWhileInBackground();
-    }
-    if (IsMainLoopRunning()) {
-        VoiceLayer_EndOfTurn();
-    }
-    GamepadPlay_EndOfTurn();
-    AdvanceTurn();
+    return true;
 }
 
-bool GameWindow::IsQuitRequested() const { return quitRequested; }
+void PresentToWindow() {
+    // With no display nothing can be seen: the frame stays in the framebuffer for captures. It is
+    // finished all the same, or the driver queues every frame never shown and memory grows.
+    if (theWindow.headless) {
+        glFinish();
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(theWindow.window, &w, &h);
+    if (theWindow.drawingToWindow) {
+        PresentDrawnInWindow(w, h);
+    } else if (!PresentThroughSharedMemory(theWindow.window, theWindow.headless,
+                                           theWindow.requestedWidth, theWindow.requestedHeight, w,
+                                           h)) {
+        FrameBuffer_PresentToWindow(w, h);
+        SDL_GL_SwapWindow(theWindow.window);
+        FrameBuffer_BindForDrawing();
+    }
+}
 
-void GameWindow::RequestQuit() { quitRequested = true; }
+void HonourBringToFront() {
+    if (TakeBringToFrontRequest() && theWindow.window) {
+        SDL_RestoreWindow(theWindow.window);
+        SDL_RaiseWindow(theWindow.window);
+        SDL_SetWindowInputFocus(theWindow.window);
+    }
+}
 
 void GameWindow::SetTextureRectangleUse(bool use) { SetTextureRectangleUseFlag(use); }
 
 void GameWindow::HideSystemCursor() {
-    while (cursorHideCount >= 0) {
+    while (theWindow.cursorHideCount >= 0) {
         SDL_ShowCursor(SDL_DISABLE);
-        --cursorHideCount;
+        --theWindow.cursorHideCount;
     }
 }
 
 void GameWindow::ShowSystemCursor() {
-    while (cursorHideCount < 0) {
+    while (theWindow.cursorHideCount < 0) {
         SDL_ShowCursor(SDL_ENABLE);
-        ++cursorHideCount;
+        ++theWindow.cursorHideCount;
     }
 }
 
 void GameWindow::SetWindowTitle(const char* newTitle) {
-    if (newTitle != title) {
-        std::snprintf(title, sizeof title, "%s", newTitle ? newTitle : "");
+    if (newTitle != theWindow.title) {
+        std::snprintf(theWindow.title, sizeof theWindow.title, "%s", newTitle ? newTitle : "");
     }
-    if (window && !isFullScreen) {
-        SDL_SetWindowTitle(window, title);
+    if (theWindow.window && !theWindow.isFullScreen) {
+        SDL_SetWindowTitle(theWindow.window, theWindow.title);
     }
 }
 
-bool IsQuitRequestedFlag() { return quitRequested; }
-
-void RequestQuitFlag() { quitRequested = true; }
-
-void ClearQuitRequestForTesting() { quitRequested = false; }
-
-void SetPacingServicesForTesting(const PacingServices* services) {
-    pacing = services ? *services : kRealPacing;
-}
-
-int32_t GetCursorHideCount() { return cursorHideCount; }
+int32_t GetCursorHideCount() { return theWindow.cursorHideCount; }
 
 // Only the window changes: the context, its 640 x 480 frame and the game's state stay, and the
 // pointer keeps being mapped through the new window size.
 void SwitchFullScreen() {
-    if (window == nullptr) {
+    if (theWindow.window == nullptr) {
         return;
     }
-    if (isFullScreen) {
-        SDL_SetWindowFullscreen(window, 0);
-        SDL_SetWindowBordered(window, SDL_TRUE);
-        SDL_SetWindowSize(window, requestedWidth, requestedHeight);
-        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-        isFullScreen = false;
-        SDL_SetWindowTitle(window, title);
+    if (theWindow.isFullScreen) {
+        SDL_SetWindowFullscreen(theWindow.window, 0);
+        SDL_SetWindowBordered(theWindow.window, SDL_TRUE);
+        SDL_SetWindowSize(theWindow.window, theWindow.requestedWidth, theWindow.requestedHeight);
+        SDL_SetWindowPosition(theWindow.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        theWindow.isFullScreen = false;
+        SDL_SetWindowTitle(theWindow.window, theWindow.title);
     } else {
         // As at start-up, the window is first made as large as the desktop itself, so that it
         // covers the screen even where no window manager carries out the full-screen request.
         SDL_Rect bounds;
-        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) == 0) {
-            SDL_SetWindowBordered(window, SDL_FALSE);
-            SDL_SetWindowPosition(window, bounds.x, bounds.y);
-            SDL_SetWindowSize(window, bounds.w, bounds.h);
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(theWindow.window), &bounds) == 0) {
+            SDL_SetWindowBordered(theWindow.window, SDL_FALSE);
+            SDL_SetWindowPosition(theWindow.window, bounds.x, bounds.y);
+            SDL_SetWindowSize(theWindow.window, bounds.w, bounds.h);
         }
-        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-        isFullScreen = true;
+        SDL_SetWindowFullscreen(theWindow.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        theWindow.isFullScreen = true;
     }
 }
-
-void ResetCursorHideCount() { cursorHideCount = 0; }

@@ -1,5 +1,5 @@
 // The game window: the GL context with its 640 x 480 offscreen framebuffer scaled to the window,
-// the end-of-frame step with its pacing, the quit flag and the counted hiding of the cursor.
+// the frame presented at the end of every turn, and the counted hiding of the cursor.
 #pragma once
 #include <cstdint>
 
@@ -13,15 +13,10 @@ class GameWindow {
     bool CreateGameWindow(int16_t width, int16_t height, int16_t depth, bool windowed,
                           const char* title);
 
-    // Presents the frame, handles events and paces the loop; waits while a window is in the
-    // background when waitWhileInactive is set.
+    // Presents the frame and ends the turn with the frame loop's end-of-turn step (handling
+    // events and pacing the loop); waits while a window is in the background when
+    // waitWhileInactive is set. Defined beside that step, in FrameLoop.cpp.
     void PresentFrame(bool waitWhileInactive);
-
-    // True once the user has asked to quit.
-    bool IsQuitRequested() const;
-
-    // Asks the main loop to end after the current frame.
-    void RequestQuit();
 
     // Chooses whether new textures are rectangle textures.
     void SetTextureRectangleUse(bool use);
@@ -36,20 +31,5 @@ class GameWindow {
     void SetWindowTitle(const char* title);
 };
 
-// Module-level forms of the window's quit flag, for the platform.
-bool IsQuitRequestedFlag();
-void RequestQuitFlag();
-
-// Clears the quit flag again (tests only: the program never clears it).
-void ClearQuitRequestForTesting();
-
-struct PacingServices;
-// Makes the frame pacing run on these services, or on the real clock, sleep and event pump again
-// when null (tests only).
-void SetPacingServicesForTesting(const PacingServices* services);
-
 // The cursor hide count: 0 when shown, negative when hidden.
 int32_t GetCursorHideCount();
-
-// Counts the cursor as shown again, as the input layer does when the window is created.
-void ResetCursorHideCount();

@@ -3,7 +3,6 @@
 // X and Y axes and buttons 1 to 32, and its input node opened as the slot's queue.
 #include "platform/Gamepad.h"
 
-#include "platform/GameWindow.h"
 #include "platform/GamepadState.h"
 #include "platform/HidDescriptor.h"
 #include "platform/HidSystem.h"
@@ -177,7 +176,6 @@ void Discover() {
 } // namespace
 
 void InitInput(SDL_Window* window) {
-    ResetCursorHideCount();
     inputWindow = window;
     GamepadInit();
     for (GamepadSlot& slot : gamepads) {

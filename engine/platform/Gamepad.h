@@ -4,8 +4,7 @@
 
 struct SDL_Window;
 
-// Resets the cursor hide count, remembers the window (none in full screen), runs GamepadInit and
-// leaves both slots disabled.
+// Remembers the window (none in full screen), runs GamepadInit and leaves both slots disabled.
 void InitInput(SDL_Window* window);
 
 // Clears both slots' states and names, then looks for joysticks and fills the slots.

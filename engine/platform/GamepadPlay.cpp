@@ -5,8 +5,6 @@
 #include "platform/GamepadPlay.h"
 
 #include "platform/GamepadPlayInput.h"
-#include "platform/Input.h"
-#include "platform/InputSource.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -49,9 +47,9 @@ int32_t pushedTurns = 0;
 // The cursor, and the mouse position it last followed.
 bool placed = false;
 int32_t cursorX = 0, cursorY = 0;
-int mouseX = 0, mouseY = 0;
-// Whether the screen read the arrow keys this turn and the turn before.
-bool arrowsReadNow = false, arrowsReadBefore = false;
+int followedX = 0, followedY = 0;
+// Whether the screen read the arrow keys in the turn before.
+bool arrowsReadBefore = false;
 
 int32_t StickPush(Sint16 value) {
     const int32_t magnitude = std::abs(static_cast<int32_t>(value));
@@ -137,20 +135,18 @@ void ReadPad(const Pad& pad, PadState* state) {
 }
 
 // The cursor goes where the mouse is whenever the mouse has moved.
-void FollowMouse() {
-    int x = 0, y = 0;
-    Input_MousePosition(&x, &y);
-    if (!placed || x != mouseX || y != mouseY) {
+void FollowMouse(int x, int y) {
+    if (!placed || x != followedX || y != followedY) {
         placed = true;
-        mouseX = x;
-        mouseY = y;
+        followedX = x;
+        followedY = y;
         cursorX = std::clamp(x, 0, kScreenWidth - 1) * kSubPixels;
         cursorY = std::clamp(y, 0, kScreenHeight - 1) * kSubPixels;
     }
 }
 
 // The stick pushes the cursor; so does the D-pad, unless the screen reads it as arrow keys.
-void MoveCursor() {
+void MoveCursor(int mouseX, int mouseY) {
     int32_t pushX = held.pushX, pushY = held.pushY;
     if (!arrowsReadBefore) {
         pushX += (held.right ? kFullPush : 0) - (held.left ? kFullPush : 0);
@@ -164,7 +160,7 @@ void MoveCursor() {
     }
     pushedTurns = std::min(pushedTurns + 1, kRampTurns);
     const int32_t speed = kStartSpeed + (kTopSpeed - kStartSpeed) * pushedTurns / kRampTurns;
-    FollowMouse();
+    FollowMouse(mouseX, mouseY);
     cursorX = std::clamp(cursorX + pushX * speed / kFullPush, 0, (kScreenWidth - 1) * kSubPixels);
     cursorY = std::clamp(cursorY + pushY * speed / kFullPush, 0, (kScreenHeight - 1) * kSubPixels);
 }
@@ -203,51 +199,31 @@ void SetGamepadPlay(bool on) {
 
 bool IsGamepadPlayOn() { return playOn; }
 
-int16_t GamepadPlay_CursorX() {
-    FollowMouse();
-    return static_cast<int16_t>(cursorX / kSubPixels);
-}
-
-int16_t GamepadPlay_CursorY() {
-    FollowMouse();
-    return static_cast<int16_t>(cursorY / kSubPixels);
+void GamepadPlay_CursorAt(int mouseX, int mouseY, int16_t* x, int16_t* y) {
+    FollowMouse(mouseX, mouseY);
+    *x = static_cast<int16_t>(cursorX / kSubPixels);
+    *y = static_cast<int16_t>(cursorY / kSubPixels);
 }
 
 bool GamepadPlay_ButtonHeld() { return playOn && held.button; }
 
-bool GamepadPlay_KeyDown(int keyIndex) {
-    if (!playOn) {
-        return false;
-    }
-    switch (keyIndex) {
-    case kKeyLeft:
-        arrowsReadNow = true;
-        return held.left;
-    case kKeyRight:
-        arrowsReadNow = true;
-        return held.right;
-    case kKeyUp:
-        arrowsReadNow = true;
-        return held.up;
-    case kKeyDown:
-        arrowsReadNow = true;
-        return held.down;
-    default:
-        return false;
-    }
+void GamepadPlay_HeldArrows(bool arrows[4]) {
+    arrows[0] = playOn && held.left;
+    arrows[1] = playOn && held.up;
+    arrows[2] = playOn && held.down;
+    arrows[3] = playOn && held.right;
 }
 
-void GamepadPlay_EndOfTurn() {
+void GamepadPlay_EndOfTurn(int mouseX, int mouseY, bool arrowsRead) {
     if (!playOn || !SubsystemReady()) {
         return;
     }
-    arrowsReadBefore = arrowsReadNow;
-    arrowsReadNow = false;
+    arrowsReadBefore = arrowsRead;
     SDL_GameControllerUpdate();
     FollowPlugging();
     held = PadState();
     for (const Pad& pad : pads) {
         ReadPad(pad, &held);
     }
-    MoveCursor();
+    MoveCursor(mouseX, mouseY);
 }

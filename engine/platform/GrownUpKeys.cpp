@@ -4,17 +4,12 @@
 #include "platform/GrownUpKeys.h"
 
 #include "platform/Input.h"
+#include "platform/InputRecord.h"
 #include "platform/InputSource.h"
 #include "platform/VoiceLayer.h"
 #include "platform/WindowState.h"
 
-#include <SDL.h>
-#include <atomic>
-
 namespace {
-// Presses seen on the real keyboard and not yet acted on.
-std::atomic<int> switchPresses{0};
-std::atomic<int> mutePresses{0};
 // The scripted combinations as they were at the previous call.
 bool switchWasDown = false;
 bool muteWasDown = false;
@@ -38,8 +33,10 @@ void HandleGrownUpKeys() {
         switchScreen = PressedNow(switchDown, &switchWasDown);
         mute = PressedNow(ControlDown() && IsKeyDown(kKeyM), &muteWasDown);
     } else {
-        switchScreen = switchPresses.exchange(0) % 2 == 1;
-        mute = mutePresses.exchange(0) % 2 == 1;
+        int switchPresses = 0, mutePresses = 0;
+        InputRecord_TakeGrownUpPresses(&switchPresses, &mutePresses);
+        switchScreen = switchPresses % 2 == 1;
+        mute = mutePresses % 2 == 1;
     }
     if (switchScreen) {
         SwitchFullScreen();
@@ -49,21 +46,9 @@ void HandleGrownUpKeys() {
     }
 }
 
-void GrownUpKeys_SeeKeyPress(int scancode, unsigned modifiers, bool repeat) {
-    if (repeat) {
-        return;
-    }
-    const bool enter = scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
-    if (scancode == SDL_SCANCODE_F11 || (enter && (modifiers & KMOD_ALT))) {
-        ++switchPresses;
-    } else if (scancode == SDL_SCANCODE_M && (modifiers & KMOD_CTRL)) {
-        ++mutePresses;
-    }
-}
-
 void ResetGrownUpKeysForTesting() {
-    switchPresses = 0;
-    mutePresses = 0;
+    int switchPresses = 0, mutePresses = 0;
+    InputRecord_TakeGrownUpPresses(&switchPresses, &mutePresses);
     switchWasDown = false;
     muteWasDown = false;
 }

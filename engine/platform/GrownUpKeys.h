@@ -5,9 +5,5 @@
 // Acts on a press of one of the keys since the last call; called by the event pump.
 void HandleGrownUpKeys();
 
-// Counts a press of the real keyboard (an SDL scancode and its modifiers) as the event pump
-// sees it, so that a press quicker than a frame still acts.
-void GrownUpKeys_SeeKeyPress(int scancode, unsigned modifiers, bool repeat);
-
 // Forgets the keys' previous state and the presses not yet acted on (tests only).
 void ResetGrownUpKeysForTesting();

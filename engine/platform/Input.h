@@ -1,28 +1,8 @@
-// Polled input: the key table, key and mouse state, and the event pump.
+// Polled input: the key and mouse state of the turn, as its input record holds them.
 #pragma once
-#include <cstdint>
+#include "platform/KeyIndex.h"
 
-// Key indices the program and its scripts read, and the number of keys in the table.
-enum KeyIndex {
-    kKeyLeft = 0,
-    kKeyUp = 1,
-    kKeyDown = 2,
-    kKeyRight = 3,
-    kKeySpace = 4,
-    kKeyReturn = 7,
-    kKeyRightControl = 8,
-    kKeyLeftControl = 9,
-    kKeyF4 = 13,
-    kKeyF11 = 20,
-    kKeyTab = 23,
-    kKeyEscape = 24,
-    kKeyM = 37,
-    kKeyQ = 41,
-    kKeyCommand = 77,
-    kKeyLeftOption = 78,
-    kKeyRightOption = 79,
-    kKeyCount = 93
-};
+#include <cstdint>
 
 // True while the key with this index (0..92) is held down, or when it was pressed since the
 // previous turn ended.
@@ -44,6 +24,3 @@ void Input_SwallowHeldPress();
 
 // True while the pointer is over the game window.
 bool IsPointerInWindow();
-
-// Recognises the ways to quit, then takes at most one pending event from the queue.
-void PumpEvents();

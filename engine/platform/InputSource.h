@@ -1,4 +1,5 @@
-// Where polled input comes from: the real mouse and keyboard, or a script.
+// Where polled input comes from (the real mouse and keyboard, or a script), and the input's part
+// of the end of a turn.
 #pragma once
 
 class ScriptPlayer;
@@ -18,3 +19,9 @@ void Input_MousePosition(int* x, int* y);
 
 // Ends the turn's latched presses (called before the end-of-frame step pumps events again).
 void Input_EndOfTurn();
+
+// Quits on Ctrl+Q or Command+Q held or pressed in the record while the window is frontmost.
+void Input_CheckQuitKeys();
+
+// True when the screen read the arrow keys since the last call while gamepad play was on.
+bool Input_TakeArrowsRead();

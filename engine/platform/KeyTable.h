@@ -1,7 +1,7 @@
 // The 93 keys the engine knows, by index, with their classic key codes and the physical keys that
 // stand for them here.
 #pragma once
-#include "platform/Input.h"
+#include "platform/KeyIndex.h"
 
 #include <SDL.h>
 #include <cstdint>

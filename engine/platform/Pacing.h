@@ -12,7 +12,7 @@ bool FrameNeedsPacing(uint32_t nowMs, uint32_t lastFrameMs, int32_t framePeriodM
 // True when the pacing wait may end: at least 14 ms since the previous stamp.
 bool PacingWaitOver(uint32_t nowMs, uint32_t lastFrameMs);
 
-// What the pacing wait runs on: the millisecond clock, a sleep and the event pump (the window
+// What the pacing wait runs on: the millisecond clock, a sleep and the event pump (the frame loop
 // gives the real ones).
 struct PacingServices {
     uint32_t (*now)();

@@ -1,7 +1,7 @@
 // The script parser and player.
 #include "platform/Script.h"
 
-#include "platform/Input.h"
+#include "platform/KeyIndex.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 // Scripted input: a file of timed lines ("at 10 button down") that stands in for the real mouse
 // and keyboard, plus the frames to capture and the turn to quit at.
 #pragma once
-#include "platform/Input.h"
+#include "platform/KeyIndex.h"
 
 #include <cstdint>
 #include <string>

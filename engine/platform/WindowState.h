@@ -1,4 +1,5 @@
-// State shared inside the platform layer: the SDL window and the offscreen frame it shows.
+// The game window as the platform layer sees it: the SDL window, the offscreen frame it shows,
+// and the steps of presenting a frame that the frame loop takes.
 #pragma once
 #include <SDL.h>
 
@@ -17,6 +18,17 @@ bool IsPointerOverPlatformWindow();
 
 // Maps a position in window pixels to the 640 x 480 frame.
 void WindowToFrame(int windowX, int windowY, int* frameX, int* frameY);
+
+// Makes the window's context current, turning waiting for the display on when asked; false when
+// there is no window.
+bool MakeWindowCurrent(bool waitForDisplay);
+
+// Shows the frame drawn in the window: scaled from the offscreen frame, through shared memory, or
+// drawn there straight; finished only when there is no display.
+void PresentToWindow();
+
+// Brings the window to the front when another copy of the program asked for it.
+void HonourBringToFront();
 
 // Switches the game window between full screen and a window of the requested size, keeping the
 // GL context and everything drawn with it.

@@ -1,5 +1,6 @@
 // The keys for grown-ups in the event pump: one act per press however long it is held, and the
 // keys still reported to anyone who polls them.
+#include "platform/EventPump.h"
 #include "platform/GrownUpKeys.h"
 #include "platform/Input.h"
 #include "platform/InputSource.h"

@@ -7,6 +7,7 @@
 #include "app/MenuState.h"
 #include "app/OptionTable.h"
 #include "platform/GameWindow.h"
+#include "platform/Quit.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -112,10 +113,10 @@ TEST(Kiosk, TheQuitDoorDoesNothingInKioskModeAndQuitsOtherwise) {
     ClearQuitRequestForTesting();
     SetKioskMode(true);
     EXPECT_FALSE(Menu_Press(kMenuQuitPicture));
-    EXPECT_FALSE(IsQuitRequestedFlag());
+    EXPECT_FALSE(IsQuitRequested());
     SetKioskMode(false);
     EXPECT_TRUE(Menu_Press(kMenuQuitPicture));
-    EXPECT_TRUE(IsQuitRequestedFlag());
+    EXPECT_TRUE(IsQuitRequested());
     ClearQuitRequestForTesting();
 }
 

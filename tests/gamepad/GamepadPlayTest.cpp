@@ -21,6 +21,7 @@
 #include "platform/InputSource.h"
 #include "platform/Message.h"
 #include "platform/Paths.h"
+#include "platform/Quit.h"
 #include "platform/RunMode.h"
 #include "platform/Script.h"
 

@@ -13,6 +13,7 @@
 #include "platform/InputSource.h"
 #include "platform/Message.h"
 #include "platform/Paths.h"
+#include "platform/Quit.h"
 #include "platform/RunMode.h"
 #include "platform/Script.h"
 #include "platform/VoiceLayer.h"
@@ -299,7 +300,7 @@ TEST_F(MenuScreen, APressOnABorderLineDoesNothing) {
     for (int i = 0; i < 8; i++) {
         EXPECT_EQ(initCalls[i], 0) << "picture " << i;
     }
-    EXPECT_FALSE(IsQuitRequestedFlag());
+    EXPECT_FALSE(IsQuitRequested());
 }
 
 TEST_F(MenuScreen, APressJustInsideAPictureStartsItsGameAndReleasesTheMenu) {
@@ -324,7 +325,7 @@ TEST_F(MenuScreen, APressJustInsideAPictureStartsItsGameAndReleasesTheMenu) {
                 << "pressed " << picture << " game " << i;
         }
         EXPECT_EQ(gameIdleFunc, picture == kQuit ? nullptr : StandInGo) << "picture " << picture;
-        EXPECT_EQ(IsQuitRequestedFlag(), picture == kQuit);
+        EXPECT_EQ(IsQuitRequested(), picture == kQuit);
         ClearQuitRequestForTesting();
     }
 }
@@ -341,7 +342,7 @@ TEST_F(MenuScreen, APressInAnOverlapQuitsOrStartsMemoryInIndexOrder) {
     Start("at 0 mouse 560 425\nat 1 button down\n");
     Turn();
     Turn();
-    EXPECT_TRUE(IsQuitRequestedFlag());
+    EXPECT_TRUE(IsQuitRequested());
     EXPECT_EQ(gameIdleFunc, nullptr);
     EXPECT_EQ(initCalls[6], 0);
 }
@@ -372,7 +373,7 @@ TEST_F(MenuScreen, InKioskModeAPressOnTheDoorLeavesTheMenuAsItIs) {
     for (int i = 0; i < 8; i++) {
         EXPECT_EQ(initCalls[i], 0) << "picture " << i;
     }
-    EXPECT_FALSE(IsQuitRequestedFlag());
+    EXPECT_FALSE(IsQuitRequested());
     Turn();
     EXPECT_EQ(initCalls[6], 1) << "Morpion away from the door";
 }

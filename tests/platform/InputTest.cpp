@@ -1,8 +1,10 @@
 // The key table, the ways to quit recognised by the event pump, and the cursor hide count.
 #include "platform/Input.h"
+#include "platform/EventPump.h"
 #include "platform/GameWindow.h"
 #include "platform/InputSource.h"
 #include "platform/KeyTable.h"
+#include "platform/Quit.h"
 #include "platform/RunMode.h"
 #include "platform/Script.h"
 #include "platform/SdlAllocations.h"
@@ -38,7 +40,7 @@ class EventPump : public ::testing::Test {
         Input_UseScript(&player);
         PumpEvents();
         Input_UseScript(nullptr);
-        return IsQuitRequestedFlag();
+        return IsQuitRequested();
     }
 };
 
@@ -73,9 +75,9 @@ TEST_F(EventPump, TheDesktopsQuitRequestQuits) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
-    EXPECT_FALSE(IsQuitRequestedFlag());
+    EXPECT_FALSE(IsQuitRequested());
     PumpEvents();
-    EXPECT_TRUE(IsQuitRequestedFlag());
+    EXPECT_TRUE(IsQuitRequested());
 }
 
 TEST_F(EventPump, TakesOneEventPerCall) {
@@ -171,7 +173,7 @@ TEST_F(EventPump, ControlOrCommandHeldWhenQIsPressedQuits) {
         key.key.keysym.scancode = SDL_SCANCODE_Q;
         key.key.keysym.mod = modifier;
         SDL_PushEvent(&key);
-        EXPECT_EQ(IsQuitRequestedFlag(), modifier != KMOD_NONE) << modifier;
+        EXPECT_EQ(IsQuitRequested(), modifier != KMOD_NONE) << modifier;
     }
     ClearQuitRequestForTesting();
 }

@@ -1,6 +1,7 @@
 // The pacing wait on a counted clock: it sleeps in 1 ms steps, handles events while it waits and
 // never spins on the clock, alone and inside the window's end-of-frame step.
 #include "platform/Pacing.h"
+#include "platform/FrameLoop.h"
 #include "platform/GameWindow.h"
 #include "platform/Message.h"
 #include "platform/RunMode.h"
