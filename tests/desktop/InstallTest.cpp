@@ -6,6 +6,7 @@
 #include "input/Desktop.h"
 #include "support/Replay.h"
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -110,6 +111,7 @@ void CheckTheInstalledLauncherInFrench(const std::string& root) {
     const std::string wmClass =
         EntryValue(root + "/share/applications/org.pikoro.Pikoro.desktop", "StartupWMClass");
     EXPECT_EQ(wmClass, "pikoro");
+    std::string game;
     if (!launcher.empty()) {
         EXPECT_EQ(WindowClass(session, launcher), wmClass);
         session.Focus(launcher);
@@ -122,12 +124,14 @@ void CheckTheInstalledLauncherInFrench(const std::string& root) {
             << ReadAll(run.errorPath);
         session.Focus(launcher);
         session.Run("xdotool key Return");
+        // Found by its name in the tree, "Pikoro" exactly (xdotool's search would find GTK's
+        // own "pikoro" window too).
+        game = session.WaitForWindowNaming("\"Pikoro\": (");
+        EXPECT_NE(game, "") << "no game window";
     }
-    // Found by its name in the tree, "Pikoro" exactly (xdotool's search would find GTK's own
-    // "pikoro" window too).
-    const std::string game = session.WaitForWindowNaming("\"Pikoro\": (");
-    EXPECT_NE(game, "") << "no game window";
-    if (!game.empty()) {
+    if (game.empty()) {
+        kill(run.pid, SIGKILL);
+    } else {
         EXPECT_EQ(WindowClass(session, game), wmClass);
     }
     const replay::RunResult result = QuitWithCtrlQ(session, run, game);
