@@ -13,7 +13,7 @@
 namespace {
 
 struct HelpPage {
-    const char* path; // under data/help
+    const char* path;                            // under data/help
     std::map<std::string, std::string> keyNames; // the page's name of a key, where it has its own
 };
 
@@ -43,8 +43,8 @@ std::vector<std::string> TableKeys() {
 class HelpPageNames : public ::testing::TestWithParam<HelpPage> {};
 
 TEST_P(HelpPageNames, EveryOptionKeyAndGameOfTheTable) {
-    const std::string page = ReadAll(std::string(PIKORO_SOURCE_DIR) + "/data/help/" +
-                                     GetParam().path);
+    const std::string page =
+        ReadAll(std::string(PIKORO_SOURCE_DIR) + "/data/help/" + GetParam().path);
     ASSERT_NE(page.find("</html>"), std::string::npos) << "the page cannot be read";
     for (size_t i = 0; i < kOptionCount; ++i) {
         for (const char* name : {kOptionTable[i].name, kOptionTable[i].alias}) {
@@ -66,15 +66,14 @@ TEST_P(HelpPageNames, EveryOptionKeyAndGameOfTheTable) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Help, HelpPageNames,
-    ::testing::Values(HelpPage{"index.html", {}},
-                      HelpPage{"fr/index.html",
-                               {{"Escape", "Échap"},
-                                {"Alt+Enter", "Alt+Entrée"},
-                                {"arrow keys", "flèches"}}}),
-    [](const ::testing::TestParamInfo<HelpPage>& info) {
-        return std::string(info.index == 0 ? "English" : "French");
-    });
+INSTANTIATE_TEST_SUITE_P(Help, HelpPageNames,
+                         ::testing::Values(HelpPage{"index.html", {}},
+                                           HelpPage{"fr/index.html",
+                                                    {{"Escape", "Échap"},
+                                                     {"Alt+Enter", "Alt+Entrée"},
+                                                     {"arrow keys", "flèches"}}}),
+                         [](const ::testing::TestParamInfo<HelpPage>& info) {
+                             return std::string(info.index == 0 ? "English" : "French");
+                         });
 
 } // namespace
