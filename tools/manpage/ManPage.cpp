@@ -51,7 +51,11 @@ std::string ManPage() {
             "new one.\n"
             ".PP\n"
             "A launcher window comes first; then the menu of games fills the screen. "
-            "Pointing at a picture and pressing the button starts its game; the open door quits.\n";
+            "Pointing at a picture and pressing the button starts its game; the open door quits.\n"
+            "Any mouse button works, and a double\\-click counts as one press.\n"
+            "With the launcher's game pad box checked, a gamepad or joystick moves the pointer too "
+            "(left stick or D\\-pad) and its first button is the mouse button.\n"
+            "Behind another window the games wait, their music and sounds with them.\n";
     page += ".SH OPTIONS\n";
     for (size_t i = 0; i < kOptionCount; ++i) {
         page += OptionHead(kOptionTable[i]) + Roff(OptionHelp(kOptionTable[i])) + ".\n";
