@@ -74,6 +74,28 @@ replay::RunResult QuitWithCtrlQ(const desktop::Session& session, const replay::S
     return replay::WaitForPikoro(run, 30);
 }
 
+// Puts the build's install manifest back as it was when the object ends: the test's installs
+// write theirs over it, and a later make uninstall must take away the parent's install, not the
+// test's.
+class ManifestKept {
+  public:
+    ManifestKept() : existed(fs::exists(path)), text(existed ? ReadAll(path) : "") {}
+    ~ManifestKept() {
+        if (existed) {
+            replay::WriteFile(path, text);
+        } else {
+            fs::remove(path);
+        }
+    }
+    ManifestKept(const ManifestKept&) = delete;
+    ManifestKept& operator=(const ManifestKept&) = delete;
+
+  private:
+    const std::string path = PIKORO_BUILD_DIR "/install_manifest.txt";
+    const bool existed;
+    const std::string text;
+};
+
 // make uninstall, given the install's DESTDIR, leaves no file there, nor the program's folders.
 void CheckUninstallTakesItAllAway(const std::string& destdir, const std::string& root) {
     const std::string uninstall = replay::Output(
@@ -140,6 +162,7 @@ void CheckTheInstalledLauncherInFrench(const std::string& root) {
 }
 
 TEST(Install, PutsEverythingInItsPlaceAndTheInstalledProgramFindsItsData) {
+    const ManifestKept manifest;
     const std::string destdir = replay::MakeWorkDir("install-destdir");
     const std::string root = destdir + kPrefix;
     const std::string first = Install(destdir);
