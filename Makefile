@@ -10,7 +10,7 @@ SOAK_SEED ?= 1
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure run install test test-sanitize test-tsan fuzz soak bench contact-sheet format format-check clean
+.PHONY: all deps configure run install uninstall test test-sanitize test-tsan fuzz soak bench contact-sheet format format-check clean
 
 all: configure
 	cmake --build $(BUILD) -j$(JOBS)
@@ -34,6 +34,11 @@ run: all
 # build's CMAKE_INSTALL_PREFIX when PREFIX is not given), `DESTDIR=...` to stage them elsewhere.
 install: all
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) $(if $(PREFIX),--prefix "$(PREFIX)")
+
+# Removes what the last `make install` from this build folder put (the files listed in
+# $(BUILD)/install_manifest.txt), and the program's emptied folders; give the same DESTDIR.
+uninstall:
+	DESTDIR="$(DESTDIR)" bash tools/uninstall.sh $(BUILD)/install_manifest.txt
 
 test: all
 	cd $(BUILD) && env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \

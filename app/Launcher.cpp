@@ -52,7 +52,13 @@ HandlerResult OnLauncherCommand(uint32_t command, bool readable) {
     }
     if (command == kCommandHelp) {
         FindResourceBase();
-        OpenDocument(HelpPagePath().c_str()); // a page that cannot open is not reported
+        const std::string page = HelpPagePath();
+        if (OpenDocument(page.c_str()) == kNoDocumentOpener) {
+            std::fprintf(stderr, "pikoro: %s %s\n",
+                         Translate("no browser could be opened (xdg-open is missing); the help "
+                                   "page to read is"),
+                         page.c_str());
+        }
         return HandlerResult::kHandled;
     }
     if (command == kCommandPlay || command == kCommandQuit) {

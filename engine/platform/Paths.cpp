@@ -2,8 +2,10 @@
 // against it, and documents opened with the desktop's default application.
 #include "platform/Paths.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -113,21 +115,38 @@ int OpenDocument(const char* absolutePath) {
         return -50;
     }
     // The path goes to xdg-open as one argument, never through a shell. A double fork leaves no
-    // child for the caller to wait on, so the launcher is never blocked.
+    // child for the caller to wait on, so the launcher is never blocked. The pipe closes by
+    // itself when xdg-open starts; when it cannot start, the grandchild writes its errno first.
+    int started[2];
+    if (pipe2(started, O_CLOEXEC) != 0) {
+        return -1;
+    }
     const pid_t child = fork();
     if (child < 0) {
+        close(started[0]);
+        close(started[1]);
         return -1;
     }
     if (child == 0) {
+        close(started[0]);
         if (fork() == 0) {
             char* const argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(absolutePath),
                                   nullptr};
             execvp("xdg-open", argv);
+            const int why = errno;
+            (void)!write(started[1], &why, sizeof why);
             _exit(127);
         }
         _exit(0);
     }
+    close(started[1]);
     int status = 0;
     waitpid(child, &status, 0);
-    return 0;
+    int why = 0;
+    ssize_t got;
+    do {
+        got = read(started[0], &why, sizeof why);
+    } while (got < 0 && errno == EINTR);
+    close(started[0]);
+    return got == static_cast<ssize_t>(sizeof why) ? kNoDocumentOpener : 0;
 }

@@ -21,5 +21,9 @@ const char* GetResourcePath(const char* relativePath);
 // Replaces the base folder (tests use it to point the program at a folder of their own).
 void SetResourceBase(const char* folder);
 
-// Opens the file with the desktop's default application without waiting for it; 0 on success.
+// What OpenDocument returns when no program to open documents (xdg-open) could be started.
+constexpr int kNoDocumentOpener = -43;
+
+// Opens the file with the desktop's default application without waiting for it; 0 on success,
+// kNoDocumentOpener when xdg-open cannot be started.
 int OpenDocument(const char* absolutePath);

@@ -66,6 +66,51 @@ TEST(ManPage, NamesEveryOptionAndKeyOfHelpWithTheSameHelp) {
     }
 }
 
+// The text of a section of the page as man shows it: from its heading to the next one.
+std::string Section(const std::string& shown, const std::string& heading) {
+    const size_t start = shown.find("\n" + heading + "\n");
+    if (start == std::string::npos) {
+        return "";
+    }
+    const size_t body = start + heading.size() + 2;
+    size_t end = body;
+    // Headings start a line without indentation.
+    while ((end = shown.find('\n', end)) != std::string::npos && end + 1 < shown.size() &&
+           (shown[end + 1] == ' ' || shown[end + 1] == '\n')) {
+        ++end;
+    }
+    return shown.substr(body, end == std::string::npos ? std::string::npos : end - body);
+}
+
+// Every status the program exits with has its entry, alone at the head of a line.
+TEST(ManPage, ExitStatusListsEveryStatusOfTheProgram) {
+    const std::string statuses = Section(ShownPage(), "EXIT STATUS");
+    ASSERT_NE(statuses, "") << ShownPage();
+    for (const char* status : {"0", "1", "2"}) {
+        const std::string head = std::string("\n       ") + status + "      ";
+        EXPECT_NE(("\n" + statuses).find(head), std::string::npos) << status << ": " << statuses;
+    }
+}
+
+// The files the program keeps: its data, its preferences and the single-copy lock.
+TEST(ManPage, FilesNameThePreferencesAndTheLock) {
+    const std::string files = Squeezed(Section(ShownPage(), "FILES"));
+    for (const char* file :
+         {"../share/pikoro/", "data/preferencesdlg.raw",
+          "$XDG_CONFIG_HOME/pikoro/preferencesdlg.raw", "$XDG_RUNTIME_DIR/pikoro.lock"}) {
+        EXPECT_NE(files.find(file), std::string::npos) << file << ": " << files;
+    }
+}
+
+// Kiosk mode says what it holds back and what still quits.
+TEST(ManPage, KioskModeSaysWhatStillQuits) {
+    const std::string kiosk = Squeezed(Section(ShownPage(), "KIOSK MODE"));
+    for (const char* part :
+         {"--kiosk", "quit door", "Ctrl+Q", "Super+Q", "Alt+F4", "window manager's close button"}) {
+        EXPECT_NE(kiosk.find(part), std::string::npos) << part << ": " << kiosk;
+    }
+}
+
 TEST(ManPage, VersionMatchesTheProgram) {
     const std::string version =
         replay::Output("'" + std::string(PIKORO_BUILD_DIR) + "/pikoro' --version");

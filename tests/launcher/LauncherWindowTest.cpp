@@ -220,12 +220,9 @@ TEST_P(LauncherHelp, HelpOpensThePageOfTheDesktopsLanguageAndTheWindowStays) {
     const ProgramCopy copy = launcher::MakeProgramCopy(std::string("launcher-help-") + c.name);
     auto environment = copy.Environment(x.Display());
     if (c.language.count("LOCPATH")) {
-        // A French locale of the test's own, made from the distribution's sources.
-        const std::string locales = copy.dir + "/locales";
-        ASSERT_EQ(replay::Output("mkdir -p " + locales + " && localedef -i fr_FR -f UTF-8 " +
-                                 locales + "/fr_FR.UTF-8 >/dev/null 2>&1; echo $?"),
-                  "0\n");
-        environment["LOCPATH"] = locales;
+        // A French locale of the test's own.
+        environment["LOCPATH"] = replay::MakeFrenchLocale(copy.dir);
+        ASSERT_NE(environment["LOCPATH"], "") << "localedef failed";
     }
     for (const auto& [name, value] : c.language) {
         if (name != "LOCPATH") {
@@ -259,6 +256,36 @@ INSTANTIATE_TEST_SUITE_P(
                                kFrenchTitle,
                                "help/fr/index.html"}),
     [](const ::testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.name); });
+
+// With no xdg-open on PATH, Help says on the standard error stream that no browser could be
+// opened and which page to read; the window stays.
+TEST(LauncherWindow, WithoutXdgOpenHelpSaysWhichPageToRead) {
+    replay::XServer x;
+    ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
+    const ProgramCopy copy = launcher::MakeProgramCopy("launcher-help-no-xdg-open");
+    auto environment = copy.Environment(x.Display());
+    environment["PATH"] = copy.dir + "/no-programs";
+    const replay::Started run = replay::StartProgram(copy.program, {}, environment);
+    const Window dialog = launcher::WaitForWindow(x.Display(), run.pid, kEnglishTitle);
+    ASSERT_TRUE(dialog.Found()) << "no launcher window";
+    launcher::SendKeys(x.Display(), dialog, "alt+h");
+    const std::string line = "pikoro: no browser could be opened (xdg-open is missing); the help "
+                             "page to read is " +
+                             copy.dataDir + "/help/index.html\n";
+    std::string said;
+    for (int attempt = 0; attempt < 100 && said.find(line) == std::string::npos; ++attempt) {
+        usleep(100000);
+        const Bytes written = launcher::ReadBytes(run.errorPath);
+        said.assign(written.begin(), written.end());
+    }
+    EXPECT_NE(said.find(line), std::string::npos) << said;
+    EXPECT_TRUE(launcher::WaitForWindow(x.Display(), run.pid, kEnglishTitle, 1).Found())
+        << "the launcher went away";
+    launcher::SendKeys(x.Display(), dialog, "ctrl+q");
+    replay::RunResult result;
+    ASSERT_TRUE(launcher::EndsWithin(run, 10, &result)) << "Ctrl+Q did not end the program";
+    EXPECT_EQ(result.status, 0) << result.errorOutput;
+}
 
 // Without its window the launcher would wait for a Quit command that cannot come: it says what
 // is missing and the program ends at once with status 1.

@@ -68,6 +68,15 @@ TEST(OpenDocumentCall, RefusesAnEmptyPath) {
     EXPECT_NE(OpenDocument(""), 0);
 }
 
+// Without xdg-open on PATH the caller hears that nothing could open the page.
+TEST(OpenDocumentCall, WithoutXdgOpenItSaysThatNoneCouldBeStarted) {
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", "/nonexistent-pikoro-folder", 1);
+    const int result = OpenDocument("/tmp/page.html");
+    setenv("PATH", oldPath.c_str(), 1);
+    EXPECT_EQ(result, kNoDocumentOpener);
+}
+
 bool Exists(const std::string& path) {
     struct stat info;
     return stat(path.c_str(), &info) == 0;

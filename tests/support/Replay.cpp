@@ -140,6 +140,14 @@ std::string Output(const std::string& commandLine) {
     return text;
 }
 
+std::string MakeFrenchLocale(const std::string& folder) {
+    const std::string locales = folder + "/locales";
+    return Output("mkdir -p '" + locales + "' && localedef -i fr_FR -f UTF-8 '" + locales +
+                  "/fr_FR.UTF-8' >/dev/null 2>&1; echo $?") == "0\n"
+               ? locales
+               : "";
+}
+
 RunResult RunScript(const std::string& workDir, const std::string& scriptText,
                     const std::vector<std::string>& extraArgs) {
     const std::string scriptPath = workDir + "/script.txt";

@@ -52,6 +52,10 @@ RunResult WaitForPikoro(const Started& started, int timeoutSeconds = 120);
 // Runs a command line through the shell and returns what it printed.
 std::string Output(const std::string& commandLine);
 
+// Builds a French locale (fr_FR.UTF-8, from the distribution's sources) in folder/locales and
+// returns that folder, for LOCPATH; empty when localedef failed.
+std::string MakeFrenchLocale(const std::string& folder);
+
 // Runs the program with --no-launcher --window --deterministic --script on the given script text
 // (plus extra arguments), in workDir.
 RunResult RunScript(const std::string& workDir, const std::string& scriptText,

@@ -51,7 +51,11 @@ std::string ManPage() {
             "new one.\n"
             ".PP\n"
             "A launcher window comes first; then the menu of games fills the screen. "
-            "Pointing at a picture and pressing the button starts its game; the open door quits.\n";
+            "Pointing at a picture and pressing the button starts its game; the open door quits.\n"
+            "Any mouse button works, and a double\\-click counts as one press.\n"
+            "With the launcher's game pad box checked, a gamepad or joystick moves the pointer too "
+            "(left stick or D\\-pad) and its first button is the mouse button.\n"
+            "Behind another window the games wait, their music and sounds with them.\n";
     page += ".SH OPTIONS\n";
     for (size_t i = 0; i < kOptionCount; ++i) {
         page += OptionHead(kOptionTable[i]) + Roff(OptionHelp(kOptionTable[i])) + ".\n";
@@ -62,15 +66,38 @@ std::string ManPage() {
     for (size_t i = 0; i < kKeyDocCount; ++i) {
         page += ".TP\n.B " + Roff(kKeyDocTable[i].keys) + "\n" + Roff(kKeyDocTable[i].help) + ".\n";
     }
+    page += ".SH KIOSK MODE\n"
+            "With\n.BR \\-\\-kiosk ,\n"
+            "the quit door of the menu does nothing, so that a small child alone at the computer "
+            "cannot leave the games by accident; Escape still leads back to the menu.\n"
+            "Kiosk mode does not lock the computer: Ctrl+Q and Super+Q still quit, so do Alt+F4 "
+            "and the window manager's close button, and the desktop's own keys (switching "
+            "windows, for one) still work.\n";
     page += ".SH FILES\n"
             ".TP\n.I data/\n"
-            "beside the program: its pictures, sounds, help page and launcher window, when it runs "
-            "from its build folder.\n"
+            "beside the program: its pictures, sounds, help page, translations and launcher "
+            "window, when it runs from its build folder.\n"
             ".TP\n.I ../share/pikoro/\n"
             "beside the folder of the program (such as\n.IR /usr/share/pikoro/ ):\n"
-            "the same files, when it is installed.\n";
+            "the same files, when it is installed.\n"
+            ".TP\n.I data/preferencesdlg.raw\n"
+            "the launcher's choices (screen, music, game pad), 8 bytes; when the data folder "
+            "cannot be written (an installed program), they are kept in\n"
+            ".I $XDG_CONFIG_HOME/pikoro/preferencesdlg.raw\n"
+            ".RI \"instead (\" ~/.config/pikoro/ \" when XDG_CONFIG_HOME is not set).\"\n"
+            ".TP\n.I $XDG_RUNTIME_DIR/pikoro.lock\n"
+            "the lock held by the running copy, with its process id; starting Pikoro again brings "
+            "that copy to the front (without XDG_RUNTIME_DIR, the lock is\n"
+            ".I pikoro\\-UID.lock\n"
+            "in $TMPDIR or\n.IR /tmp ).\n";
     page += ".SH EXIT STATUS\n"
-            "0 when the program ends normally, 2 on a bad command line, an unknown game or an "
-            "unreadable script.\n";
+            ".TP\n.B 0\n"
+            "the program ended normally, or another copy was running and was brought to the "
+            "front.\n"
+            ".TP\n.B 1\n"
+            "it could not start: its data folder, a picture it needs, the game window, or the "
+            "launcher window or a display for it is missing (it says which).\n"
+            ".TP\n.B 2\n"
+            "a bad command line, an unknown game or an unreadable script.\n";
     return page;
 }

@@ -27,6 +27,8 @@ namespace {
 // The action group and action the buttons name in the description: "launcher.command".
 constexpr const char* kActionGroup = "launcher";
 constexpr const char* kCommandAction = "command";
+// The X class of the program's windows.
+constexpr const char* kWindowClass = "pikoro";
 
 // The four-character code of a command's text; false for a text of any other length.
 bool ReadCommand(const char* text, uint32_t* command) {
@@ -127,6 +129,10 @@ InterfaceWindow* CreateWindow(const char* descriptionPath, const char* name, std
         *whyNot = Translate("no display was found");
         return nullptr;
     }
+    // The class of the game window too (SDL's, after the executable), so that a task bar groups
+    // both windows under the menu entry, whose StartupWMClass names it. GTK sets its own as it
+    // starts, so this comes after.
+    gdk_set_program_class(kWindowClass);
     UseStyleSheetBeside(descriptionPath);
     GtkBuilder* builder = gtk_builder_new();
     gtk_builder_set_translation_domain(builder, kTextDomain);
