@@ -50,8 +50,8 @@ namespace {
 // True for a real folder (not a link to one) of the user's own that no one else may write in.
 bool IsPrivateFolder(const std::string& folder) {
     struct stat info {};
-    return lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
-           info.st_uid == getuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    return lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
+           (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 // The user's own folder under the temporary folder, made (mode 0700) when missing; empty when
@@ -99,14 +99,17 @@ bool ClaimSingleInstance() {
     // A FIFO would block the open; a link may lead anywhere.
     const int fd =
         open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
-    if (fd < 0) {
-        return true;
-    }
     struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != getuid()) {
-        std::fprintf(stderr, "pikoro: %s is not a file of this user's own: no lock is taken\n",
-                     path.c_str());
-        close(fd);
+    const bool usable =
+        fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == getuid();
+    if (!usable) {
+        if (fd >= 0 || errno == ELOOP) {
+            std::fprintf(stderr, "pikoro: %s is not a file of this user's own: no lock is taken\n",
+                         path.c_str());
+        }
+        if (fd >= 0) {
+            close(fd);
+        }
         return true;
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
