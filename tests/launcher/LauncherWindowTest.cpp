@@ -182,6 +182,10 @@ TEST(LauncherWindow, AFifoAtASettingsPathNeitherHoldsUpTheLauncherNorIsRead) {
         std::filesystem::create_directories(copy.dir + "/runtime");
         const replay::Started run = replay::StartProgram(copy.program, {}, environment);
         const Window dialog = launcher::WaitForWindow(x.Display(), run.pid, kEnglishTitle, 60);
+        if (!dialog.Found()) {
+            kill(run.pid, SIGKILL);
+            replay::WaitForPikoro(run, 30);
+        }
         ASSERT_TRUE(dialog.Found()) << "the start waits on the FIFO";
         launcher::SendKeys(x.Display(), dialog, "ctrl+q");
         replay::RunResult result;
