@@ -483,15 +483,6 @@ TEST(LauncherWindow, TheStoredNoMusicBoxSilencesMorpionAndTaquinButNotTheirEffec
     }
 }
 
-// Fills the file system under the folder: a file grows until no byte more fits.
-void FillUp(const std::string& folder) {
-    std::ofstream filler(folder + "/filler", std::ios::binary);
-    const std::string chunk(512, 'x');
-    while (filler.write(chunk.data(), static_cast<std::streamsize>(chunk.size())) &&
-           filler.flush()) {
-    }
-}
-
 // Where the choices cannot be saved anywhere, the launcher says so in a line under its buttons
 // (the window grows by it) and the standard error stream says so once the launcher is left; the
 // old file stays. With both settings paths taken by folders, and, when the test may mount one, on
@@ -525,7 +516,7 @@ TEST(LauncherWindow, NowhereToSaveShowsALineUnderTheButtonsAndKeepsTheOldFile) {
             }
             launcher::WriteBytes(copy.preferencesFile, {1, 0, 0, 0, 0, 0, 0, 2});
             environment["XDG_CONFIG_HOME"] = copy.dataDir + "/config";
-            FillUp(copy.dataDir);
+            replay::FillFileSystem(copy.dataDir);
         } else {
             std::filesystem::create_directories(copy.preferencesFile);
             std::filesystem::create_directories(copy.dir + "/config/pikoro/preferencesdlg.raw");

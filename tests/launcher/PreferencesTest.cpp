@@ -2,7 +2,7 @@
 #include "app/Preferences.h"
 #include "games/Screen.h"
 #include "platform/Paths.h"
-#include "platform/SettingsFile.h"
+#include "support/Replay.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -386,15 +386,6 @@ TEST_F(PreferencesFile, SettingsPathsThatAreNoRegularFileAreNeverWaitedOnAndCoun
     }
 }
 
-// Fills the file system under the folder: a file grows until no byte more fits.
-void FillUp(const fs::path& folder) {
-    std::ofstream filler(folder / "filler", std::ios::binary);
-    const std::string chunk(512, 'x');
-    while (filler.write(chunk.data(), static_cast<std::streamsize>(chunk.size())) &&
-           filler.flush()) {
-    }
-}
-
 // A small file system of its own (64 KiB) over the data folder, filled up; unmounted at the end.
 class FullDataFolder : public PreferencesFile {
   protected:
@@ -431,7 +422,7 @@ TEST_F(FullDataFolder, TheChoiceGoesWhereThereIsRoomOrIsSaid) {
         fs::remove(base / "data" / "filler");
         Write(DataFile(), {1, 1, 0, 0, 0, 0, 0, 2});
         fs::create_directories(configHome / "pikoro");
-        FillUp(base / "data");
+        replay::FillFileSystem((base / "data").string());
         EXPECT_EQ(PreferencesCanBeSaved(), !configFullToo);
         dlgPreferences = DlgPreferences();
         testing::internal::CaptureStderr();
