@@ -59,9 +59,6 @@ void DecodeDlgPreferences(const uint8_t* bytes, size_t size, DlgPreferences* rec
 }
 
 namespace {
-// The folder a settings path lies in.
-std::string FolderOf(const std::string& path) { return path.substr(0, path.find_last_of('/')); }
-
 // Where the record may be written, the first that takes it wins: the configuration folder's file
 // alone once it is there (it is the one read), else the data folder's, then the configuration
 // folder's (made when needed).
@@ -78,8 +75,7 @@ std::vector<std::string> PreferencesWritePaths() {
 }
 
 // Writes the record to `path`, making its folder when it is the configuration folder.
-bool WriteRecordTo(const std::string& path,
-                   const std::array<uint8_t, kDlgPreferencesSize>& bytes) {
+bool WriteRecordTo(const std::string& path, const std::array<uint8_t, kDlgPreferencesSize>& bytes) {
     if (path != DataFile() && !MakeFolders(FolderOf(path))) {
         return false;
     }

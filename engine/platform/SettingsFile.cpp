@@ -82,12 +82,6 @@ void RemoveLeftovers(const std::string& folder, const std::string& prefix) {
     closedir(listing);
 }
 
-// The folder a path lies in ("." for a bare name).
-std::string FolderOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // The folder itself when it exists, else its nearest existing parent (where it would be made).
 std::string NearestExistingFolder(std::string folder) {
     struct stat info;
@@ -98,6 +92,11 @@ std::string NearestExistingFolder(std::string folder) {
     return folder;
 }
 } // namespace
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
 
 bool CanReplaceFileWhole(const std::string& path, size_t size) {
     struct stat info;

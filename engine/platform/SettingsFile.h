@@ -8,6 +8,9 @@
 // empty when neither variable gives a folder.
 std::string UserConfigFolder(const char* program);
 
+// The folder a path lies in ("." for a bare name, "/" for a name at the root).
+std::string FolderOf(const std::string& path);
+
 // True when ReplaceFileWhole of `size` bytes could succeed at `path` right now: the path is no
 // folder, and such a file can be written in its folder, or, for a folder not made yet, in its
 // nearest existing parent. Tried with a file that has no name, so nothing is ever left behind.
