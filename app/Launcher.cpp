@@ -46,6 +46,15 @@ void StoreControls() {
     dlgPreferences.gamePad = GetControlValue(getControl(theWindow, kCheckGamePad)) != 0 ? 1 : 0;
 }
 
+// The controls show each stored value as the game plays it: only item 2 plays in a window and
+// only a 1 turns the music off, so any other value shows as full screen or as music on.
+void ShowStoredChoices() {
+    const bool inAWindow = dlgPreferences.popupChoice == kPopupInAWindow;
+    SetControlValue(getControl(theWindow, kPopupDisplay), inAWindow ? kPopupInAWindow : 1);
+    SetControlValue(getControl(theWindow, kCheckNoMusic), dlgPreferences.noMusic == 1 ? 1 : 0);
+    SetControlValue(getControl(theWindow, kCheckGamePad), dlgPreferences.gamePad != 0 ? 1 : 0);
+}
+
 HandlerResult OnLauncherCommand(uint32_t command, bool readable) {
     if (!readable) {
         return HandlerResult::kUnreadableCommand;
@@ -123,9 +132,11 @@ bool ShowWelcomeDialog() {
         theWindow = nullptr;
     }
     // A pop-up here shows its chosen item without a check mark, so there is none to remove.
-    SetControlValue(getControl(theWindow, kPopupDisplay), dlgPreferences.popupChoice);
-    SetControlValue(getControl(theWindow, kCheckNoMusic), dlgPreferences.noMusic);
-    SetControlValue(getControl(theWindow, kCheckGamePad), dlgPreferences.gamePad);
+    ShowStoredChoices();
+    if (theWindow != nullptr && !PreferencesCanBeSaved()) {
+        ShowInterfaceNote(theWindow, Translate("These choices cannot be saved on this computer: "
+                                               "they are kept only until Pikoro ends."));
+    }
     if (theWindow != nullptr) {
         InstallWindowHandlers(theWindow, OnLauncherClosed, OnLauncherCommand);
         BringToFrontOnRequest(theWindow, BringToFrontRequestDescriptor(), TakeBringToFrontRequest);

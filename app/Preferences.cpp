@@ -5,14 +5,15 @@
 #include "platform/Paths.h"
 #include "platform/SettingsFile.h"
 
+#include <cstdio>
+#include <vector>
+
 DlgPreferences dlgPreferences;
 bool isGamePad = false;
 
 namespace {
 constexpr const char* kProgramFolder = "pikoro";
 constexpr const char* kFileName = "preferencesdlg.raw";
-
-std::string DataFolder() { return GetResourcePath("data"); }
 
 std::string DataFile() { return GetResourcePath("data\\preferencesdlg.raw"); }
 
@@ -57,38 +58,74 @@ void DecodeDlgPreferences(const uint8_t* bytes, size_t size, DlgPreferences* rec
     }
 }
 
-std::string PreferencesReadPath() {
+namespace {
+// Where the record may be written, the first that takes it wins: the configuration folder's file
+// alone once it is there (it is the one read), else the data folder's, then the configuration
+// folder's (made when needed).
+std::vector<std::string> PreferencesWritePaths() {
     const std::string config = ConfigFile();
-    return !config.empty() && PathExists(config) ? config : DataFile();
+    if (!config.empty() && IsRegularFile(config)) {
+        return {config};
+    }
+    std::vector<std::string> paths{DataFile()};
+    if (!config.empty()) {
+        paths.push_back(config);
+    }
+    return paths;
 }
 
-std::string PreferencesWritePath() {
-    const std::string config = ConfigFile();
-    if (!config.empty() && PathExists(config)) {
-        return config;
+// Writes the record to `path`, making its folder when it is the configuration folder.
+bool WriteRecordTo(const std::string& path, const std::array<uint8_t, kDlgPreferencesSize>& bytes) {
+    if (path != DataFile() && !MakeFolders(FolderOf(path))) {
+        return false;
     }
-    // An installed program's data folder belongs to the system: the user's folder takes over.
-    if (IsFolderWritable(DataFolder()) || config.empty()) {
-        return DataFile();
-    }
-    return config;
+    return ReplaceFileWhole(path, bytes.data(), bytes.size());
 }
+} // namespace
 
 void readDlgPreferences() {
-    uint8_t bytes[kDlgPreferencesSize];
-    const long got = ReadFileStart(PreferencesReadPath(), bytes, sizeof bytes);
-    if (got > 0) {
-        DecodeDlgPreferences(bytes, static_cast<size_t>(got), &dlgPreferences);
+    for (const std::string& path : {ConfigFile(), DataFile()}) {
+        if (path.empty() || !PathExists(path)) {
+            continue;
+        }
+        uint8_t bytes[kDlgPreferencesSize];
+        const long got = ReadFileStart(path, bytes, sizeof bytes);
+        if (got == kNotARegularFile) {
+            std::fprintf(stderr, "pikoro: %s is not a regular file: it is not read\n",
+                         path.c_str());
+            continue;
+        }
+        if (got > 0) {
+            DecodeDlgPreferences(bytes, static_cast<size_t>(got), &dlgPreferences);
+        }
+        return; // the file that is there counts, even empty or unreadable
     }
 }
 
-void writeDlgPreferences() {
-    const std::string path = PreferencesWritePath();
-    if (path != DataFile()) {
-        MakeFolders(path.substr(0, path.find_last_of('/')));
+bool PreferencesCanBeSaved() {
+    for (const std::string& path : PreferencesWritePaths()) {
+        if (CanReplaceFileWhole(path, kDlgPreferencesSize)) {
+            return true;
+        }
     }
+    return false;
+}
+
+bool writeDlgPreferences() {
     const auto bytes = EncodeDlgPreferences(dlgPreferences);
-    ReplaceFileWhole(path, bytes.data(), bytes.size());
+    const std::vector<std::string> paths = PreferencesWritePaths();
+    for (const std::string& path : paths) {
+        if (WriteRecordTo(path, bytes)) {
+            return true;
+        }
+    }
+    std::string tried;
+    for (const std::string& path : paths) {
+        tried += (tried.empty() ? "" : ", nor in ") + path;
+    }
+    std::fprintf(stderr, "pikoro: the choices cannot be saved in %s; the old ones stay\n",
+                 tried.c_str());
+    return false;
 }
 
 void ApplyDlgPreferences() {

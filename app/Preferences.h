@@ -31,19 +31,20 @@ std::array<uint8_t, kDlgPreferencesSize> EncodeDlgPreferences(const DlgPreferenc
 // Fills the fields that the first `size` bytes hold whole; the rest keep their values in record.
 void DecodeDlgPreferences(const uint8_t* bytes, size_t size, DlgPreferences* record);
 
-// Where the preferences are read from: the configuration folder's file when present, else the
-// data folder's.
-std::string PreferencesReadPath();
-
-// Where the preferences are written: the configuration folder's file when present or when the
-// data folder takes no new files, else the data folder's.
-std::string PreferencesWritePath();
-
-// Reads the file into dlgPreferences; a missing file leaves it as it is.
+// Reads the file into dlgPreferences: the configuration folder's file when it is there, else the
+// data folder's. A missing file leaves the record as it is; a path that is not a regular file
+// (a FIFO, a folder, a device) is never opened for long, counts as missing and is said on the
+// standard error stream.
 void readDlgPreferences();
 
-// Writes dlgPreferences to the file; a failure leaves the old file and is not reported.
-void writeDlgPreferences();
+// True when a write of the record can take place right now, in the data folder or in the
+// configuration folder (tried without leaving anything behind).
+bool PreferencesCanBeSaved();
+
+// Writes dlgPreferences: to the configuration folder's file when it is there, else to the data
+// folder, and when that fails to the configuration folder (made when needed). When no place takes
+// it, says so on the standard error stream, keeps the old file and answers false.
+bool writeDlgPreferences();
 
 // The outputs of the launcher: isGamePad from gamePad, bMUSIC true unless noMusic is 1.
 void ApplyDlgPreferences();

@@ -7,7 +7,7 @@
 #include <string>
 
 // Changes whenever the table below changes, so that a module of another build is refused.
-constexpr uint32_t kInterfaceModuleVersion = 2;
+constexpr uint32_t kInterfaceModuleVersion = 3;
 
 // The module's file name, beside the program in the build folder and under lib/pikoro installed.
 constexpr const char* kInterfaceModuleFile = "pikoro-interface.so";
@@ -31,6 +31,7 @@ struct InterfaceModuleTable {
     void (*bringToFrontOnRequest)(InterfaceWindow* window, int descriptor,
                                   FrontRequestHandler handler);
     void (*showWindow)(InterfaceWindow* window);
+    void (*showNote)(InterfaceWindow* window, const char* text);
     void (*runEventLoop)();
     void (*quitEventLoop)();
     bool (*windowLost)(InterfaceWindow* window);

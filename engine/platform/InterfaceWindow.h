@@ -69,6 +69,9 @@ void BringToFrontOnRequest(InterfaceWindow* window, int descriptor, FrontRequest
 // Shows the window and brings it to the front.
 void ShowInterfaceWindow(InterfaceWindow* window);
 
+// Adds a line of text at the bottom of the window, under its buttons (null does nothing).
+void ShowInterfaceNote(InterfaceWindow* window, const char* text);
+
 // Runs the desktop's event loop until QuitInterfaceEventLoop is called, or until another
 // program destroys a window that is shown.
 void RunInterfaceEventLoop();

@@ -156,6 +156,12 @@ void ShowInterfaceWindow(InterfaceWindow* window) {
     }
 }
 
+void ShowInterfaceNote(InterfaceWindow* window, const char* text) {
+    if (window && module) {
+        module->showNote(window, text);
+    }
+}
+
 // Without the module there is no window, and nothing could ever end the loop: it returns at once.
 void RunInterfaceEventLoop() {
     if (module) {

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,23 +24,100 @@ std::string UserConfigFolder(const char* program) {
 }
 
 namespace {
+// The six characters mkstemp puts in place of XXXXXX.
+constexpr size_t kUniqueLength = 6;
+
 // Creates a new file named after the pattern (ending in XXXXXX); its descriptor, or -1.
 int CreateUniqueFile(const std::string& pattern, std::vector<char>* name) {
     name->assign(pattern.begin(), pattern.end());
     name->push_back('\0');
     return mkstemp(name->data());
 }
-} // namespace
 
-bool IsFolderWritable(const std::string& folder) {
-    std::vector<char> name;
-    const int fd = CreateUniqueFile(folder + "/.write-test-XXXXXX", &name);
-    if (fd < 0) {
+bool WriteAll(int fd, const unsigned char* bytes, size_t size) {
+    for (size_t done = 0; done < size;) {
+        const ssize_t wrote = write(fd, bytes + done, size - done);
+        if (wrote < 0 && errno == EINTR) {
+            continue;
+        }
+        if (wrote <= 0) {
+            return false;
+        }
+        done += static_cast<size_t>(wrote);
+    }
+    return true;
+}
+
+// True for `prefix` followed by exactly the six letters or digits that mkstemp chooses.
+bool IsUniqueName(const char* name, const std::string& prefix) {
+    if (std::strncmp(name, prefix.c_str(), prefix.size()) != 0 ||
+        std::strlen(name) != prefix.size() + kUniqueLength) {
         return false;
     }
-    close(fd);
-    unlink(name.data());
+    for (const char* c = name + prefix.size(); *c != '\0'; ++c) {
+        const bool letterOrDigit =
+            (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9');
+        if (!letterOrDigit) {
+            return false;
+        }
+    }
     return true;
+}
+
+// Removes the user's own regular files in the folder named `prefix` plus six letters or digits:
+// what a write cut short by a kill left behind.
+void RemoveLeftovers(const std::string& folder, const std::string& prefix) {
+    DIR* listing = opendir(folder.c_str());
+    if (listing == nullptr) {
+        return;
+    }
+    while (const dirent* entry = readdir(listing)) {
+        struct stat info;
+        if (IsUniqueName(entry->d_name, prefix) &&
+            fstatat(dirfd(listing), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode) && info.st_uid == getuid()) {
+            unlinkat(dirfd(listing), entry->d_name, 0);
+        }
+    }
+    closedir(listing);
+}
+
+// The folder itself when it exists, else its nearest existing parent (where it would be made).
+std::string NearestExistingFolder(std::string folder) {
+    struct stat info;
+    while (!folder.empty() && stat(folder.c_str(), &info) != 0) {
+        const size_t slash = folder.find_last_of('/');
+        folder = slash == std::string::npos ? "" : slash == 0 ? "/" : folder.substr(0, slash);
+    }
+    return folder;
+}
+} // namespace
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool CanReplaceFileWhole(const std::string& path, size_t size) {
+    struct stat info;
+    if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        return false; // a folder is never replaced by a file
+    }
+    const std::string existing = NearestExistingFolder(FolderOf(path));
+    if (existing.empty()) {
+        return false;
+    }
+    // A file without a name: the system removes it on close, and a kill leaves nothing behind.
+    const int fd = open(existing.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        // A file system without unnamed files: only the permission can be asked.
+        const bool unsupported = errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL;
+        return unsupported && access(existing.c_str(), W_OK | X_OK) == 0;
+    }
+    const std::vector<unsigned char> bytes(size, 0);
+    bool ok = WriteAll(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
+    ok = close(fd) == 0 && ok;
+    return ok;
 }
 
 bool MakeFolders(const std::string& folder) {
@@ -61,36 +140,51 @@ bool PathExists(const std::string& path) {
     return stat(path.c_str(), &info) == 0;
 }
 
+bool IsRegularFile(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 long ReadFileStart(const std::string& path, unsigned char* buffer, size_t capacity) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return -1;
+    // Without O_NONBLOCK a FIFO would wait here for a writer that never comes.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return errno == ENXIO ? kNotARegularFile : -1; // a socket, or a device without its driver
     }
-    const size_t got = std::fread(buffer, 1, capacity, file);
-    std::fclose(file);
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return kNotARegularFile;
+    }
+    size_t got = 0;
+    while (got < capacity) {
+        const ssize_t read = ::read(fd, buffer + got, capacity - got);
+        if (read < 0 && errno == EINTR) {
+            continue;
+        }
+        if (read <= 0) {
+            break;
+        }
+        got += static_cast<size_t>(read);
+    }
+    close(fd);
     return static_cast<long>(got);
 }
 
 bool ReplaceFileWhole(const std::string& path, const unsigned char* bytes, size_t size) {
-    std::vector<char> name;
-    const int fd = CreateUniqueFile(path + ".new-XXXXXX", &name);
+    const std::string folder = FolderOf(path);
+    RemoveLeftovers(folder, path.substr(path.find_last_of('/') + 1) + ".new-");
+    RemoveLeftovers(folder, ".write-test-"); // the folder probe of earlier versions
+    std::vector<char> newName;
+    const int fd = CreateUniqueFile(path + ".new-XXXXXX", &newName);
     if (fd < 0) {
         return false;
     }
-    bool ok = fchmod(fd, 0644) == 0;
-    for (size_t done = 0; ok && done < size;) {
-        const ssize_t wrote = write(fd, bytes + done, size - done);
-        if (wrote < 0 && errno == EINTR) {
-            continue;
-        }
-        ok = wrote > 0;
-        done += ok ? static_cast<size_t>(wrote) : 0;
-    }
-    ok = ok && fsync(fd) == 0;
+    bool ok = fchmod(fd, 0644) == 0 && WriteAll(fd, bytes, size) && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
-    ok = ok && std::rename(name.data(), path.c_str()) == 0;
+    ok = ok && std::rename(newName.data(), path.c_str()) == 0;
     if (!ok) {
-        unlink(name.data());
+        unlink(newName.data());
     }
     return ok;
 }

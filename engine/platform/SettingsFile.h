@@ -8,8 +8,13 @@
 // empty when neither variable gives a folder.
 std::string UserConfigFolder(const char* program);
 
-// True when a new file can be created in the folder right now (tried, then removed).
-bool IsFolderWritable(const std::string& folder);
+// The folder a path lies in ("." for a bare name, "/" for a name at the root).
+std::string FolderOf(const std::string& path);
+
+// True when ReplaceFileWhole of `size` bytes could succeed at `path` right now: the path is no
+// folder, and such a file can be written in its folder, or, for a folder not made yet, in its
+// nearest existing parent. Tried with a file that has no name, so nothing is ever left behind.
+bool CanReplaceFileWhole(const std::string& path, size_t size);
 
 // Creates the folder and any missing parents (mode 0700 for new ones); true when it exists after.
 bool MakeFolders(const std::string& folder);
@@ -17,10 +22,18 @@ bool MakeFolders(const std::string& folder);
 // True when a file (or anything) exists at the path.
 bool PathExists(const std::string& path);
 
-// Reads at most `capacity` bytes from the start of the file; the count read, or -1 when the file
-// cannot be opened.
+// True when the path leads to a regular file.
+bool IsRegularFile(const std::string& path);
+
+// What ReadFileStart answers for a path that is not a regular file.
+constexpr long kNotARegularFile = -2;
+
+// Reads at most `capacity` bytes from the start of the file, opened without ever waiting (a FIFO
+// or a device is never read); the count read, -1 when the file cannot be opened, or
+// kNotARegularFile.
 long ReadFileStart(const std::string& path, unsigned char* buffer, size_t capacity);
 
 // Writes the bytes to a new file beside `path`, flushes it to the disk and renames it over `path`;
-// on any failure the new file is removed, `path` is untouched and the result is false.
+// on any failure the new file is removed, `path` is untouched and the result is false. New files
+// that an earlier replacement cut short by a kill left beside `path` are removed first.
 bool ReplaceFileWhole(const std::string& path, const unsigned char* bytes, size_t size);

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -45,17 +46,37 @@ pid_t RunningCopy(int fd) {
 }
 } // namespace
 
-std::string SingleInstanceLockPath() {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && runtime[0] == '/') {
-        return std::string(runtime) + "/pikoro.lock";
-    }
+namespace {
+// True for a real folder (not a link to one) of the user's own that no one else may write in.
+bool IsPrivateFolder(const std::string& folder) {
+    struct stat info {};
+    return lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
+           (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The user's own folder under the temporary folder, made (mode 0700) when missing; empty when
+// what is there is not private.
+std::string PrivateTemporaryFolder() {
     std::error_code error;
     std::string temporary = std::filesystem::temp_directory_path(error).string();
     if (error || temporary.empty()) {
         temporary = "/tmp";
     }
-    return temporary + "/pikoro-" + std::to_string(getuid()) + ".lock";
+    const std::string folder = temporary + "/pikoro-" + std::to_string(getuid());
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        return "";
+    }
+    return IsPrivateFolder(folder) ? folder : "";
+}
+} // namespace
+
+std::string SingleInstanceLockPath() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && runtime[0] == '/' && IsPrivateFolder(runtime)) {
+        return std::string(runtime) + "/pikoro.lock";
+    }
+    const std::string folder = PrivateTemporaryFolder();
+    return folder.empty() ? "" : folder + "/pikoro.lock";
 }
 
 bool ClaimSingleInstance() {
@@ -69,10 +90,27 @@ bool ClaimSingleInstance() {
     request.sa_flags = SA_RESTART;
     sigaction(SIGUSR1, &request, nullptr);
 
+    // No lock can be had anywhere, or only one another user could hold: better two copies than
+    // none.
     const std::string path = SingleInstanceLockPath();
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) {
-        return true; // No lock can be taken here: better two copies than none.
+    if (path.empty()) {
+        return true;
+    }
+    // A FIFO would block the open; a link may lead anywhere.
+    const int fd =
+        open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
+    struct stat info {};
+    const bool usable =
+        fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == getuid();
+    if (!usable) {
+        if (fd >= 0 || errno == ELOOP) {
+            std::fprintf(stderr, "pikoro: %s is not a file of this user's own: no lock is taken\n",
+                         path.c_str());
+        }
+        if (fd >= 0) {
+            close(fd);
+        }
+        return true;
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const pid_t running = RunningCopy(fd);

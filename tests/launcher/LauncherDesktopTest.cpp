@@ -4,9 +4,17 @@
 #include "LauncherDriver.h"
 #include "input/Desktop.h"
 
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+namespace fs = std::filesystem;
 using launcher::ProgramCopy;
 using launcher::Window;
 
@@ -53,6 +61,56 @@ TEST(LauncherOnTheDesktop, ASecondCopyBringsTheLauncherToTheFrontAndStops) {
             << "the launcher stayed behind the other window";
     }
     EXPECT_EQ(QuitTheLauncher(session, first, dialog).status, 0);
+}
+
+// Another account made the lock in a shared runtime folder and holds it: the launcher still
+// shows, the file stays theirs and as it was, and the lock in the user's own temporary folder
+// still turns a second copy away, bringing the launcher to the front.
+TEST(LauncherOnTheDesktop, ALockOfAnotherUserInASharedRuntimeFolderStopsNothing) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only a test run as root can make a lock of another user";
+    }
+    desktop::Session session("launcher-shared-runtime");
+    ASSERT_TRUE(session.Ready());
+    const std::string display = session.Environment().at("DISPLAY");
+    const ProgramCopy copy = launcher::MakeProgramCopy("launcher-shared-runtime");
+    auto environment = SessionEnvironment(session, copy);
+    const fs::path shared = fs::path(copy.dir) / "shared", temporary = fs::path(copy.dir) / "tmp";
+    for (const fs::path& folder : {shared, temporary}) {
+        fs::create_directories(folder);
+        fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit);
+    }
+    environment["XDG_RUNTIME_DIR"] = shared.string();
+    environment["TMPDIR"] = temporary.string();
+    const fs::path theirs = shared / "pikoro.lock";
+    replay::WriteFile(theirs.string(), "1\n");
+    ASSERT_EQ(chown(theirs.c_str(), 65534, 65534), 0);
+    const int held = open(theirs.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+
+    const replay::Started first = replay::StartProgram(copy.program, {}, environment);
+    const Window dialog = launcher::WaitForWindow(display, first.pid, kEnglishTitle, 60);
+    EXPECT_TRUE(dialog.Found()) << "the other user's lock stopped the start";
+    if (dialog.Found()) {
+        desktop::OtherWindow other(session, "1024x768+0+0");
+        const replay::RunResult second =
+            replay::WaitForPikoro(replay::StartProgram(copy.program, {}, environment), 60);
+        EXPECT_NE(second.errorOutput.find("Pikoro is already running\n"), std::string::npos)
+            << second.errorOutput;
+        EXPECT_TRUE(desktop::WaitUntil([&] { return session.ActiveWindow() == dialog.id; }, 30))
+            << "the launcher stayed behind the other window";
+        EXPECT_EQ(QuitTheLauncher(session, first, dialog).status, 0);
+    } else {
+        kill(first.pid, SIGKILL);
+        replay::WaitForPikoro(first, 30);
+    }
+    close(held);
+    std::ifstream in(theirs);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "1\n");
+    struct stat info {};
+    ASSERT_EQ(stat(theirs.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
 }
 
 struct DestroyCase {

@@ -143,6 +143,10 @@ void ClickAt(const std::string& display, int x, int y) {
 }
 
 std::vector<uint8_t> ReadBytes(const std::string& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) {
+        return {}; // a FIFO is never opened: the test would wait on it
+    }
     std::ifstream in(path, std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in),
                                 std::istreambuf_iterator<char>());

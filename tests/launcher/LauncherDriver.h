@@ -48,7 +48,7 @@ void SendKeys(const std::string& display, const Window& window, const std::strin
 // Clicks the first mouse button at the screen point.
 void ClickAt(const std::string& display, int x, int y);
 
-// The bytes of a file (empty when it cannot be read).
+// The bytes of a regular file (empty when it cannot be read or is no regular file).
 std::vector<uint8_t> ReadBytes(const std::string& path);
 
 // Writes the bytes to a file.

@@ -2,9 +2,14 @@
 // stores, the game window it leads to, help, closing, and a missing or broken description.
 #include "LauncherDriver.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -127,16 +132,17 @@ TEST(LauncherWindow, EnterPlaysAndTheStoredChoicesComeBackNextTime) {
     QuitTheGame(x.Display(), run, game);
 }
 
-// Values no launcher wrote: a box holding 2 shows checked, a pop-up value past its last item
-// shows the last item, one before the first shows the first; Play stores what was shown.
-TEST(LauncherWindow, StoredValuesOutsideTheControlsShowAsTheNearestState) {
+// Values no launcher wrote show as they play: a music box holding 2 plays music, so it shows
+// clear; a pop-up value other than 2 plays full screen, so it shows the first item; any game-pad
+// value but 0 shows checked. Play stores what was shown.
+TEST(LauncherWindow, StoredValuesOutsideTheControlsShowAndStoreAsTheyPlay) {
     replay::XServer x;
     ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
     const struct {
         Bytes stored, afterPlay;
-        int gameWidth;
-    } cases[] = {{{2, 7, 0, 0, 0, 0, 0, 99}, {1, 1, 0, 0, 0, 0, 0, 2}, 640},
-                 {{0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}, {0, 0, 0, 0, 0, 0, 0, 1}, 1024}};
+    } cases[] = {{{2, 7, 0, 0, 0, 0, 0, 99}, {0, 1, 0, 0, 0, 0, 0, 1}},
+                 {{255, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}, {0, 0, 0, 0, 0, 0, 0, 1}},
+                 {{1, 0, 0, 0, 0, 0, 0, 3}, {1, 0, 0, 0, 0, 0, 0, 1}}};
     for (const auto& c : cases) {
         const ProgramCopy copy = launcher::MakeProgramCopy("launcher-odd-values");
         launcher::WriteBytes(copy.preferencesFile, c.stored);
@@ -146,8 +152,47 @@ TEST(LauncherWindow, StoredValuesOutsideTheControlsShowAsTheNearestState) {
         const Window game = launcher::WaitForGameWindow(x.Display(), run.pid);
         ASSERT_TRUE(game.Found()) << "Enter did not play";
         EXPECT_EQ(launcher::ReadBytes(copy.preferencesFile), c.afterPlay);
-        EXPECT_EQ(game.width, c.gameWidth);
+        EXPECT_EQ(game.width, 1024); // full screen, as the stored value played
         QuitTheGame(x.Display(), run, game);
+    }
+}
+
+// A FIFO where a settings file would be: the start never waits on it, the launcher shows, the
+// standard error stream says it was not read, and Quit saves the record as usual.
+TEST(LauncherWindow, AFifoAtASettingsPathNeitherHoldsUpTheLauncherNorIsRead) {
+    replay::XServer x;
+    ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
+    const struct {
+        const char* name;
+        const char* fifo; // under the copy's folder
+        const char* says;
+    } cases[] = {
+        {"data", "data/preferencesdlg.raw", "preferencesdlg.raw is not a regular file"},
+        {"config", "config/pikoro/preferencesdlg.raw", "preferencesdlg.raw is not a regular file"},
+        {"lock", "runtime/pikoro.lock", "pikoro.lock is not a file of this user's own"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramCopy copy = launcher::MakeProgramCopy(std::string("launcher-fifo-") + c.name);
+        const std::filesystem::path fifo = std::filesystem::path(copy.dir) / c.fifo;
+        std::filesystem::create_directories(fifo.parent_path());
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        auto environment = copy.Environment(x.Display());
+        environment["XDG_RUNTIME_DIR"] = copy.dir + "/runtime"; // a private folder of the run's own
+        std::filesystem::create_directories(copy.dir + "/runtime");
+        const replay::Started run = replay::StartProgram(copy.program, {}, environment);
+        const Window dialog = launcher::WaitForWindow(x.Display(), run.pid, kEnglishTitle, 60);
+        if (!dialog.Found()) {
+            kill(run.pid, SIGKILL);
+            replay::WaitForPikoro(run, 30);
+        }
+        ASSERT_TRUE(dialog.Found()) << "the start waits on the FIFO";
+        launcher::SendKeys(x.Display(), dialog, "ctrl+q");
+        replay::RunResult result;
+        ASSERT_TRUE(launcher::EndsWithin(run, 30, &result)) << "Quit did not end the program";
+        EXPECT_EQ(result.status, 0) << result.errorOutput;
+        EXPECT_NE(result.errorOutput.find(c.says), std::string::npos) << result.errorOutput;
+        EXPECT_EQ(launcher::ReadBytes(copy.preferencesFile), (Bytes{0, 0, 0, 0, 0, 0, 0, 1}));
     }
 }
 
@@ -461,6 +506,64 @@ TEST(LauncherWindow, TheStoredNoMusicBoxSilencesMorpionAndTaquinButNotTheirEffec
             EXPECT_EQ(c.effectAtTheStart ? all > 1000 : all == 0, true) << name << ": " << all;
         } else {
             EXPECT_GT(end, 1000) << name;
+        }
+    }
+}
+
+// Where the choices cannot be saved anywhere, the launcher says so in a line under its buttons
+// (the window grows by it) and the standard error stream says so once the launcher is left; the
+// old file stays. With both settings paths taken by folders, and, when the test may mount one, on
+// a full disk.
+TEST(LauncherWindow, NowhereToSaveShowsALineUnderTheButtonsAndKeepsTheOldFile) {
+    replay::XServer x;
+    ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
+    const ProgramCopy plain = launcher::MakeProgramCopy("launcher-can-save");
+    const auto [plainRun, plainDialog] = StartLauncher(x.Display(), plain, {});
+    ASSERT_TRUE(plainDialog.Found()) << "no launcher window";
+    launcher::SendKeys(x.Display(), plainDialog, "ctrl+q");
+    replay::RunResult plainResult;
+    ASSERT_TRUE(launcher::EndsWithin(plainRun, 30, &plainResult));
+    EXPECT_EQ(plainResult.errorOutput.find("cannot be saved"), std::string::npos);
+
+    for (const bool fullDisk : {false, true}) {
+        SCOPED_TRACE(fullDisk ? "a full disk" : "both settings paths are folders");
+        const ProgramCopy copy = launcher::MakeProgramCopy("launcher-nowhere-to-save");
+        auto environment = copy.Environment(x.Display());
+        if (fullDisk) {
+            if (mount("tmpfs", copy.dataDir.c_str(), "tmpfs", 0, "size=64k") != 0) {
+                std::printf("no small file system can be mounted here (%s): the full disk is not "
+                            "tried\n",
+                            std::strerror(errno));
+                continue;
+            }
+            for (const char* part :
+                 {"gfx", "audio", "help", "locale", "launcher.css", "launcher.ui"}) {
+                std::filesystem::create_symlink(std::string(PIKORO_BUILD_DIR) + "/data/" + part,
+                                                copy.dataDir + "/" + part);
+            }
+            launcher::WriteBytes(copy.preferencesFile, {1, 0, 0, 0, 0, 0, 0, 2});
+            environment["XDG_CONFIG_HOME"] = copy.dataDir + "/config";
+            replay::FillFileSystem(copy.dataDir);
+        } else {
+            std::filesystem::create_directories(copy.preferencesFile);
+            std::filesystem::create_directories(copy.dir + "/config/pikoro/preferencesdlg.raw");
+        }
+        const replay::Started run = replay::StartProgram(copy.program, {}, environment);
+        const Window dialog = launcher::WaitForWindow(x.Display(), run.pid, kEnglishTitle, 60);
+        EXPECT_TRUE(dialog.Found()) << "no launcher window";
+        EXPECT_GT(dialog.height, plainDialog.height + 10) << "no line under the buttons";
+        if (dialog.Found()) {
+            launcher::SendKeys(x.Display(), dialog, "alt+m ctrl+q");
+        }
+        replay::RunResult result;
+        EXPECT_TRUE(launcher::EndsWithin(run, 30, &result)) << "Quit did not end the program";
+        EXPECT_EQ(result.status, 0) << result.errorOutput;
+        EXPECT_NE(result.errorOutput.find("pikoro: the choices cannot be saved in"),
+                  std::string::npos)
+            << result.errorOutput;
+        if (fullDisk) {
+            EXPECT_EQ(launcher::ReadBytes(copy.preferencesFile), (Bytes{1, 0, 0, 0, 0, 0, 0, 2}));
+            umount2(copy.dataDir.c_str(), MNT_DETACH);
         }
     }
 }

@@ -2,14 +2,19 @@
 #include "app/Preferences.h"
 #include "games/Screen.h"
 #include "platform/Paths.h"
+#include "support/Replay.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -65,7 +70,12 @@ void Write(const fs::path& path, const Bytes& bytes) {
               static_cast<std::streamsize>(bytes.size()));
 }
 
+// The bytes of a regular file (a FIFO is never opened: nothing may wait on one).
 Bytes Read(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) {
+        return {};
+    }
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -83,6 +93,7 @@ std::string InChild(const std::function<std::string()>& body,
     if (child == 0) {
         close(ends[0]);
         signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of killing the child
+        alarm(60);                // a child stuck in an open ends instead of hanging the test
         const rlimit limit{fileSizeLimit, fileSizeLimit};
         setrlimit(RLIMIT_FSIZE, &limit);
         if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
@@ -226,21 +237,29 @@ TEST_F(PreferencesFile, ThePreferencesStayInTheConfigurationFolderOnceThere) {
     EXPECT_EQ(Read(DataFile()), (Bytes{0, 0, 0, 0, 0, 0, 0, 1}));
 }
 
-TEST_F(PreferencesFile, NowhereToWriteWritesNothingAndReportsNothing) {
+TEST_F(PreferencesFile, NowhereToWriteKeepsTheOldFileAndSaysSo) {
+    Write(DataFile(), {1, 1, 0, 0, 0, 0, 0, 2});
+    fs::permissions(DataFile(), fs::perms::all);
     const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec |
                                fs::perms::group_read | fs::perms::group_exec |
                                fs::perms::others_read | fs::perms::others_exec;
     fs::create_directories(configHome);
     fs::permissions(configHome, readOnly);
     fs::permissions(base / "data", readOnly);
-    const std::string failures = InChild([&] {
-        dlgPreferences.noMusic = 1;
-        writeDlgPreferences();
-        readDlgPreferences();
-        return std::string();
+    const std::string said = InChild([&] {
+        std::string out;
+        if (PreferencesCanBeSaved()) {
+            out += "the launcher would say nothing; ";
+        }
+        dlgPreferences.noMusic = 0;
+        testing::internal::CaptureStderr();
+        const bool saved = writeDlgPreferences();
+        const std::string errors = testing::internal::GetCapturedStderr();
+        return out + (saved ? "saved; " : "") + errors;
     });
-    EXPECT_EQ(failures, "");
-    EXPECT_FALSE(fs::exists(DataFile()));
+    EXPECT_EQ(said, "pikoro: the choices cannot be saved in " + DataFile().string() + ", nor in " +
+                        ConfigFile().string() + "; the old ones stay\n");
+    EXPECT_EQ(Read(DataFile()), (Bytes{1, 1, 0, 0, 0, 0, 0, 2}));
     EXPECT_FALSE(fs::exists(configHome / "pikoro"));
 }
 
@@ -274,5 +293,246 @@ TEST_F(PreferencesFile, ARelativeConfigurationHomeIsIgnoredForTheHomeFolder) {
     readDlgPreferences();
     setenv("HOME", savedHome.c_str(), 1);
     EXPECT_EQ(Describe(dlgPreferences), "1,0,0,0,2");
+}
+
+// What lies at a settings path, made by the test; the record the read finds, what it says, and
+// where the next write lands (the data folder's file or the configuration folder's).
+struct PathCase {
+    const char* name;
+    std::function<void(const fs::path& data, const fs::path& config)> make;
+    const char* read;    // the record after readDlgPreferences
+    bool saysNotAFile;   // the read said so on the standard error stream
+    bool savedInData;    // else in the configuration folder
+    bool configKeptAsIs; // nothing was written at the configuration path
+};
+
+void MakeFifo(const fs::path& path) {
+    fs::create_directories(path.parent_path());
+    ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
+}
+
+TEST_F(PreferencesFile, SettingsPathsThatAreNoRegularFileAreNeverWaitedOnAndCountAsNoFile) {
+    const Bytes stored{1, 0, 0, 0, 0, 0, 0, 2};
+    const PathCase cases[] = {
+        {"a FIFO in the data folder", [](auto data, auto) { MakeFifo(data); }, "0,0,0,0,1", true,
+         true, true},
+        {"a folder in the data folder", [](auto data, auto) { fs::create_directories(data); },
+         "0,0,0,0,1", true, false, false},
+        // The link is read through, then replaced by a file: what it led to stays as it was.
+        {"a link to a file",
+         [&](auto data, auto) {
+             Write(data.parent_path().parent_path() / "elsewhere", stored);
+             fs::create_symlink(data.parent_path().parent_path() / "elsewhere", data);
+         },
+         "1,0,0,0,2", false, true, true},
+        {"a link to a FIFO",
+         [](auto data, auto) {
+             MakeFifo(data.parent_path() / "fifo");
+             fs::create_symlink(data.parent_path() / "fifo", data);
+         },
+         "0,0,0,0,1", true, true, true},
+        {"a link to a device", [](auto data, auto) { fs::create_symlink("/dev/zero", data); },
+         "0,0,0,0,1", true, true, true},
+        {"a FIFO in the configuration folder",
+         [&](auto data, auto config) {
+             Write(data, stored);
+             MakeFifo(config);
+         },
+         "1,0,0,0,2", true, true, true},
+        {"a folder in the configuration folder",
+         [&](auto data, auto config) {
+             Write(data, stored);
+             fs::create_directories(config);
+         },
+         "1,0,0,0,2", true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(base / "data");
+        fs::remove_all(configHome);
+        fs::create_directories(base / "data");
+        fs::permissions(base / "data", fs::perms::all);
+        c.make(DataFile(), ConfigFile());
+        fs::create_directories(configHome / "pikoro");
+        fs::permissions(configHome, fs::perms::all);
+        fs::permissions(configHome / "pikoro", fs::perms::all);
+        const fs::file_type configType = fs::symlink_status(ConfigFile()).type();
+        const std::string result = InChild([&] {
+            dlgPreferences = DlgPreferences();
+            testing::internal::CaptureStderr();
+            readDlgPreferences();
+            const std::string said = testing::internal::GetCapturedStderr();
+            std::string out = Describe(dlgPreferences) + "|";
+            const size_t at = said.find(" is not a regular file");
+            const bool once = at != std::string::npos &&
+                              said.find(" is not a regular file", at + 1) == std::string::npos;
+            out += once ? "said|" : said.empty() ? "|" : said + "|";
+            dlgPreferences.gamePad = 1;
+            out += writeDlgPreferences() ? "saved" : "not saved";
+            return out;
+        });
+        EXPECT_EQ(result, std::string(c.read) + (c.saysNotAFile ? "|said|" : "||") + "saved");
+        // The record read, with the game-pad box now checked.
+        const Bytes expected = std::string(c.read) == "1,0,0,0,2" ? Bytes{1, 1, 0, 0, 0, 0, 0, 2}
+                                                                  : Bytes{0, 1, 0, 0, 0, 0, 0, 1};
+        EXPECT_EQ(Read(c.savedInData ? DataFile() : ConfigFile()), expected);
+        if (fs::exists(base / "elsewhere")) {
+            EXPECT_EQ(Read(base / "elsewhere"), stored);
+            fs::remove(base / "elsewhere");
+        }
+        if (c.configKeptAsIs) {
+            EXPECT_EQ(fs::symlink_status(ConfigFile()).type(), configType);
+        }
+    }
+}
+
+// A small file system of its own (64 KiB) over the data folder, filled up; unmounted at the end.
+class FullDataFolder : public PreferencesFile {
+  protected:
+    void SetUp() override {
+        PreferencesFile::SetUp();
+        if (mount("tmpfs", (base / "data").c_str(), "tmpfs", 0, "size=64k,mode=0777") != 0) {
+            skipped =
+                std::string("no small file system can be mounted here: ") + std::strerror(errno);
+            return;
+        }
+        mounted = true;
+    }
+    void TearDown() override {
+        if (mounted) {
+            umount2((base / "data").c_str(), MNT_DETACH);
+        }
+        PreferencesFile::TearDown();
+    }
+    bool mounted = false;
+    std::string skipped;
+};
+
+// The folder has room for an empty file but not for the record: the choice goes to the
+// configuration folder, or, when that is full too, is said, and the old file stays.
+TEST_F(FullDataFolder, TheChoiceGoesWhereThereIsRoomOrIsSaid) {
+    if (!mounted) {
+        GTEST_SKIP() << skipped;
+    }
+    for (const bool configFullToo : {false, true}) {
+        SCOPED_TRACE(configFullToo ? "the configuration folder is full too" : "");
+        fs::remove_all(configHome);
+        configHome = configFullToo ? base / "data" / "config" : base / "config";
+        setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
+        fs::remove(base / "data" / "filler");
+        Write(DataFile(), {1, 1, 0, 0, 0, 0, 0, 2});
+        fs::create_directories(configHome / "pikoro");
+        replay::FillFileSystem((base / "data").string());
+        EXPECT_EQ(PreferencesCanBeSaved(), !configFullToo);
+        dlgPreferences = DlgPreferences();
+        testing::internal::CaptureStderr();
+        const bool saved = writeDlgPreferences();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(saved, !configFullToo);
+        EXPECT_EQ(said.find("cannot be saved") != std::string::npos, configFullToo) << said;
+        EXPECT_EQ(Read(DataFile()), (Bytes{1, 1, 0, 0, 0, 0, 0, 2}));
+        EXPECT_EQ(Read(ConfigFile()), (configFullToo ? Bytes{} : Bytes{0, 0, 0, 0, 0, 0, 0, 1}));
+        for (const auto& entry : fs::directory_iterator(base / "data")) {
+            EXPECT_EQ(entry.path().filename().string().find(".new-"), std::string::npos)
+                << "a temporary file was left";
+        }
+    }
+}
+
+// Another user's file in a folder that everyone may write in but only owners may replace in
+// (the sticky bit, as in /tmp): read when it can be, and the choice goes to the user's own
+// configuration folder.
+TEST_F(PreferencesFile, AnotherUsersFileInASharedDataFolderSendsTheChoiceToTheUsersOwnFolder) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only a test run as root can make a file of another user";
+    }
+    const struct {
+        fs::perms mode;
+        const char* read;
+    } cases[] = {{fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                      fs::perms::others_read,
+                  "1,0,0,0,2"},
+                 {fs::perms::owner_read | fs::perms::owner_write, "0,0,0,0,1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.read);
+        fs::remove_all(configHome);
+        Write(DataFile(), {1, 0, 0, 0, 0, 0, 0, 2});
+        fs::permissions(DataFile(), c.mode);
+        fs::permissions(base / "data", fs::perms::all | fs::perms::sticky_bit);
+        const std::string result = InChild([&] {
+            dlgPreferences = DlgPreferences();
+            readDlgPreferences();
+            std::string out = Describe(dlgPreferences);
+            dlgPreferences.gamePad = 1;
+            return out + (writeDlgPreferences() ? "" : " not saved");
+        });
+        EXPECT_EQ(result, c.read);
+        EXPECT_EQ(Read(DataFile()), (Bytes{1, 0, 0, 0, 0, 0, 0, 2}));
+        const Bytes config = Read(ConfigFile());
+        ASSERT_EQ(config.size(), kDlgPreferencesSize);
+        EXPECT_EQ(config[1], 1);
+    }
+}
+
+// A save killed between its new file and the rename left that file behind, and the folder probe
+// of earlier versions its test file: the next save removes exactly those, the user's own regular
+// files of those names, and nothing else.
+TEST_F(PreferencesFile, TheNextSaveRemovesWhatAnInterruptedSaveLeftAndNothingElse) {
+    const fs::path data = base / "data";
+    const std::vector<std::string> leftovers = {"preferencesdlg.raw.new-Ab3xYz",
+                                                ".write-test-09qRsT"};
+    const std::vector<std::string> others = {
+        "preferencesdlg.raw.new-abc", "preferencesdlg.raw.new-Ab3xYz7", "other.raw.new-Ab3xYz",
+        "preferencesdlg.raw.new-Ab-xYz", ".write-test-kept"};
+    for (const auto& name : leftovers) {
+        Write(data / name, {9});
+    }
+    for (const auto& name : others) {
+        Write(data / name, {9});
+    }
+    Write(base / "target", {9});
+    fs::create_symlink(base / "target", data / "preferencesdlg.raw.new-Link00");
+    fs::create_directories(data / "preferencesdlg.raw.new-Fold00");
+    std::vector<std::string> kept = others;
+    kept.insert(kept.end(), {"preferencesdlg.raw.new-Link00", "preferencesdlg.raw.new-Fold00"});
+    if (geteuid() == 0) {
+        Write(data / "preferencesdlg.raw.new-Other0", {9});
+        ASSERT_EQ(chown((data / "preferencesdlg.raw.new-Other0").c_str(), kNobody, kNobody), 0);
+        kept.push_back("preferencesdlg.raw.new-Other0");
+    } else {
+        std::printf("only a test run as root can leave a file of another user: not tried\n");
+    }
+    kept.push_back("preferencesdlg.raw");
+    EXPECT_TRUE(writeDlgPreferences());
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(data)) {
+        found.push_back(entry.path().filename().string());
+    }
+    std::sort(found.begin(), found.end());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(found, kept);
+    EXPECT_EQ(Read(base / "target"), Bytes{9});
+}
+
+// Whether the choices can be saved is tried without a single file appearing in the folders, with
+// the configuration folder there and not made yet (tried at its parent, and not made).
+TEST_F(PreferencesFile, AskingWhetherTheChoicesCanBeSavedMakesNoFile) {
+    for (const bool configThere : {true, false}) {
+        SCOPED_TRACE(configThere ? "the configuration folder is there" : "not made yet");
+        if (configThere) {
+            fs::create_directories(configHome / "pikoro");
+        } else {
+            fs::remove_all(configHome);
+        }
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        for (const fs::path& folder : {base / "data", configThere ? configHome / "pikoro" : base}) {
+            ASSERT_GE(inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MOVED_TO), 0);
+        }
+        EXPECT_TRUE(PreferencesCanBeSaved());
+        char events[4096];
+        EXPECT_LE(read(watch, events, sizeof events), 0) << "a file was made";
+        close(watch);
+    }
 }
 } // namespace

@@ -65,6 +65,14 @@ bool WriteFile(const std::string& path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
+void FillFileSystem(const std::string& folder) {
+    std::ofstream filler(folder + "/filler", std::ios::binary);
+    const std::string chunk(512, 'x');
+    while (filler.write(chunk.data(), static_cast<std::streamsize>(chunk.size())) &&
+           filler.flush()) {
+    }
+}
+
 Started StartPikoro(const std::vector<std::string>& args,
                     const std::map<std::string, std::string>& environment) {
     return StartProgram(std::string(PIKORO_BUILD_DIR) + "/pikoro", args, environment);

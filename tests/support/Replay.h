@@ -20,6 +20,10 @@ std::string MakeWorkDir(const std::string& name);
 // Writes text to a file; false on failure.
 bool WriteFile(const std::string& path, const std::string& text);
 
+// Fills the file system that holds the folder: a file "filler" in it grows until no byte more
+// fits (for a small file system mounted by the test).
+void FillFileSystem(const std::string& folder);
+
 // Runs build/pikoro with the arguments (and extra environment variables), waits for it, at most
 // timeoutSeconds, then kills it.
 RunResult RunPikoro(const std::vector<std::string>& args,

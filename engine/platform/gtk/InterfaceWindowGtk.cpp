@@ -271,6 +271,24 @@ void Show(InterfaceWindow* window) {
     gtk_window_present(GTK_WINDOW(window->window));
 }
 
+// The window's one child is the box that holds everything else; the line goes at its end.
+void ShowNote(InterfaceWindow* window, const char* text) {
+    if (window == nullptr || window->lost) {
+        return;
+    }
+    GtkWidget* content = gtk_bin_get_child(GTK_BIN(window->window));
+    if (content == nullptr || !GTK_IS_BOX(content)) {
+        return;
+    }
+    GtkWidget* note = gtk_label_new(text);
+    gtk_widget_set_name(note, "note");
+    gtk_label_set_line_wrap(GTK_LABEL(note), TRUE);
+    gtk_label_set_max_width_chars(GTK_LABEL(note), 40);
+    gtk_label_set_justify(GTK_LABEL(note), GTK_JUSTIFY_CENTER);
+    gtk_box_pack_start(GTK_BOX(content), note, FALSE, FALSE, 0);
+    gtk_widget_show(note);
+}
+
 void RunEventLoop() { gtk_main(); }
 
 bool Lost(InterfaceWindow* window) { return window != nullptr && window->lost; }
@@ -308,6 +326,7 @@ constexpr InterfaceModuleTable kTable = {
     RemoveHandlers,
     WatchFrontRequests,
     Show,
+    ShowNote,
     RunEventLoop,
     QuitEventLoop,
     Lost,
