@@ -1,5 +1,7 @@
-// The backgrounds: the figures' plum outline stands out against each tile's mean colour, and no
-// star of the field behind the menu, Morpion and Taquin is big enough to pass for a button.
+// The backgrounds: the figures' plum outline stands out against each tile's mean colour, no
+// game's background has outlined motifs, and no star of the field behind the menu, Morpion and
+// Taquin is big enough to pass for a button.
+#include "Colour.h"
 #include "Image.h"
 #include "pictures/Kit.h"
 
@@ -10,22 +12,6 @@
 #include <vector>
 
 namespace {
-
-double Linear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
-
-// Relative luminance of an sRGB colour with channels in 0..1.
-double Luminance(double r, double g, double b) {
-    return 0.2126 * Linear(r) + 0.7152 * Linear(g) + 0.0722 * Linear(b);
-}
-
-double PixelLuminance(const Image& img, int x, int y) {
-    const uint8_t* p = img.At(x, y);
-    return Luminance(p[0] / 255.0, p[1] / 255.0, p[2] / 255.0);
-}
-
-double Contrast(double l1, double l2) {
-    return (std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05);
-}
 
 Image Tile(const char* file) {
     Image img;
@@ -53,13 +39,37 @@ TEST(StarField, TheOutlineStandsOutAgainstTheSky) {
     EXPECT_GE(OutlineContrast(img), 2.5);
 }
 
+// The backgrounds of Memory (and Matching), Musical, SliceGame and BlocGame.
+const char* const kGameBackgrounds[] = {"gfx/memory/back.tga", "gfx/musicgame/bkzik.tga",
+                                        "gfx/sliceg/backslice.tga", "gfx/blocgame/bcks.tga"};
+
 // The same holds for the other screens' backgrounds, all of them light.
 TEST(StarField, TheOutlineStandsOutAgainstEveryBackground) {
-    for (const char* file : {"gfx/memory/back.tga", "gfx/musicgame/bkzik.tga",
-                             "gfx/sliceg/backslice.tga", "gfx/blocgame/bcks.tga"}) {
+    for (const char* file : kGameBackgrounds) {
         const Image img = Tile(file);
         ASSERT_EQ(img.w, 512) << file;
         EXPECT_GE(OutlineContrast(img), 2.5) << file;
+    }
+}
+
+// Contrast between the tile's median luminance and the luminance below which its darkest
+// 0.5 % of pixels lie.
+double DarkestToMedian(const Image& img) {
+    std::vector<double> l;
+    for (int y = 0; y < img.h; ++y)
+        for (int x = 0; x < img.w; ++x)
+            l.push_back(PixelLuminance(img, x, y));
+    std::sort(l.begin(), l.end());
+    return Contrast(l[l.size() / 2], l[l.size() / 200]);
+}
+
+// No motif of a game's background is outlined: its darkest pixels stay close to its median, so
+// that nothing there looks like a figure to click.
+TEST(StarField, NoGameBackgroundHasDarkOutlines) {
+    for (const char* file : kGameBackgrounds) {
+        const Image img = Tile(file);
+        ASSERT_EQ(img.w, 512) << file;
+        EXPECT_LE(DarkestToMedian(img), 1.6) << file;
     }
 }
 

@@ -95,9 +95,10 @@ void PaintBackStars(cairo_t* cr) {
     }
 }
 
+// Soft dots with confetti and small leaves between them, flat and without outlines, and no
+// flower anywhere: the flower is the back of the cards the child turns over.
 void PaintBackMemory(cairo_t* cr) {
     Base(cr, Hex(0xbfeee0));
-    Scatter rnd{23};
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
             const double px = x * 64 + (y % 2) * 32, py = y * 64 + 16;
@@ -107,17 +108,30 @@ void PaintBackMemory(cairo_t* cr) {
             });
         }
     }
-    const Rgb petals[4] = {Hex(0xff9fc0), Hex(0xffd35a), Hex(0xa8c8ff), Hex(0xd0a8ff)};
-    for (int i = 0; i < 16; ++i) {
-        double x, y;
-        rnd.Cell(i, 4, 0.2, x, y);
-        const double r = rnd.Range(14, 22);
-        const Rgb c = petals[i % 4];
-        // Faded, so that they never look like the flowers on the cards' backs.
-        cairo_push_group(cr);
-        Wrapped(cr, x, y, r + 4, [&] { Flower(cr, 0, 0, r, c, 5); });
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, 0.45);
+    // Halfway between two rows of dots and 16 px off each dot's column, 26 px clear of them.
+    Scatter rnd{23};
+    const Rgb colours[4] = {Hex(0xff9fc0), Hex(0xffd35a), Hex(0xa8c8ff), Hex(0xd0a8ff)};
+    const Rgb leaves[2] = {Hex(0x8fdc8a), Hex(0xb4e86a)};
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const double px = x * 64 + 16 + (y % 2) * 32, py = y * 64 + 48;
+            const double ang = rnd.Range(0, M_PI);
+            const bool leaf = (x + y) % 2 == 1;
+            const Rgb c = leaf ? leaves[x / 2 % 2] : colours[(x + 3 * y) / 2 % 4];
+            Wrapped(cr, px, py, 16, [&] {
+                cairo_rotate(cr, ang);
+                if (leaf) {
+                    // Two arcs meeting at both tips.
+                    cairo_move_to(cr, -11, 0);
+                    cairo_curve_to(cr, -5, -7, 5, -7, 11, 0);
+                    cairo_curve_to(cr, 5, 7, -5, 7, -11, 0);
+                    cairo_close_path(cr);
+                } else {
+                    RoundRect(cr, -10, -3.5, 20, 7, 3.5);
+                }
+                Fill(cr, c, 0.6);
+            });
+        }
     }
 }
 
@@ -142,14 +156,13 @@ void PaintBackMusic(cairo_t* cr) {
         const double ang = rnd.Range(-0.3, 0.3);
         const bool two = i % 3 == 0;
         const Rgb c = colours[i % 5];
-        // Faded behind the animals, which are the ones singing.
-        cairo_push_group(cr);
+        // Faded and flat behind the animals, which are the ones singing.
         Wrapped(cr, x, y, 48, [&] {
             cairo_rotate(cr, ang);
-            Note(cr, 0, 0, s, c, two);
+            NotePath(cr, 0, 0, s, two);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+            Fill(cr, c, 0.42);
         });
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, 0.5);
     }
 }
 
@@ -171,10 +184,11 @@ void PaintBackSlice(cairo_t* cr) {
         rnd.Cell(i, 5, 0.25, x, y);
         const double r = rnd.Range(6, 11);
         const Rgb c = dots[i % 4];
+        // Shaded but without an outline, so that no dot looks like a button.
         cairo_push_group(cr);
         Wrapped(cr, x, y, r + 3, [&] {
             Circle(cr, 0, 0, r);
-            Paint(cr, c, 2);
+            Paint(cr, c, 0);
         });
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, 0.6);
@@ -192,9 +206,10 @@ void PaintBackBloc(cairo_t* cr) {
             cairo_scale(cr, s, s);
             const double puffs[][3] = {
                 {-30, 6, 18}, {-10, -6, 24}, {14, -2, 20}, {32, 8, 15}, {0, 10, 18}};
+            // A pale underside instead of an outline: clouds are nothing to click.
             for (const auto& p : puffs)
-                Circle(cr, p[0], p[1], p[2]);
-            Ink(cr, 5, Hex(0x6fb8e8));
+                Circle(cr, p[0], p[1] + 3, p[2]);
+            Fill(cr, Hex(0xc8e9ff));
             for (const auto& p : puffs)
                 Circle(cr, p[0], p[1], p[2]);
             Fill(cr, Hex(0xf4fbff));

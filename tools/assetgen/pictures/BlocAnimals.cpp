@@ -859,17 +859,19 @@ struct BlocKind {
     Rgb tile;
 };
 
+// The first fifteen kinds (all the levels up to fifteen kinds use) each on a tile colour of its
+// own, at least delta E 15 from the others; no yellow or orange animal on a blue tile.
 const BlocKind kKinds[35] = {
-    {Lion, Hex(0x6cc4ff)},      {Frog, Hex(0xffd84a)},    {Elephant, Hex(0xffb8d0)},
-    {Pig, Hex(0x8fdc7a)},       {Penguin, Hex(0xff9e45)}, {Fox, Hex(0xb39cf6)},
-    {Owl, Hex(0x6fe0cf)},       {Cow, Hex(0x7fb3ff)},     {Panda, Hex(0xb6e86a)},
-    {Monkey, Hex(0xffe27a)},    {Rabbit, Hex(0xff9ab5)},  {Chick, Hex(0x7ad1ff)},
-    {Tiger, Hex(0x9be7b0)},     {Koala, Hex(0xffc58a)},   {Bear, Hex(0xa8e0ff)},
+    {Lion, Hex(0xcf9cf2)},      {Frog, Hex(0xffd84a)},    {Elephant, Hex(0xffb8d0)},
+    {Pig, Hex(0x8fdc7a)},       {Penguin, Hex(0xff9e45)}, {Fox, Hex(0xc8ec6a)},
+    {Owl, Hex(0x6fe0cf)},       {Cow, Hex(0x7fb3ff)},     {Panda, Hex(0xff8a80)},
+    {Monkey, Hex(0x8fe6ff)},    {Rabbit, Hex(0xff8fd0)},  {Chick, Hex(0xff7fa0)},
+    {Tiger, Hex(0x6ee8a0)},     {Koala, Hex(0xffc58a)},   {Bear, Hex(0x8f9cff)},
     {Cat, Hex(0xc7a8f0)},       {Dog, Hex(0x8ee0d0)},     {Mouse, Hex(0xfff08a)},
-    {Giraffe, Hex(0x78c8ff)},   {Zebra, Hex(0xffaa8a)},   {Hippo, Hex(0xd8f07a)},
+    {Giraffe, Hex(0x9fe3a8)},   {Zebra, Hex(0xffaa8a)},   {Hippo, Hex(0xd8f07a)},
     {Crocodile, Hex(0xffe9a8)}, {Turtle, Hex(0xffc1e0)},  {Snail, Hex(0xa6f0c8)},
-    {Ladybird, Hex(0xb8f08a)},  {Bee, Hex(0xa8c4ff)},     {Butterfly, Hex(0xfff3b0)},
-    {Fish, Hex(0x58b8f0)},      {Octopus, Hex(0xffd0a0)}, {Crab, Hex(0x8fe8f0)},
+    {Ladybird, Hex(0xb8f08a)},  {Bee, Hex(0xffb0d8)},     {Butterfly, Hex(0xfff3b0)},
+    {Fish, Hex(0x7fe0b8)},      {Octopus, Hex(0xffd0a0)}, {Crab, Hex(0x8fe8f0)},
     {Whale, Hex(0xfff0d0)},     {Sheep, Hex(0x9ed87a)},   {Horse, Hex(0xd0f0a0)},
     {Duck, Hex(0x5fb0f8)},      {Parrot, Hex(0xf0e890)},
 };

@@ -171,7 +171,7 @@ void HeartPath(cairo_t* cr, double cx, double cy, double w) {
     cairo_close_path(cr);
 }
 
-void Note(cairo_t* cr, double x, double y, double size, Rgb colour, bool doubleNote) {
+void NotePath(cairo_t* cr, double x, double y, double size, bool doubleNote) {
     const double hx = size * 0.32, hy = size * 0.24;
     auto stemHead = [&](double nx) {
         Ellipse(cr, nx, y, hx, hy, -0.4);
@@ -198,6 +198,10 @@ void Note(cairo_t* cr, double x, double y, double size, Rgb colour, bool doubleN
                        y - size * 0.72);
         cairo_close_path(cr);
     }
+}
+
+void Note(cairo_t* cr, double x, double y, double size, Rgb colour, bool doubleNote) {
+    NotePath(cr, x, y, size, doubleNote);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     SetColor(cr, colour);
     cairo_fill_preserve(cr);

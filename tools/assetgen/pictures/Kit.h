@@ -82,6 +82,8 @@ void Shine(cairo_t* cr, double x, double y, double rx, double ry, double angle =
 void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, double angle = 0);
 // A heart path of width w.
 void HeartPath(cairo_t* cr, double cx, double cy, double w);
+// The path of a music note (a head and its stem; two heads under one beam when doubleNote).
+void NotePath(cairo_t* cr, double x, double y, double size, bool doubleNote = false);
 // A music note (filled and outlined).
 void Note(cairo_t* cr, double x, double y, double size, Rgb colour, bool doubleNote = false);
 // A small flower of petals around a centre.

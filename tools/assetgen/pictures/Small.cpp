@@ -45,19 +45,28 @@ void PaintSliceArrow(cairo_t* cr) {
     Ink(cr, 1.8, Hex(0xc8f5b0));
 }
 
+// A short arrow pointing down, its broad head in the bottom rows: in SliceGame the target animal
+// rocks over the top left of the box (the arrow is mirrored there), and the head stays clear of
+// it. A light rim keeps the arrow apart from the target and from the backgrounds.
 void PaintMusicArrow(cairo_t* cr) {
-    cairo_move_to(cr, 38, 4);
-    cairo_line_to(cr, 72, 4);
-    cairo_line_to(cr, 72, 30);
-    cairo_line_to(cr, 104, 30);
-    cairo_line_to(cr, 55, 66);
-    cairo_line_to(cr, 6, 30);
-    cairo_line_to(cr, 38, 30);
-    cairo_close_path(cr);
+    auto outline = [&] {
+        cairo_move_to(cr, 42, 57.5);
+        cairo_line_to(cr, 42, 40);
+        cairo_arc(cr, 48, 40, 6, M_PI, 1.5 * M_PI);
+        cairo_arc(cr, 62, 40, 6, 1.5 * M_PI, 2 * M_PI);
+        cairo_line_to(cr, 68, 57.5);
+        cairo_line_to(cr, 98, 57.5);
+        cairo_line_to(cr, 55, 66.5);
+        cairo_line_to(cr, 12, 57.5);
+        cairo_close_path(cr);
+    };
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    Paint(cr, Hex(0xff7a4a), 3);
-    cairo_move_to(cr, 44, 10);
-    cairo_line_to(cr, 66, 10);
+    outline();
+    Ink(cr, 6, Hex(0xfff3e0));
+    outline();
+    Paint(cr, Hex(0xff7a4a), 2.5);
+    cairo_move_to(cr, 49, 43);
+    cairo_line_to(cr, 49, 53);
     Ink(cr, 3, Hex(0xffc0a0));
 }
 
