@@ -5,6 +5,7 @@
 #include "games/BlocGameState.h"
 
 #include "platform/Random.h"
+#include "support/MenuEntry.h"
 #include "support/ReplayFrames.h"
 #include "support/ReplayRun.h"
 
@@ -21,8 +22,8 @@ using replay::Played;
 
 // The menu's BlocGame picture pressed at turn 3 starts the game, seeded with 3; the button is
 // up again from turn 4, the game's first frame.
-const std::string kEnterBlocGame = "at 0 mouse 530 215\nat 3 button down\nat 4 button up\n";
-constexpr unsigned kStartTurn = 3;
+const replay::Entry kEntry = replay::EnterGame(replay::Game::BlocGame);
+const std::string kEnterBlocGame = kEntry.Lines();
 
 // Row 5 reaches the top in turn 515 and the field stands still from turn 516 to 635, row 6
 // below it at y = 98.
@@ -30,8 +31,9 @@ constexpr int kPauseStart = 516;
 constexpr int kPauseEnd = 635;
 
 // Escape leaves at 700; the BlocGame picture pressed at 710 starts a second visit.
-const std::string kLeaveAndReturn = "at 700 key escape down\nat 701 key escape up\n"
-                                    "at 705 mouse 530 215\nat 710 button down\nat 711 button up\n";
+const replay::Entry kReturn = replay::EnterGame(replay::Game::BlocGame, 705, 710);
+const std::string kLeaveAndReturn =
+    "at 700 key escape down\nat 701 key escape up\n" + kReturn.Lines();
 constexpr int kSecondVisitTop = 935; // its row 6 has reached the top by then
 
 struct Point {
@@ -40,7 +42,7 @@ struct Point {
 
 // The centres of the blocks of rows 5 and 6 during the second pause, as the game deals them.
 std::vector<Point> BlocsInSecondPause() {
-    pikoro::srand(kStartTurn);
+    pikoro::srand(kEntry.startTurn);
     blocgame::curLevel = 0;
     BlocGame_CreateGrid();
     std::vector<Point> centres;
@@ -115,7 +117,7 @@ TEST(BlocGameReplay, TwoPairsRaiseTheLevelForTheNextVisit) {
 
     // The field of the second visit at level 1 and at level 0, from the rules.
     const auto rowSix = [](int level) {
-        pikoro::srand(710);
+        pikoro::srand(kReturn.startTurn);
         blocgame::curLevel = level;
         BlocGame_CreateGrid();
         std::string kinds;

@@ -7,6 +7,7 @@
 
 #include "platform/Random.h"
 #include "platform/RunMode.h"
+#include "support/MenuEntry.h"
 #include "support/ReplayFrames.h"
 #include "support/ReplayRun.h"
 
@@ -23,8 +24,8 @@ using replay::Played;
 
 // The menu's SliceGame picture pressed at turn 3 starts the game; the button is up again from
 // turn 4, the game's first frame.
-const std::string kEnterSliceGame = "at 0 mouse 375 80\nat 3 button down\nat 4 button up\n";
-constexpr int kStartTurn = 3;
+const replay::Entry kEntry = replay::EnterGame(replay::Game::SliceGame);
+const std::string kEnterSliceGame = kEntry.Lines();
 // The first slide starts at 40, the next ones 40 turns apart.
 constexpr int kFirstSlide = 40;
 constexpr int kSlideGap = 40;
@@ -42,7 +43,7 @@ struct Solution {
 Solution FirstPuzzle() {
     SetDeterministic(true);
     BeginMainLoop();
-    for (int k = 0; k < kStartTurn; ++k) {
+    for (int k = 0; k < kEntry.startTurn; ++k) {
         AdvanceTurn();
     }
     pikoro::srand(1);
