@@ -20,10 +20,8 @@ using frames::ButtonLine;
 using frames::MouseLine;
 using replay::Played;
 
-// The menu's BlocGame picture pressed at turn 3 starts the game, seeded with 3; the button is
-// up again from turn 4, the game's first frame.
+// The game is seeded with the turn of the press on its menu picture.
 const replay::Entry kEntry = replay::EnterGame(replay::Game::BlocGame);
-const std::string kEnterBlocGame = kEntry.Lines();
 
 // Row 5 reaches the top in turn 515 and the field stands still from turn 516 to 635, row 6
 // below it at y = 98.
@@ -80,7 +78,7 @@ std::string Clicks(const std::vector<Point>& at) {
 TEST(BlocGameReplay, APairAtLevelZeroClicksAndChimes) {
     const std::vector<Point> blocs = BlocsInSecondPause();
     ASSERT_GE(blocs.size(), 2u);
-    const std::string before = kEnterBlocGame + MouseLine(10, 320, 470);
+    const std::string before = kEntry.Lines() + MouseLine(10, 320, 470);
     const std::vector<int> captures = {kRelease[0] + 1, kRelease[1] + 2, kRelease[1] + 12};
     const Played pair =
         replay::PlayScript("blocgame-pair", before + Clicks({blocs[0], blocs[1]}), captures, 600);
@@ -107,7 +105,7 @@ TEST(BlocGameReplay, TwoPairsRaiseTheLevelForTheNextVisit) {
     ASSERT_GE(blocs.size(), 4u);
     ASSERT_LT(kRelease[3], kPauseEnd);
     ASSERT_GT(kRelease[0], kPauseStart);
-    const std::string before = kEnterBlocGame + MouseLine(10, 320, 470);
+    const std::string before = kEntry.Lines() + MouseLine(10, 320, 470);
     const std::string after = kLeaveAndReturn + MouseLine(715, 320, 470);
     const Played two = replay::PlayScript("blocgame-two-pairs", before + Clicks(blocs) + after,
                                           {kSecondVisitTop}, kSecondVisitTop + 1);

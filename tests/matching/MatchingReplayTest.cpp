@@ -16,8 +16,6 @@
 namespace {
 
 using frames::ButtonLine;
-using frames::ExpectOnsetInTurn;
-using frames::FirstSoundDifference;
 using frames::MouseLine;
 using replay::Played;
 using replay::PlayScript;
@@ -91,13 +89,14 @@ TEST(MatchingReplay, AWholePuzzleDraggedIntoPlaceFadesOutIntoANewOne) {
 
     // Every drop clicks in the turn it is let go, the first one flying home too.
     const Played idle = PlayScript("matching-idle", kEnterMatching, captures, quit);
-    ExpectOnsetInTurn(FirstSoundDifference(solved.wav, idle.wav), kWrongDrop + 4,
-                      "the click of the first drop");
+    frames::ExpectOnsetInTurn(frames::FirstSoundDifference(solved.wav, idle.wav), kWrongDrop + 4,
+                              "the click of the first drop");
     // The fifth animal placed plays the win sound over its click: a run that drops it beside its
     // silhouette in the same turn clicks alike and sounds the same until then.
     const Played missed =
         PlayScript("matching-missed", kEnterMatching + path + missedLastDrag, captures, quit);
-    ExpectOnsetInTurn(FirstSoundDifference(solved.wav, missed.wav), won, "the win sound");
+    frames::ExpectOnsetInTurn(frames::FirstSoundDifference(solved.wav, missed.wav), won,
+                              "the win sound");
 }
 
 // A copy of the program whose data folder lacks Matching's background: pressing Matching names

@@ -21,8 +21,8 @@ namespace {
 using frames::ButtonLine;
 using frames::MouseLine;
 
-// The menu's Memory picture is pressed at turn 3 and released at turn 4; the game deals in the
-// turn of the press, seeded with that turn's tick count.
+// The press on the menu's Memory picture; the game deals in its turn, seeded with that turn's
+// tick count.
 const replay::Entry kEntry = replay::EnterGame(replay::Game::Memory);
 constexpr int kPairTurns = 110; // longer than the 100-frame pause after a pair
 

@@ -20,8 +20,7 @@ using replay::Wav;
 
 constexpr size_t kTurn = replay::kFramesPerTurn;
 
-// The menu's Morpion picture is pressed at turn 3 and released at 4, right of the grid so the
-// held button clicks no cell; the game's first frame is turn 4.
+// The menu's Morpion picture is pressed right of the grid, so the held button clicks no cell.
 constexpr int kBesideTheGridX = 580, kBesideTheGridY = 355;
 const std::string kEnterMorpion =
     replay::EnterGameAt(replay::Game::Morpion, kBesideTheGridX, kBesideTheGridY).Lines();

@@ -21,7 +21,7 @@ struct Entry {
     int x = 0, y = 0;    // where the pointer presses
     std::string pointer; // the line moving the pointer there
     std::string press;   // the press and its release a turn later
-    int startTurn = 0;   // the turn of the press, in which the game starts
+    int startTurn = 0;   // the turn of the press: the game starts in it and shows from the next
     // Every line of the entry.
     std::string Lines() const { return pointer + press; }
 };

@@ -24,8 +24,8 @@ using replay::PlayScript;
 
 constexpr size_t kTurn = replay::kFramesPerTurn;
 
-// The menu's Taquin picture is pressed at turn 3, when the game shuffles its first board from
-// the tick count 3, and released at 4; the pointer then rests below the board.
+// The press on the menu's Taquin picture, in whose turn the game shuffles its first board from
+// the tick count; the pointer then rests below the board.
 const replay::Entry kEntry = replay::EnterGame(replay::Game::Taquin);
 const std::string kEnterTaquin = kEntry.Lines() + MouseLine(6, 600, 450);
 constexpr int kFirstClick = 20;
