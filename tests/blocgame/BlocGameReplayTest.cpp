@@ -5,6 +5,7 @@
 #include "games/BlocGameState.h"
 
 #include "platform/Random.h"
+#include "support/MenuEntry.h"
 #include "support/ReplayFrames.h"
 #include "support/ReplayRun.h"
 
@@ -19,10 +20,8 @@ using frames::ButtonLine;
 using frames::MouseLine;
 using replay::Played;
 
-// The menu's BlocGame picture pressed at turn 3 starts the game, seeded with 3; the button is
-// up again from turn 4, the game's first frame.
-const std::string kEnterBlocGame = "at 0 mouse 530 215\nat 3 button down\nat 4 button up\n";
-constexpr unsigned kStartTurn = 3;
+// The game is seeded with the turn of the press on its menu picture.
+const replay::Entry kEntry = replay::EnterGame(replay::Game::BlocGame);
 
 // Row 5 reaches the top in turn 515 and the field stands still from turn 516 to 635, row 6
 // below it at y = 98.
@@ -30,8 +29,9 @@ constexpr int kPauseStart = 516;
 constexpr int kPauseEnd = 635;
 
 // Escape leaves at 700; the BlocGame picture pressed at 710 starts a second visit.
-const std::string kLeaveAndReturn = "at 700 key escape down\nat 701 key escape up\n"
-                                    "at 705 mouse 530 215\nat 710 button down\nat 711 button up\n";
+const replay::Entry kReturn = replay::EnterGame(replay::Game::BlocGame, 705, 710);
+const std::string kLeaveAndReturn =
+    "at 700 key escape down\nat 701 key escape up\n" + kReturn.Lines();
 constexpr int kSecondVisitTop = 935; // its row 6 has reached the top by then
 
 struct Point {
@@ -40,7 +40,7 @@ struct Point {
 
 // The centres of the blocks of rows 5 and 6 during the second pause, as the game deals them.
 std::vector<Point> BlocsInSecondPause() {
-    pikoro::srand(kStartTurn);
+    pikoro::srand(kEntry.startTurn);
     blocgame::curLevel = 0;
     BlocGame_CreateGrid();
     std::vector<Point> centres;
@@ -78,7 +78,7 @@ std::string Clicks(const std::vector<Point>& at) {
 TEST(BlocGameReplay, APairAtLevelZeroClicksAndChimes) {
     const std::vector<Point> blocs = BlocsInSecondPause();
     ASSERT_GE(blocs.size(), 2u);
-    const std::string before = kEnterBlocGame + MouseLine(10, 320, 470);
+    const std::string before = kEntry.Lines() + MouseLine(10, 320, 470);
     const std::vector<int> captures = {kRelease[0] + 1, kRelease[1] + 2, kRelease[1] + 12};
     const Played pair =
         replay::PlayScript("blocgame-pair", before + Clicks({blocs[0], blocs[1]}), captures, 600);
@@ -105,7 +105,7 @@ TEST(BlocGameReplay, TwoPairsRaiseTheLevelForTheNextVisit) {
     ASSERT_GE(blocs.size(), 4u);
     ASSERT_LT(kRelease[3], kPauseEnd);
     ASSERT_GT(kRelease[0], kPauseStart);
-    const std::string before = kEnterBlocGame + MouseLine(10, 320, 470);
+    const std::string before = kEntry.Lines() + MouseLine(10, 320, 470);
     const std::string after = kLeaveAndReturn + MouseLine(715, 320, 470);
     const Played two = replay::PlayScript("blocgame-two-pairs", before + Clicks(blocs) + after,
                                           {kSecondVisitTop}, kSecondVisitTop + 1);
@@ -115,7 +115,7 @@ TEST(BlocGameReplay, TwoPairsRaiseTheLevelForTheNextVisit) {
 
     // The field of the second visit at level 1 and at level 0, from the rules.
     const auto rowSix = [](int level) {
-        pikoro::srand(710);
+        pikoro::srand(kReturn.startTurn);
         blocgame::curLevel = level;
         BlocGame_CreateGrid();
         std::string kinds;

@@ -2,7 +2,9 @@
 // the screen that plays it goes on without music, headless from a script and in a real window.
 #include "Desktop.h"
 #include "HandMadeOgg.h"
+#include "support/MenuEntry.h"
 #include "support/Replay.h"
+#include "support/ReplayRun.h"
 #include "support/ScratchData.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +25,7 @@ std::string CopyWithDamagedMusic(scratch::ScratchData& data, const std::string& 
 struct DamagedMusic {
     const char* name;
     const char* music;
-    const char* script; // before the quit
+    std::string script; // before the quit
 };
 
 void PrintTo(const DamagedMusic& c, std::ostream* out) { *out << c.name; }
@@ -33,17 +35,11 @@ class MusicCannotBeSetUp : public ::testing::TestWithParam<DamagedMusic> {};
 // The program runs to its scripted quit, every turn of it mixed.
 TEST_P(MusicCannotBeSetUp, TheScreenPlaysOnWithoutIt) {
     const DamagedMusic& c = GetParam();
-    const std::string dir = replay::MakeWorkDir(std::string("damaged-music-") + c.name);
-    scratch::ScratchData data(std::string("damaged-music-") + c.name);
+    const std::string name = std::string("damaged-music-") + c.name;
+    scratch::ScratchData data(name);
     const std::string program = CopyWithDamagedMusic(data, c.music);
-    const std::string script =
-        std::string(c.script) + "at " + std::to_string(kQuitTurn) + " quit\n";
-    ASSERT_TRUE(replay::WriteFile(dir + "/script.txt", script));
-    const replay::RunResult run =
-        replay::RunProgram(program, {"--no-launcher", "--window", "--deterministic", "--script",
-                                     dir + "/script.txt", "--audio-out", dir + "/out.wav"});
-    EXPECT_EQ(run.status, 0) << run.errorOutput;
-    EXPECT_EQ(replay::LoadWav(dir + "/out.wav").Frames(), (kQuitTurn + 1) * replay::kFramesPerTurn);
+    const replay::Played run = replay::PlayScriptWith(program, name, c.script, {}, kQuitTurn);
+    EXPECT_EQ(run.wav.Frames(), (kQuitTurn + 1) * replay::kFramesPerTurn);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DamagedMusic{"menu", "musicintro.ogg", ""},
                       // Morpion's music, the game entered from the menu.
                       DamagedMusic{"morpion", "ingame03.ogg",
-                                   "at 0 mouse 580 355\nat 3 button down\nat 4 button up\n"}));
+                                   replay::EnterGameAt(replay::Game::Morpion, 580, 355).Lines()}));
 
 bool ShowsAPicture(const replay::Image& shot) {
     for (size_t i = 0; i + 3 < shot.rgba.size(); i += 4) {

@@ -1,6 +1,5 @@
 // The X session of the desktop tests: Xvfb, openbox, xdotool, xwd and another program's window.
 #include "Desktop.h"
-#include "InputReplay.h"
 
 #include <chrono>
 #include <csignal>
@@ -234,7 +233,8 @@ std::vector<int> LiveChildren(int pid) { return LiveProcessesWith(kParentField, 
 std::vector<int> LiveMembersOfGroup(int group) { return LiveProcessesWith(kGroupField, group); }
 
 int MenuGrassChanged(const replay::Image& shot) {
-    static const replay::Image menu = replay::LoadPng(inputreplay::Expected("menu-after-escape"));
+    static const replay::Image menu =
+        replay::LoadPng(replay::ExpectedPicture("input", "menu-after-escape"));
     if (shot.width != 640 || shot.height != 480 || menu.width != 640) {
         return -1;
     }

@@ -4,6 +4,7 @@
 #include "Desktop.h"
 #include "support/Replay.h"
 #include "support/ReplayFrames.h"
+#include "support/ReplayRun.h"
 #include "support/SharedMemorySegments.h"
 
 #include <gtest/gtest.h>
@@ -170,13 +171,9 @@ TEST_P(DesktopSound, TheMusicWaitsBehindAnotherWindowAndGoesOnWhereItWas) {
 
     const replay::Wav heard = replay::LoadWav(wavPath);
     const int turns = static_cast<int>(heard.Frames() / replay::kFramesPerTurn) + 2;
-    const std::string plainDir = replay::MakeWorkDir(name + "-plain");
-    ASSERT_EQ(replay::RunScript(plainDir, "at " + std::to_string(turns) + " quit\n",
-                                {"--audio-out", plainDir + "/sound.wav"})
-                  .status,
-              0);
     const std::vector<int16_t> music = FromFirstSound(heard);
-    const std::vector<int16_t> plain = FromFirstSound(replay::LoadWav(plainDir + "/sound.wav"));
+    const std::vector<int16_t> plain =
+        FromFirstSound(replay::PlayScript(name + "-plain", "", {}, turns).wav);
     ASSERT_GT(music.size() * sizeof(int16_t), static_cast<size_t>(kSecond));
     ASSERT_GE(plain.size(), music.size());
     const size_t same =

@@ -3,8 +3,10 @@
 // missing or damaged picture or sound told once however often its screen is entered.
 #include "Desktop.h"
 #include "platform/Message.h"
+#include "support/MenuEntry.h"
 #include "support/Replay.h"
 #include "support/ReplayFrames.h"
+#include "support/ReplayRun.h"
 #include "support/ScratchData.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <sys/wait.h>
@@ -103,24 +106,28 @@ TEST_P(AlertInterrupted, BySignalEndsTheProgramAndTheBox) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, AlertInterrupted, ::testing::Values(SIGTERM, SIGINT));
 
-// The centres of the menu's game pictures, then Morpion and Taquin once more (they load the star
-// field, the music and a click of their own); never the quit picture.
-const int kTourStops[][2] = {{375, 79},  {528, 79},  {312, 221}, {530, 215}, {370, 370},
-                             {528, 355}, {191, 364}, {528, 355}, {370, 370}};
+// Every game of the menu, then Morpion and Taquin once more (they load the star field, the music
+// and a click of their own); never the quit picture.
+using replay::Game;
+const Game kTourStops[] = {Game::SliceGame, Game::Musical, Game::Memory,
+                           Game::BlocGame,  Game::Taquin,  Game::Morpion,
+                           Game::Matching,  Game::Morpion, Game::Taquin};
+constexpr int kTourStart = 5;
 constexpr int kTurnsPerStop = 70;
+// The turn the tour ends in.
+constexpr int kTourEnd = kTourStart + kTurnsPerStop * static_cast<int>(std::size(kTourStops));
 
-// A press on every stop, Escape 40 turns later, back on the menu for 28 turns; then quit.
+// A press on every stop, Escape 40 turns later, back on the menu for 28 turns.
 std::string TourScript() {
     std::string script;
-    int turn = 5;
-    for (const auto& stop : kTourStops) {
-        script += frames::MouseLine(turn, stop[0], stop[1]) + frames::ButtonLine(turn + 1, true) +
-                  frames::ButtonLine(turn + 2, false) + frames::MouseLine(turn + 2, 5, 5) + "at " +
-                  std::to_string(turn + 40) + " key escape down\nat " + std::to_string(turn + 41) +
-                  " key escape up\n";
+    int turn = kTourStart;
+    for (Game stop : kTourStops) {
+        script += replay::EnterGame(stop, turn, turn + 1).Lines() +
+                  frames::MouseLine(turn + 2, 5, 5) + "at " + std::to_string(turn + 40) +
+                  " key escape down\nat " + std::to_string(turn + 41) + " key escape up\n";
         turn += kTurnsPerStop;
     }
-    return script + "at " + std::to_string(turn) + " quit\n";
+    return script;
 }
 
 // The lines of text that hold part.
@@ -166,11 +173,9 @@ TEST_P(BrokenFileTour, TellsOfTheFileOnceInTheRun) {
     if (!broken.missing) {
         ASSERT_TRUE(replay::WriteFile(base + "/" + broken.file, "\x01\x7fnot what it says"));
     }
-    const std::string copy = CopyOfTheProgram(base, false);
-    replay::WriteFile(base + "/script.txt", TourScript());
-    const replay::RunResult run = replay::RunProgram(
-        copy, {"--no-launcher", "--window", "--deterministic", "--script", base + "/script.txt"});
-    EXPECT_EQ(run.status, 0) << run.errorOutput;
+    const replay::Played run = replay::PlayScriptWith(
+        CopyOfTheProgram(base, false), std::string("broken-file-tour-") + broken.name, TourScript(),
+        {}, kTourEnd);
     std::string telling = broken.telling;
     telling.replace(telling.find("PATH"), 4, base + "/" + broken.file);
     EXPECT_EQ(LinesWith(run.errorOutput, broken.file), std::vector<std::string>{telling})

@@ -2,6 +2,7 @@
 // with a drop that flies home on the way, ending in the win sound, the fade-out and a new puzzle
 // fading in, against expected frames and runs that differ only in their drops.
 #include "DealByHand.h"
+#include "support/MenuEntry.h"
 #include "support/Replay.h"
 #include "support/ReplayFrames.h"
 #include "support/ReplayRun.h"
@@ -15,9 +16,6 @@
 namespace {
 
 using frames::ButtonLine;
-using frames::CapturePath;
-using frames::ExpectOnsetInTurn;
-using frames::FirstSoundDifference;
 using frames::MouseLine;
 using replay::Played;
 using replay::PlayScript;
@@ -28,7 +26,7 @@ constexpr size_t kTurn = replay::kFramesPerTurn;
 // millisecond count 3 * 50 / 3, and released at 4; the pointer then rests in the top left
 // corner.
 const std::string kEnterMatching =
-    "at 0 mouse 190 365\nat 3 button down\nat 4 button up\nat 6 mouse 20 20\n";
+    replay::EnterGame(replay::Game::Matching).Lines() + MouseLine(6, 20, 20);
 constexpr unsigned kDealMilliseconds = 50;
 // The silhouettes' places.
 constexpr int kPlaces[5][2] = {{200, 20}, {340, 20}, {120, 170}, {260, 170}, {400, 170}};
@@ -91,33 +89,25 @@ TEST(MatchingReplay, AWholePuzzleDraggedIntoPlaceFadesOutIntoANewOne) {
 
     // Every drop clicks in the turn it is let go, the first one flying home too.
     const Played idle = PlayScript("matching-idle", kEnterMatching, captures, quit);
-    ExpectOnsetInTurn(FirstSoundDifference(solved.wav, idle.wav), kWrongDrop + 4,
-                      "the click of the first drop");
+    frames::ExpectOnsetInTurn(frames::FirstSoundDifference(solved.wav, idle.wav), kWrongDrop + 4,
+                              "the click of the first drop");
     // The fifth animal placed plays the win sound over its click: a run that drops it beside its
     // silhouette in the same turn clicks alike and sounds the same until then.
     const Played missed =
         PlayScript("matching-missed", kEnterMatching + path + missedLastDrag, captures, quit);
-    ExpectOnsetInTurn(FirstSoundDifference(solved.wav, missed.wav), won, "the win sound");
+    frames::ExpectOnsetInTurn(frames::FirstSoundDifference(solved.wav, missed.wav), won,
+                              "the win sound");
 }
 
 // A copy of the program whose data folder lacks Matching's background: pressing Matching names
 // the missing picture, shakes it and leaves a working menu, from which Morpion starts.
 TEST(MatchingReplay, WithoutItsBackgroundTheMenuStaysAndShakesThePicture) {
-    const std::string dir = replay::MakeWorkDir("matching-no-background");
     scratch::ScratchData data("matching-no-background");
     ASSERT_TRUE(data.Break("data/gfx/memory/back.tga", scratch::Damage::Missing));
-    const std::string program = data.CopyOfTheProgram();
-    const std::vector<int> captures = {8, 50, 70};
-    std::string script =
-        kEnterMatching + "at 40 mouse 580 355\nat 60 button down\nat 61 button up\n";
-    for (int turn : captures) {
-        script += "at " + std::to_string(turn) + " capture " + CapturePath(dir, turn) + "\n";
-    }
-    script += "at 71 quit\n";
-    ASSERT_TRUE(replay::WriteFile(dir + "/script.txt", script));
-    const replay::RunResult run = replay::RunProgram(
-        program, {"--no-launcher", "--window", "--deterministic", "--script", dir + "/script.txt"});
-    EXPECT_EQ(run.status, 0);
+    const std::string script =
+        kEnterMatching + replay::EnterGameAt(replay::Game::Morpion, 580, 355, 40, 60).Lines();
+    const Played run = replay::PlayScriptWith(data.CopyOfTheProgram(), "matching-no-background",
+                                              script, {8, 50, 70}, 71);
     EXPECT_NE(run.errorOutput.find(data.Base() + "/data/gfx/memory/back.tga"), std::string::npos)
         << run.errorOutput;
     const struct {
@@ -125,9 +115,6 @@ TEST(MatchingReplay, WithoutItsBackgroundTheMenuStaysAndShakesThePicture) {
         int turn;
     } shots[] = {{"refused-shaking", 8}, {"refused-menu-back", 50}, {"refused-then-morpion", 70}};
     for (const auto& shot : shots) {
-        EXPECT_EQ(replay::CompareWithExpected(CapturePath(dir, shot.turn),
-                                              replay::ExpectedPicture("matching", shot.name)),
-                  "")
-            << shot.name;
+        replay::ExpectCapture(run, shot.turn, "matching", shot.name);
     }
 }

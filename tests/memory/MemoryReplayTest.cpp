@@ -3,6 +3,7 @@
 #include "MemoryBoard.h"
 
 #include "app/MenuState.h"
+#include "support/MenuEntry.h"
 #include "support/Replay.h"
 #include "support/ReplayFrames.h"
 #include "support/ReplayRun.h"
@@ -11,8 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,10 +21,9 @@ namespace {
 using frames::ButtonLine;
 using frames::MouseLine;
 
-// The menu's Memory picture is pressed at turn 3 and released at turn 4; the game deals in the
-// turn of the press, seeded with that turn's tick count.
-const std::string kEnterMemory = "at 0 mouse 312 221\nat 3 button down\nat 4 button up\n";
-constexpr unsigned kDealTurn = 3;
+// The press on the menu's Memory picture; the game deals in its turn, seeded with that turn's
+// tick count.
+const replay::Entry kEntry = replay::EnterGame(replay::Game::Memory);
 constexpr int kPairTurns = 110; // longer than the 100-frame pause after a pair
 
 // A click on card i: the pointer moves there at turn t, the button goes down at t + 1 and up at
@@ -40,7 +38,7 @@ std::string Click(int i, int t) {
 // Two different cards stay face up; the next card hides them; every pair then found fades out
 // with its piece; the empty board gives way to the flower, and a fresh board is dealt.
 TEST(MemoryReplay, AWholeBoardIsSolvedDownToTheFlowerAndANewDeal) {
-    const auto deal = memory_test::DealFor(kDealTurn);
+    const auto deal = memory_test::DealFor(kEntry.startTurn);
     int first[8], second[8];
     for (int v = 0; v < 8; ++v) {
         first[v] = second[v] = -1;
@@ -51,7 +49,7 @@ TEST(MemoryReplay, AWholeBoardIsSolvedDownToTheFlowerAndANewDeal) {
     // A wrong pair: card 0 and the first card of another value.
     const int other = first[deal[0] == 0 ? 1 : 0];
     std::ostringstream script;
-    script << kEnterMemory << Click(0, 10) << Click(other, 14);
+    script << Click(0, 10) << Click(other, 14);
     // The pairs in an order that starts with a third card outside the wrong pair.
     std::vector<int> order;
     for (int v = 0; v < 8; ++v) {
@@ -82,27 +80,23 @@ TEST(MemoryReplay, AWholeBoardIsSolvedDownToTheFlowerAndANewDeal) {
         turns.push_back(shot.turn);
     }
     const int quit = flowerStart + 206;
-    const replay::Played run = replay::PlayScript("memory-whole-board", script.str(), turns, quit);
+    const replay::Played run =
+        replay::PlayScript("memory-whole-board", kEntry.Lines() + script.str(), turns, quit);
     for (const auto& shot : shots) {
         replay::ExpectCapture(run, shot.turn, "memory", shot.name);
     }
     const replay::Wav& wav = run.wav;
     EXPECT_GT(wav.PeakIn(0, wav.Frames()), 1000) << "the game music and its effects are heard";
-    // The same run without the button: the sound parts at the first click, in its turn.
-    std::string unclicked;
+    // The same run without the clicks: the sound parts at the first click, in its turn.
+    std::string unclicked = kEntry.Lines();
     std::istringstream lines(script.str());
     for (std::string line; std::getline(lines, line);) {
-        if (line.find("button") == std::string::npos || line.rfind("at 3 ", 0) == 0 ||
-            line.rfind("at 4 ", 0) == 0) {
+        if (line.find("button") == std::string::npos) {
             unclicked += line + "\n";
         }
     }
-    unclicked += "at " + std::to_string(quit) + " quit\n";
-    const std::string idleDir = replay::MakeWorkDir("memory-whole-board-idle");
-    ASSERT_EQ(replay::RunScript(idleDir, unclicked, {"--audio-out", idleDir + "/sound.wav"}).status,
-              0);
-    const replay::Wav idle = replay::LoadWav(idleDir + "/sound.wav");
-    const size_t parting = frames::FirstSoundDifference(wav, idle);
+    const replay::Played idle = replay::PlayScript("memory-whole-board-idle", unclicked, {}, quit);
+    const size_t parting = frames::FirstSoundDifference(wav, idle.wav);
     EXPECT_GE(parting, 11 * replay::kFramesPerTurn) << "the parting click is pressed at turn 11";
     EXPECT_LT(parting, 11 * replay::kFramesPerTurn + 100)
         << "onset at turn " << parting / replay::kFramesPerTurn;
@@ -113,59 +107,38 @@ TEST(MemoryReplay, AWholeBoardIsSolvedDownToTheFlowerAndANewDeal) {
 TEST(MemoryReplay, WithoutItsBackgroundMemoryDoesNotStartAndItsPictureShakes) {
     scratch::ScratchData data("memory-no-background");
     ASSERT_TRUE(data.Break("data/gfx/memory/back.tga", scratch::Damage::Missing));
-    const std::string program = data.Base() + "/pikoro";
-    std::filesystem::copy_file(std::string(PIKORO_BUILD_DIR) + "/pikoro", program,
-                               std::filesystem::copy_options::overwrite_existing);
+    const std::string program = data.CopyOfTheProgram();
     const auto run = [&](const std::string& name, const std::string& input, bool press) {
-        const std::string dir = replay::MakeWorkDir(name);
-        replay::WriteFile(dir + "/script.txt", input + "at 10 capture " + dir +
-                                                   "/10.png\nat 40 capture " + dir +
-                                                   "/40.png\nat 41 quit\n");
-        const replay::RunResult result =
-            replay::RunProgram(program, {"--no-launcher", "--window", "--deterministic", "--script",
-                                         dir + "/script.txt"});
-        EXPECT_EQ(result.status, 0) << result.errorOutput;
-        EXPECT_EQ(result.errorOutput.find("back.tga") != std::string::npos, press)
+        const replay::Played played = replay::PlayScriptWith(program, name, input, {10, 40}, 41);
+        EXPECT_EQ(played.errorOutput.find("back.tga") != std::string::npos, press)
             << "the missing picture is named when the game tries to start";
-        return std::make_pair(replay::LoadPng(dir + "/10.png"), replay::LoadPng(dir + "/40.png"));
+        return played;
     };
-    const auto pressed = run("memory-no-background-pressed", kEnterMemory, true);
-    const auto still = run("memory-no-background-still", "at 0 mouse 312 221\n", false);
-    ASSERT_EQ(pressed.first.width, 640);
-    const frames::Box shaken = frames::DifferenceBounds(pressed.first, still.first, {});
+    const replay::Played pressed = run("memory-no-background-pressed", kEntry.Lines(), true);
+    const replay::Played still = run("memory-no-background-still", kEntry.pointer, false);
+    ASSERT_EQ(pressed.At(10).width, 640);
+    const frames::Box shaken = frames::DifferenceBounds(pressed.At(10), still.At(10), {});
     EXPECT_GT(shaken.right, 0) << "the picture shakes";
-    const MenuRect& picture = menuHotRects[2]; // Memory's
+    const MenuRect& picture = menuHotRects[static_cast<int>(replay::Game::Memory)];
     const frames::Box memory =
         frames::Box{picture.left, picture.top, picture.right, picture.bottom}.Grown(30);
     EXPECT_GE(shaken.left, memory.left);
     EXPECT_LE(shaken.right, memory.right);
     EXPECT_GE(shaken.top, memory.top);
     EXPECT_LE(shaken.bottom, memory.bottom);
-    EXPECT_EQ(frames::CountDifferences(pressed.second, still.second), 0)
+    EXPECT_EQ(frames::CountDifferences(pressed.At(40), still.At(40)), 0)
         << "the shake is over and the menu is as before";
 }
 
 // Escape leaves for the menu and a second press starts a fresh board: after the card turned in
 // the first visit, the frames are those of a run in which no card was turned.
 TEST(MemoryReplay, EscapeGoesBackToTheMenuAndASecondVisitDealsAnew) {
-    const std::string path = kEnterMemory +
+    const std::string path = kEntry.Lines() +
                              MouseLine(10, memory_test::BackX(5), memory_test::BackY(5)) +
                              "at 30 key escape down\nat 31 key escape up\n" +
-                             MouseLine(33, 312, 221) + ButtonLine(40, true) + ButtonLine(41, false);
+                             replay::EnterGame(replay::Game::Memory, 33, 40).Lines();
     const auto run = [&](const std::string& name, const std::string& clicks) {
-        const std::string dir = replay::MakeWorkDir(name);
-        std::ostringstream script;
-        script << path << clicks;
-        for (int turn : {29, 35, 50}) {
-            script << "at " << turn << " capture " << dir << "/" << turn << ".png\n";
-        }
-        script << "at 51 quit\n";
-        EXPECT_EQ(replay::RunScript(dir, script.str()).status, 0);
-        std::map<int, replay::Image> shots;
-        for (int turn : {29, 35, 50}) {
-            shots[turn] = replay::LoadPng(dir + "/" + std::to_string(turn) + ".png");
-        }
-        return shots;
+        return replay::PlayScript(name, path + clicks, {29, 35, 50}, 51).frames;
     };
     auto played = run("memory-visit-played", ButtonLine(11, true) + ButtonLine(12, false));
     auto idle = run("memory-visit-idle", "");

@@ -2,15 +2,15 @@
 // point (15, 15) on the pointer, clipped at the screen's edges, still for 2500 frames, then faded
 // out within 100 frames, and back within 10 frames after a move.
 #include "support/ReplayFrames.h"
+#include "support/ReplayRun.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 using frames::Box;
-using frames::CaptureLines;
-using frames::CapturePath;
 using frames::CursorBox;
 using frames::MouseLine;
 using replay::Image;
@@ -76,31 +76,30 @@ TEST(CursorReplay, DrawnOnThePointerStillFor2500FramesThenFadedAndBackAfterAMove
         {movedAgain + 4, 80, 400, 0.5}, // the fifth frame after the move
         {movedAgain + 9, 80, 400, 1},   // the tenth: full again
     };
-    const std::string movingDir = replay::MakeWorkDir("cursor-moving");
-    const std::string restingDir = replay::MakeWorkDir("cursor-resting");
-    std::string movingScript =
-        MouseLine(0, 5, 5) + MouseLine(moved, 60, 350) + MouseLine(movedAgain, 80, 400);
-    std::string restingScript = MouseLine(0, 240, 60);
+    std::vector<int> captures;
     for (const auto& c : checks) {
-        movingScript += CaptureLines(movingDir, c.turn, c.turn);
-        restingScript += CaptureLines(restingDir, c.turn, c.turn);
+        captures.push_back(c.turn);
     }
-    const std::string quit = "at " + std::to_string(movedAgain + 10) + " quit\n";
-    ASSERT_EQ(replay::RunScript(movingDir, movingScript + quit).status, 0);
-    ASSERT_EQ(replay::RunScript(restingDir, restingScript + quit).status, 0);
+    const replay::Played moving = replay::PlayScript(
+        "cursor-moving",
+        MouseLine(0, 5, 5) + MouseLine(moved, 60, 350) + MouseLine(movedAgain, 80, 400), captures,
+        movedAgain + 10);
+    const replay::Played resting =
+        replay::PlayScript("cursor-resting", MouseLine(0, 240, 60), captures, movedAgain + 10);
 
     const Box restingCursor = CursorBox(240, 60, arrow.width, arrow.height);
     for (const auto& c : checks) {
-        const Image moving = LoadPng(CapturePath(movingDir, c.turn));
-        const Image resting = LoadPng(CapturePath(restingDir, c.turn));
-        ASSERT_EQ(moving.width, 640);
-        ASSERT_EQ(resting.width, 640);
-        EXPECT_EQ(CursorMismatches(moving, resting, arrow, c.x, c.y, c.alpha, restingCursor), 0)
+        ASSERT_EQ(moving.At(c.turn).width, 640);
+        ASSERT_EQ(resting.At(c.turn).width, 640);
+        EXPECT_EQ(CursorMismatches(moving.At(c.turn), resting.At(c.turn), arrow, c.x, c.y, c.alpha,
+                                   restingCursor),
+                  0)
             << "turn " << c.turn << ": cursor at " << c.x << ", " << c.y << " opacity " << c.alpha;
         if (c.alpha == 0) {
             // The resting run's cursor has faded out as well by now: nothing tells them apart.
             // Tolerance 0: a cursor faded out leaves not one step of any channel behind.
-            EXPECT_EQ(frames::CountDifferences(moving, resting, 0), 0) << "turn " << c.turn;
+            EXPECT_EQ(frames::CountDifferences(moving.At(c.turn), resting.At(c.turn), 0), 0)
+                << "turn " << c.turn;
         }
     }
 }

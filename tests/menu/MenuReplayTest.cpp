@@ -2,7 +2,9 @@
 // from every side, Morpion and the way back, the pulse seen in captured frames, the overlaps and
 // the menu music.
 #include "app/MenuState.h"
+#include "support/MenuEntry.h"
 #include "support/ReplayFrames.h"
+#include "support/ReplayRun.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -31,7 +33,7 @@ std::vector<Box> Rects() {
     return rects;
 }
 const std::vector<Box> kRects = Rects();
-constexpr int kMemory = 2, kMorpion = 6;
+constexpr int kMorpion = static_cast<int>(replay::Game::Morpion);
 // A pointer position on the star field, on no picture.
 constexpr int kRestX = 60, kRestY = 350;
 constexpr int kCursorSize = 64; // larger than the cursor picture, whatever its art
@@ -52,12 +54,6 @@ bool InsideAny(int x, int y) {
 bool Exists(const std::string& path) {
     struct stat info;
     return stat(path.c_str(), &info) == 0;
-}
-
-// The capture looks as the committed picture tests/menu/expected/<name>.png shows.
-void ExpectLooksAsExpected(const std::string& capturePath, const std::string& name) {
-    EXPECT_EQ(replay::CompareWithExpected(capturePath, replay::ExpectedPicture("menu", name)), "")
-        << name;
 }
 
 // Where the cursor of the pointer at (x, y) may have drawn.
@@ -116,70 +112,48 @@ TEST(MenuReplay, APressOnABorderLineChangesNothingOnScreen) {
             turn += 3;
         }
     }
-    const std::string pressed = MakeWorkDir("menu-border-pressed");
-    const std::string still = MakeWorkDir("menu-border-still");
-    std::string pressedCaptures, stillCaptures;
+    std::vector<int> captures;
     for (int t : pressTurns) {
-        pressedCaptures += CaptureLines(pressed, t + 1, t + 1);
-        stillCaptures += CaptureLines(still, t + 1, t + 1);
+        captures.push_back(t + 1);
     }
-    const std::string quit = "at " + std::to_string(turn + 1) + " quit\n";
-    ASSERT_EQ(RunScript(pressed, moves + presses + pressedCaptures + quit).status, 0);
-    ASSERT_EQ(RunScript(still, moves + stillCaptures + quit).status, 0);
-    for (int t : pressTurns) {
-        const Image a = LoadPng(CapturePath(pressed, t + 1)),
-                    b = LoadPng(CapturePath(still, t + 1));
-        ASSERT_EQ(a.width, 640) << "turn " << t + 1;
+    const replay::Played pressed =
+        replay::PlayScript("menu-border-pressed", moves + presses, captures, turn + 1);
+    const replay::Played still = replay::PlayScript("menu-border-still", moves, captures, turn + 1);
+    for (int t : captures) {
+        ASSERT_EQ(pressed.At(t).width, 640) << "turn " << t;
         // Tolerance 0: a press must not change a single channel of the frame by even one step.
-        ASSERT_EQ(frames::CountDifferences(a, b, 0), 0) << "turn " << t + 1;
+        ASSERT_EQ(frames::CountDifferences(pressed.At(t), still.At(t), 0), 0) << "turn " << t;
     }
 }
 
 TEST(MenuReplay, MorpionStartsOnAPressAndEscapeBringsBackTheMenuAsItWasLeft) {
-    const std::string pressed = MakeWorkDir("menu-morpion-pressed");
-    const std::string still = MakeWorkDir("menu-morpion-still");
-    const std::string moves = MouseLine(0, 528, 355);
-    ASSERT_EQ(RunScript(pressed, moves + ButtonLine(5, true) + ButtonLine(6, false) +
-                                     "at 40 key escape down\nat 41 key escape up\n" +
-                                     CaptureLines(pressed, 4, 4) + CaptureLines(pressed, 20, 20) +
-                                     CaptureLines(pressed, 60, 60) + "at 61 quit\n")
-                  .status,
-              0);
-    ASSERT_EQ(RunScript(still, moves + CaptureLines(still, 4, 4) + CaptureLines(still, 20, 20) +
-                                   CaptureLines(still, 25, 25) + "at 26 quit\n")
-                  .status,
-              0);
-    const Image menuBefore = LoadPng(CapturePath(pressed, 4));
-    const Image inGame = LoadPng(CapturePath(pressed, 20));
-    const Image menuAfter = LoadPng(CapturePath(pressed, 60));
-    EXPECT_EQ(frames::CountDifferences(menuBefore, LoadPng(CapturePath(still, 4))), 0);
-    EXPECT_GT(frames::CountDifferences(inGame, LoadPng(CapturePath(still, 20))), 640 * 480 / 3)
+    const replay::Entry entry = replay::EnterGame(replay::Game::Morpion, 0, 5);
+    const replay::Played pressed = replay::PlayScript(
+        "menu-morpion-pressed", entry.Lines() + "at 40 key escape down\nat 41 key escape up\n",
+        {4, 20, 60}, 61);
+    const replay::Played still =
+        replay::PlayScript("menu-morpion-still", entry.pointer, {4, 20, 25}, 26);
+    EXPECT_EQ(frames::CountDifferences(pressed.At(4), still.At(4)), 0);
+    EXPECT_GT(frames::CountDifferences(pressed.At(20), still.At(20)), 640 * 480 / 3)
         << "Morpion's screen replaces the menu";
     // The menu's frames stood still while Morpion ran (turns 5 to 40), so turn 60 shows what the
     // uninterrupted menu showed at turn 25.
-    EXPECT_EQ(frames::CountDifferences(menuAfter, LoadPng(CapturePath(still, 25))), 0);
-    ExpectLooksAsExpected(CapturePath(pressed, 4), "pointer-on-morpion");
-    ExpectLooksAsExpected(CapturePath(pressed, 20), "morpion-started");
+    EXPECT_EQ(frames::CountDifferences(pressed.At(60), still.At(25)), 0);
+    replay::ExpectCapture(pressed, 4, "menu", "pointer-on-morpion");
+    replay::ExpectCapture(pressed, 20, "menu", "morpion-started");
 }
 
 TEST(MenuReplay, TheHoveredPictureSwellsAboutItsCentreAndIsBackAtScale1WhenThePhaseWraps) {
-    const std::string hovered = MakeWorkDir("menu-pulse-hovered");
-    const std::string resting = MakeWorkDir("menu-pulse-resting");
-    auto captureLines = [](const std::string& dir) {
-        return CaptureLines(dir, 10, 10) + CaptureLines(dir, 26, 26) + CaptureLines(dir, 73, 73) +
-               "at 74 quit\n";
-    };
     // Onto Morpion at turn 10: its phase restarts at 0, peaks near 1.6 (turn 26) and wraps to 0
     // at turn 73.
-    ASSERT_EQ(RunScript(hovered, MouseLine(0, kRestX, kRestY) + MouseLine(10, 528, 355) +
-                                     captureLines(hovered))
-                  .status,
-              0);
-    ASSERT_EQ(RunScript(resting, MouseLine(0, kRestX, kRestY) + captureLines(resting)).status, 0);
+    const std::vector<int> captures = {10, 26, 73};
+    const replay::Played hovered = replay::PlayScript(
+        "menu-pulse-hovered", MouseLine(0, kRestX, kRestY) + MouseLine(10, 528, 355), captures, 74);
+    const replay::Played resting =
+        replay::PlayScript("menu-pulse-resting", MouseLine(0, kRestX, kRestY), captures, 74);
     const std::vector<Box> cursors = {CursorArea(528, 355), CursorArea(kRestX, kRestY)};
     for (int turn : {10, 73}) {
-        const Box bounds = DifferenceBounds(LoadPng(CapturePath(hovered, turn)),
-                                            LoadPng(CapturePath(resting, turn)), cursors);
+        const Box bounds = DifferenceBounds(hovered.At(turn), resting.At(turn), cursors);
         EXPECT_EQ(bounds.right, 0) << "turn " << turn << ": scale 1, the picture as at rest";
     }
 
@@ -200,30 +174,23 @@ TEST(MenuReplay, TheHoveredPictureSwellsAboutItsCentreAndIsBackAtScale1WhenThePh
     ASSERT_LT(outline.left, outline.right) << "Morpion's picture is empty";
     const double scale = 1 + 0.07 * std::sin(1.6);
     const double cx = (r.left + r.right) / 2.0, cy = (r.top + r.bottom) / 2.0;
-    const Box swollen = DifferenceBounds(LoadPng(CapturePath(hovered, 26)),
-                                         LoadPng(CapturePath(resting, 26)), {cursors[1]});
+    const Box swollen = DifferenceBounds(hovered.At(26), resting.At(26), {cursors[1]});
     EXPECT_NEAR(swollen.left, cx + (outline.left - cx) * scale, 3);
     EXPECT_NEAR(swollen.right, cx + (outline.right - cx) * scale, 3);
     EXPECT_NEAR(swollen.top, cy + (outline.top - cy) * scale, 3);
     EXPECT_NEAR(swollen.bottom, cy + (outline.bottom - cy) * scale, 3);
-    ExpectLooksAsExpected(CapturePath(hovered, 26), "morpion-swollen");
-    ExpectLooksAsExpected(CapturePath(resting, 26), "at-rest");
+    replay::ExpectCapture(hovered, 26, "menu", "morpion-swollen");
+    replay::ExpectCapture(resting, 26, "menu", "at-rest");
 }
 
 TEST(MenuReplay, BothPicturesOfAnOverlapStayStillWhileThePointerRestsThere) {
     for (const auto& [x, y] : {std::pair{560, 425}, std::pair{230, 298}}) {
-        const std::string dir = MakeWorkDir("menu-overlap-" + std::to_string(x));
-        const std::string rest = MakeWorkDir("menu-overlap-rest-" + std::to_string(x));
-        ASSERT_EQ(
-            RunScript(dir, MouseLine(0, x, y) + CaptureLines(dir, 30, 30) + "at 31 quit\n").status,
-            0);
-        ASSERT_EQ(RunScript(rest, MouseLine(0, kRestX, kRestY) + CaptureLines(rest, 30, 30) +
-                                      "at 31 quit\n")
-                      .status,
-                  0);
-        const Box bounds =
-            DifferenceBounds(LoadPng(CapturePath(dir, 30)), LoadPng(CapturePath(rest, 30)),
-                             {CursorArea(x, y), CursorArea(kRestX, kRestY)});
+        const replay::Played there =
+            replay::PlayScript("menu-overlap-" + std::to_string(x), MouseLine(0, x, y), {30}, 31);
+        const replay::Played rest = replay::PlayScript("menu-overlap-rest-" + std::to_string(x),
+                                                       MouseLine(0, kRestX, kRestY), {30}, 31);
+        const Box bounds = DifferenceBounds(there.At(30), rest.At(30),
+                                            {CursorArea(x, y), CursorArea(kRestX, kRestY)});
         EXPECT_EQ(bounds.right, 0) << x << ", " << y;
     }
 }
@@ -231,44 +198,26 @@ TEST(MenuReplay, BothPicturesOfAnOverlapStayStillWhileThePointerRestsThere) {
 // A press where Memory and Matching overlap starts Memory: the game's frames are those of a press
 // in the middle of Memory's picture, the cursor aside.
 TEST(MenuReplay, APressWhereMemoryAndMatchingOverlapStartsMemory) {
-    const Box& memory = kRects[kMemory];
-    const int centreX = (memory.left + memory.right) / 2,
-              centreY = (memory.top + memory.bottom) / 2;
-    const std::string overlap = MakeWorkDir("menu-memory-overlap");
-    const std::string centre = MakeWorkDir("menu-memory-centre");
-    const std::string still = MakeWorkDir("menu-memory-still");
-    const std::string press = ButtonLine(3, true) + ButtonLine(4, false);
-    ASSERT_EQ(RunScript(overlap, MouseLine(0, 230, 298) + press + CaptureLines(overlap, 10, 10) +
-                                     "at 11 quit\n")
-                  .status,
-              0);
-    ASSERT_EQ(RunScript(centre, MouseLine(0, centreX, centreY) + press +
-                                    CaptureLines(centre, 10, 10) + "at 11 quit\n")
-                  .status,
-              0);
-    ASSERT_EQ(
-        RunScript(still, MouseLine(0, 230, 298) + CaptureLines(still, 10, 10) + "at 11 quit\n")
-            .status,
-        0);
-    const Image game = LoadPng(CapturePath(overlap, 10));
-    EXPECT_GT(frames::CountDifferences(game, LoadPng(CapturePath(still, 10))), 100000)
-        << "a game replaced the menu";
-    const Box bounds = DifferenceBounds(game, LoadPng(CapturePath(centre, 10)),
-                                        {CursorArea(230, 298), CursorArea(centreX, centreY)});
+    const replay::Entry overlap = replay::EnterGameAt(replay::Game::Memory, 230, 298);
+    const replay::Entry centre = replay::EnterGame(replay::Game::Memory);
+    const Image game = replay::PlayScript("menu-memory-overlap", overlap.Lines(), {10}, 11).At(10);
+    const Image still = replay::PlayScript("menu-memory-still", overlap.pointer, {10}, 11).At(10);
+    const Image memory = replay::PlayScript("menu-memory-centre", centre.Lines(), {10}, 11).At(10);
+    EXPECT_GT(frames::CountDifferences(game, still), 100000) << "a game replaced the menu";
+    const Box bounds = DifferenceBounds(
+        game, memory, {CursorArea(overlap.x, overlap.y), CursorArea(centre.x, centre.y)});
     EXPECT_EQ(bounds.right, 0) << "the game is Memory";
 }
 
 TEST(MenuReplay, TheMenuMusicIsHeardAndStartsAgainOnEveryReturn) {
-    const std::string dir = MakeWorkDir("menu-music");
-    const std::string wavPath = dir + "/sound.wav";
     // The menu for 130 turns, Morpion from turn 130 to turn 170, then the menu again.
-    const replay::RunResult run = RunScript(
-        dir,
-        MouseLine(0, kRestX, kRestY) + MouseLine(128, 528, 355) + ButtonLine(130, true) +
-            ButtonLine(131, false) + "at 170 key escape down\nat 171 key escape up\nat 300 quit\n",
-        {"--audio-out", wavPath});
-    ASSERT_EQ(run.status, 0) << run.errorOutput;
-    const replay::Wav wav = replay::LoadWav(wavPath);
+    const replay::Wav wav =
+        replay::PlayScript("menu-music",
+                           MouseLine(0, kRestX, kRestY) +
+                               replay::EnterGame(replay::Game::Morpion, 128, 130).Lines() +
+                               "at 170 key escape down\nat 171 key escape up\n",
+                           {}, 300)
+            .wav;
     ASSERT_EQ(wav.channels, 2);
     const size_t turn = replay::kFramesPerTurn;
     EXPECT_GT(wav.PeakIn(0, 5 * turn), 1000) << "the menu music plays from the first turn";

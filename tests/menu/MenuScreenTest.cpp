@@ -19,6 +19,7 @@
 #include "platform/VoiceLayer.h"
 #include "sound/Sound.h"
 #include "sound/SoundState.h"
+#include "support/MenuEntry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -393,7 +394,7 @@ TEST_F(MenuScreen, HoldingTheButtonWhileMovingOntoAPictureStartsItOnceStrictlyIn
 
 TEST_F(MenuScreen, AGameStartedFromTheMenuComesBackThroughGoToMenu) {
     Plug<6>();
-    Start("at 0 mouse 528 355\nat 2 button down\nat 3 button up\n");
+    Start(replay::EnterGame(replay::Game::Morpion, 0, 2).Lines());
     for (int turn = 0; turn < 8; turn++) {
         Turn();
     }

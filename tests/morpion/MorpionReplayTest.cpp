@@ -1,5 +1,6 @@
 // Morpion in the real program, run headless from scripts. Each case plays one script twice, with
 // and without the clicks under test, so the frames and the sound that differ are the clicks'.
+#include "support/MenuEntry.h"
 #include "support/Replay.h"
 #include "support/ReplayFrames.h"
 #include "support/ReplayRun.h"
@@ -19,9 +20,10 @@ using replay::Wav;
 
 constexpr size_t kTurn = replay::kFramesPerTurn;
 
-// The menu's Morpion picture is pressed at turn 3 and released at 4, right of the grid so the
-// held button clicks no cell; the game's first frame is turn 4.
-const std::string kEnterMorpion = "at 0 mouse 580 355\nat 3 button down\nat 4 button up\n";
+// The menu's Morpion picture is pressed right of the grid, so the held button clicks no cell.
+constexpr int kBesideTheGridX = 580, kBesideTheGridY = 355;
+const std::string kEnterMorpion =
+    replay::EnterGameAt(replay::Game::Morpion, kBesideTheGridX, kBesideTheGridY).Lines();
 
 // The grid's top-left corner and cell side on the screen, and the centre of the animal of the
 // top-left cell (its 128-pixel picture starts 16 pixels up and left of the cell).
@@ -206,9 +208,11 @@ TEST(MorpionReplay, AHeldButtonPlacesTheNextDogOnceThePigsClickHasEnded) {
 // Escape leaves for the menu, silencing the game; pressing Morpion again starts a fresh board,
 // the very board of a run whose first visit saw no click.
 TEST(MorpionReplay, EscapeGoesBackToTheMenuAndASecondVisitStartsAfresh) {
-    const std::string path = kEnterMorpion + "at 10 mouse " + Pointer(4) +
-                             "\nat 100 key escape down\nat 101 key escape up\n"
-                             "at 105 mouse 580 355\nat 110 button down\nat 111 button up\n";
+    const std::string path =
+        kEnterMorpion + "at 10 mouse " + Pointer(4) +
+        "\nat 100 key escape down\nat 101 key escape up\n" +
+        replay::EnterGameAt(replay::Game::Morpion, kBesideTheGridX, kBesideTheGridY, 105, 110)
+            .Lines();
     const std::vector<int> captures = {99, 101, 109, 112, 130};
     const Played played =
         Play("visit-played", path + "at 20 button down\nat 21 button up\n", captures, 131);

@@ -12,6 +12,7 @@
 #include "platform/RunMode.h"
 #include "platform/VoiceLayer.h"
 #include "sound/Sound.h"
+#include "support/MenuEntry.h"
 #include "support/Replay.h"
 #include "support/ReplayFrames.h"
 #include "support/ReplayRun.h"
@@ -35,9 +36,11 @@ using replay::Wav;
 constexpr size_t kTurn = replay::kFramesPerTurn;
 constexpr int kRestX = 620, kRestY = 20;
 
-// The menu's Musical picture is pressed at turn 3, which starts the game, and released at 4.
-const std::string kEnterMusical = "at 0 mouse 528 80\nat 3 button down\nat 4 button up\n"
-                                  "at 4 mouse 620 20\n";
+// The menu's Musical picture is pressed at turn 3, which starts the game, and released at 4,
+// when the pointer leaves for the corner.
+const replay::Entry kEntry = replay::EnterGame(replay::Game::Musical);
+const std::string kEnterMusical =
+    kEntry.Lines() + frames::MouseLine(kEntry.startTurn + 1, kRestX, kRestY);
 
 int AnimalX(int n) { return 126 * n + 72; }
 constexpr int kAnimalY = 220;
@@ -86,8 +89,8 @@ Play PlayInProcess(const Player& player) {
     SetTextureFiltering(true);
     VoiceLayer_MixFrames(60 * kTurn, nullptr); // lets every sound of an earlier play end
     BeginMainLoop();
-    screen::SetInput(528, 80, false);
-    for (int turn = 0; turn < 3; ++turn) {
+    screen::SetInput(kEntry.x, kEntry.y, false);
+    for (int turn = 0; turn < kEntry.startTurn; ++turn) {
         VoiceLayer_MixFrames(kTurn, nullptr);
         AdvanceTurn();
     }
@@ -96,7 +99,7 @@ Play PlayInProcess(const Player& player) {
     AdvanceTurn();
     bool down = false;
     std::ostringstream lines;
-    for (int turn = 4; turn < 5000; ++turn) {
+    for (int turn = kEntry.startTurn + 1; turn < 5000; ++turn) {
         if (down) {
             down = false;
             lines << "at " << turn << " button up\n";

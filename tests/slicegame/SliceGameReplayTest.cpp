@@ -7,6 +7,7 @@
 
 #include "platform/Random.h"
 #include "platform/RunMode.h"
+#include "support/MenuEntry.h"
 #include "support/ReplayFrames.h"
 #include "support/ReplayRun.h"
 
@@ -21,10 +22,8 @@ using frames::ButtonLine;
 using frames::MouseLine;
 using replay::Played;
 
-// The menu's SliceGame picture pressed at turn 3 starts the game; the button is up again from
-// turn 4, the game's first frame.
-const std::string kEnterSliceGame = "at 0 mouse 375 80\nat 3 button down\nat 4 button up\n";
-constexpr int kStartTurn = 3;
+// The press on the menu's SliceGame picture; the game deals its first puzzle in that turn.
+const replay::Entry kEntry = replay::EnterGame(replay::Game::SliceGame);
 // The first slide starts at 40, the next ones 40 turns apart.
 constexpr int kFirstSlide = 40;
 constexpr int kSlideGap = 40;
@@ -42,7 +41,7 @@ struct Solution {
 Solution FirstPuzzle() {
     SetDeterministic(true);
     BeginMainLoop();
-    for (int k = 0; k < kStartTurn; ++k) {
+    for (int k = 0; k < kEntry.startTurn; ++k) {
         AdvanceTurn();
     }
     pikoro::srand(1);
@@ -92,10 +91,10 @@ TEST(SliceGameReplay, AOneSlicePuzzleSolvedWithTheButtons) {
     const int win = lastPress + 1 + kStepFrames - 1;
     const std::vector<int> captures = {kFirstSlide + 16, win + 30, win + 130};
     const Played solved = replay::PlayScript(
-        "slicegame-buttons", kEnterSliceGame + ButtonClicks(solution.right, solution.steps),
+        "slicegame-buttons", kEntry.Lines() + ButtonClicks(solution.right, solution.steps),
         captures, win + 131);
     const Played other = replay::PlayScript(
-        "slicegame-buttons-other", kEnterSliceGame + ButtonClicks(!solution.right, solution.steps),
+        "slicegame-buttons-other", kEntry.Lines() + ButtonClicks(!solution.right, solution.steps),
         {}, win + 131);
     frames::ExpectOnsetInTurn(frames::FirstSoundDifference(solved.wav, other.wav), win, "the win");
     replay::ExpectCapture(solved, kFirstSlide + 16, "slicegame", "buttons-sliding");
@@ -112,11 +111,11 @@ TEST(SliceGameReplay, AOneSlicePuzzleSolvedWithTheArrowKeys) {
     const int win = lastPress + kStepFrames - 1;
     const std::vector<int> captures = {win, win + 1};
     const Played solved = replay::PlayScript(
-        "slicegame-keys", kEnterSliceGame + KeyTaps(solution.right, solution.steps), captures,
+        "slicegame-keys", kEntry.Lines() + KeyTaps(solution.right, solution.steps), captures,
         win + 40);
     const Played other = replay::PlayScript(
-        "slicegame-keys-other", kEnterSliceGame + KeyTaps(!solution.right, solution.steps),
-        captures, win + 40);
+        "slicegame-keys-other", kEntry.Lines() + KeyTaps(!solution.right, solution.steps), captures,
+        win + 40);
     frames::ExpectOnsetInTurn(frames::FirstSoundDifference(solved.wav, other.wav), win, "the win");
     replay::ExpectCapture(solved, win, "slicegame", "keys-solved");
     EXPECT_GT(frames::CountDifferences(solved.At(win + 1), other.At(win + 1)), 1000)

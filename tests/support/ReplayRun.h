@@ -14,6 +14,7 @@ struct Played {
     std::string dir;
     std::map<int, Image> frames;
     Wav wav;
+    std::string errorOutput; // what the program wrote on its standard error stream
     // The capture of a turn (the run must have captured it).
     const Image& At(int turn) const { return frames.at(turn); }
     // The capture file of a turn.
@@ -24,6 +25,10 @@ struct Played {
 // and quitting at quitTurn; a failed run fails the calling test.
 Played PlayScript(const std::string& name, const std::string& script,
                   const std::vector<int>& captures, int quitTurn);
+
+// The same with the program at `program` (a copy beside a data folder of its own).
+Played PlayScriptWith(const std::string& program, const std::string& name,
+                      const std::string& script, const std::vector<int>& captures, int quitTurn);
 
 // Fails the calling test unless the run's capture of `turn` matches tests/<area>/expected/
 // <name>.png within CompareWithExpected's tolerance and allowed pixels

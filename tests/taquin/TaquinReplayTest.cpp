@@ -3,6 +3,7 @@
 // the clicks.
 #include "ShuffleByHand.h"
 #include "TaquinSlots.h"
+#include "support/MenuEntry.h"
 #include "support/Replay.h"
 #include "support/ReplayFrames.h"
 #include "support/ReplayRun.h"
@@ -23,11 +24,10 @@ using replay::PlayScript;
 
 constexpr size_t kTurn = replay::kFramesPerTurn;
 
-// The menu's Taquin picture is pressed at turn 3, when the game shuffles its first board from
-// the tick count 3, and released at 4; the pointer then rests below the board.
-const std::string kEnterTaquin =
-    "at 0 mouse 370 370\nat 3 button down\nat 4 button up\nat 6 mouse 600 450\n";
-constexpr unsigned kShuffleTicks = 3;
+// The press on the menu's Taquin picture, in whose turn the game shuffles its first board from
+// the tick count; the pointer then rests below the board.
+const replay::Entry kEntry = replay::EnterGame(replay::Game::Taquin);
+const std::string kEnterTaquin = kEntry.Lines() + MouseLine(6, 600, 450);
 constexpr int kFirstClick = 20;
 // A click, then the 33 frames of its slide and a spare one.
 constexpr int kClickEvery = 35;
@@ -54,7 +54,7 @@ std::string SolvingClicks(const std::vector<int>& slots, int first, int* won) {
 // the solved picture with the fanfare, growing and fading over 100 frames; then the next shuffle,
 // 7 attempts from the ticks of its frame, solved in turn.
 TEST(TaquinReplay, WholeGamesSolvedEndInTheWinDisplayAndANewShuffle) {
-    const HandShuffle first = ShuffleByHand(kShuffleTicks, 3);
+    const HandShuffle first = ShuffleByHand(kEntry.startTurn, 3);
     ASSERT_EQ(first.board, "0123456.7");
     int won = 0;
     const std::string firstClicks = SolvingClicks(first.solution, kFirstClick, &won);
