@@ -1,8 +1,7 @@
 // The choice of drawing straight into the window on software renderers.
 #include "platform/DirectDraw.h"
 
-bool ShouldDrawStraightToWindow(bool headless, bool softwareRenderer, int drawableWidth,
-                                int drawableHeight, int frameWidth, int frameHeight) {
-    return !headless && softwareRenderer && drawableWidth == frameWidth &&
-           drawableHeight == frameHeight;
+bool ShouldDrawStraightToWindow(bool softwareRenderer, int drawableWidth, int drawableHeight,
+                                int frameWidth, int frameHeight) {
+    return softwareRenderer && drawableWidth == frameWidth && drawableHeight == frameHeight;
 }

@@ -95,7 +95,7 @@ PresentWay ChoosePresentWay(const PresentSetting& setting, bool drawingInWindow,
         return PresentWay::Headless;
     }
     if (drawingInWindow &&
-        ShouldDrawStraightToWindow(false, setting.softwareRenderer, drawableWidth, drawableHeight,
+        ShouldDrawStraightToWindow(setting.softwareRenderer, drawableWidth, drawableHeight,
                                    setting.frameWidth, setting.frameHeight)) {
         return PresentWay::DirectDraw;
     }
