@@ -2,11 +2,7 @@
 // a copy: the window shows the frame at its own size and the GL driver is a software renderer.
 #pragma once
 
-// True when the current context is drawn by the processor (Mesa's llvmpipe or softpipe, or
-// another software rasterizer), where every full-frame copy costs processor time.
-bool IsSoftwareRenderer();
-
-// True when frames are better drawn straight into a window whose drawable is width x height: a
-// real window (not headless) showing the frame unscaled on a software renderer.
-bool ShouldDrawStraightToWindow(bool headless, int drawableWidth, int drawableHeight,
+// True when frames are better drawn straight into a real window whose drawable is width x height:
+// one showing the frame unscaled on a software renderer.
+bool ShouldDrawStraightToWindow(bool softwareRenderer, int drawableWidth, int drawableHeight,
                                 int frameWidth, int frameHeight);

@@ -4,18 +4,18 @@
 #include "platform/GameWindow.h"
 
 #include "platform/ComposeTableSkip.h"
-#include "platform/DirectDraw.h"
 #include "platform/FrameBuffer.h"
 #include "platform/GLState.h"
 #include "platform/Gamepad.h"
 #include "platform/InputWindowLink.h"
 #include "platform/Message.h"
 #include "platform/Paths.h"
+#include "platform/PresenterChoice.h"
 #include "platform/RendererThreads.h"
 #include "platform/RunMode.h"
 #include "platform/SdlAllocations.h"
-#include "platform/SharedMemoryPresent.h"
 #include "platform/SingleInstance.h"
+#include "platform/SoftwareRenderer.h"
 #include "platform/WindowState.h"
 
 #include <SDL.h>
@@ -38,8 +38,6 @@ struct WindowObject {
     Uint16 savedGamma[3][256] = {};
     int32_t cursorHideCount = 0;
     bool headless = false;
-    // Frames go straight into the window's back buffer, with no offscreen frame.
-    bool drawingToWindow = false;
 };
 WindowObject theWindow;
 
@@ -77,22 +75,10 @@ bool CreateContext() {
     }
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(theWindow.window, &w, &h);
-    theWindow.drawingToWindow = ShouldDrawStraightToWindow(
-        theWindow.headless, w, h, theWindow.requestedWidth, theWindow.requestedHeight);
-    if (!theWindow.drawingToWindow) {
-        FrameBuffer_Create(theWindow.requestedWidth, theWindow.requestedHeight);
-    }
+    StartPresenting({theWindow.window, theWindow.headless, IsSoftwareRenderer(),
+                     theWindow.requestedWidth, theWindow.requestedHeight},
+                    w, h);
     return true;
-}
-
-// Shows the frame drawn straight into the window; once the window no longer has the frame's size,
-// the next frames are drawn offscreen and scaled.
-void PresentDrawnInWindow(int drawableWidth, int drawableHeight) {
-    SDL_GL_SwapWindow(theWindow.window);
-    if (drawableWidth != theWindow.requestedWidth || drawableHeight != theWindow.requestedHeight) {
-        theWindow.drawingToWindow = false;
-        FrameBuffer_Create(theWindow.requestedWidth, theWindow.requestedHeight);
-    }
 }
 
 #ifdef PIKORO_SANITIZED_BUILD
@@ -151,11 +137,13 @@ bool OpenWindow(bool windowed) {
         return false;
     }
     SDL_DisplayMode desktop{};
-    // Full screen at a whole-number scale, the renderer draws the frame alone: it is enlarged on
-    // the processor.
+    // Full screen at a whole-number scale, a software renderer draws the frame alone: it is
+    // enlarged on the processor. The driver is not loaded yet, so a software one is supposed.
+    const PresentSetting software{nullptr, false, true, theWindow.requestedWidth,
+                                  theWindow.requestedHeight};
     if (!windowed && SDL_GetDesktopDisplayMode(0, &desktop) == 0 &&
-        !ShouldPresentThroughSharedMemory(false, true, theWindow.requestedWidth,
-                                          theWindow.requestedHeight, desktop.w, desktop.h)) {
+        ChoosePresentWay(software, false, false, desktop.w, desktop.h) !=
+            PresentWay::SharedMemory) {
         LimitSoftwareRendererThreads(desktop.w, desktop.h);
     } else {
         LimitSoftwareRendererThreads(theWindow.requestedWidth, theWindow.requestedHeight);
@@ -286,23 +274,10 @@ bool MakeWindowCurrent(bool waitForDisplay) {
 }
 
 void PresentToWindow() {
-    // With no display nothing can be seen: the frame stays in the framebuffer for captures. It is
-    // finished all the same, or the driver queues every frame never shown and memory grows.
-    if (theWindow.headless) {
-        glFinish();
-        return;
-    }
+    // SDL keeps the drawable's size: reading it asks nothing of the display.
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(theWindow.window, &w, &h);
-    if (theWindow.drawingToWindow) {
-        PresentDrawnInWindow(w, h);
-    } else if (!PresentThroughSharedMemory(theWindow.window, theWindow.headless,
-                                           theWindow.requestedWidth, theWindow.requestedHeight, w,
-                                           h)) {
-        FrameBuffer_PresentToWindow(w, h);
-        SDL_GL_SwapWindow(theWindow.window);
-        FrameBuffer_BindForDrawing();
-    }
+    PresentInDrawable(w, h);
 }
 
 void HonourBringToFront() {
@@ -343,6 +318,8 @@ int32_t GetCursorHideCount() { return theWindow.cursorHideCount; }
 // Only the window changes: the context, its 640 x 480 frame and the game's state stay, and the
 // pointer keeps being mapped through the new window size.
 void SwitchFullScreen() {
+    // The presenter is chosen again for the window's new size at the next frame.
+    ReleasePresenter();
     if (theWindow.window == nullptr) {
         return;
     }

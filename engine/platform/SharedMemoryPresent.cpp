@@ -2,9 +2,9 @@
 // frame read back from GL, and put into the window with the MIT-SHM extension.
 #include "platform/SharedMemoryPresent.h"
 
-#include "platform/DirectDraw.h"
 #include "platform/FrameBuffer.h"
 #include "platform/SharedMemoryCalls.h"
+#include "platform/SoftwareRenderer.h"
 #include "platform/WholeScale.h"
 
 #include <SDL.h>
@@ -151,18 +151,12 @@ bool ShouldPresentThroughSharedMemory(bool headless, bool softwareRenderer, int 
     return !headless && softwareRenderer && WholeScaleFactor(frameWidth, frameHeight, w, h) > 0;
 }
 
-bool PresentThroughSharedMemory(SDL_Window* window, bool headless, int frameWidth, int frameHeight,
-                                int drawableWidth, int drawableHeight) {
+bool ShowThroughSharedMemory(SDL_Window* window, int frameWidth, int frameHeight, int drawableWidth,
+                             int drawableHeight) {
     if (usable < 0) {
-        usable = !headless && IsSoftwareRenderer() && Connect(window);
+        usable = Connect(window);
     }
     if (!usable) {
-        return false;
-    }
-    if (!ShouldPresentThroughSharedMemory(headless, true, frameWidth, frameHeight, drawableWidth,
-                                          drawableHeight)) {
-        // An image of another size is of no use until the window has one that fits again.
-        DropImage();
         return false;
     }
     if ((shared.image == nullptr || shared.width != drawableWidth ||
@@ -188,6 +182,17 @@ bool PresentThroughSharedMemory(SDL_Window* window, bool headless, int frameWidt
     XSync(shared.display, False);
     presented = true;
     return true;
+}
+
+bool PresentThroughSharedMemory(SDL_Window* window, bool headless, int frameWidth, int frameHeight,
+                                int drawableWidth, int drawableHeight) {
+    if (!ShouldPresentThroughSharedMemory(headless, IsSoftwareRenderer(), frameWidth, frameHeight,
+                                          drawableWidth, drawableHeight)) {
+        // An image of another size is of no use until the window has one that fits again.
+        DropImage();
+        return false;
+    }
+    return ShowThroughSharedMemory(window, frameWidth, frameHeight, drawableWidth, drawableHeight);
 }
 
 bool HasPresentedThroughSharedMemory() { return presented; }

@@ -12,8 +12,15 @@ bool ShouldPresentThroughSharedMemory(bool headless, bool softwareRenderer, int 
                                       int frameHeight, int drawableWidth, int drawableHeight);
 
 // Shows the current read framebuffer's frameWidth x frameHeight frame in the window's
+// drawableWidth x drawableHeight, which the frame fills at a whole-number scale; the image is made
+// whenever the size is new. False, with nothing shown, when the X server or the system's shared
+// memory refuses it: the path is then left untried until the release.
+bool ShowThroughSharedMemory(SDL_Window* window, int frameWidth, int frameHeight, int drawableWidth,
+                             int drawableHeight);
+
+// Shows the current read framebuffer's frameWidth x frameHeight frame in the window's
 // drawableWidth x drawableHeight; false, with nothing shown, when this path does not apply or the
-// X server offers no shared memory (the caller then presents through GL).
+// X server offers no shared memory; a size the path does not take lets go of the image.
 bool PresentThroughSharedMemory(SDL_Window* window, bool headless, int frameWidth, int frameHeight,
                                 int drawableWidth, int drawableHeight);
 

@@ -23,13 +23,12 @@ void WindowToFrame(int windowX, int windowY, int* frameX, int* frameY);
 // there is no window.
 bool MakeWindowCurrent(bool waitForDisplay);
 
-// Shows the frame drawn in the window: scaled from the offscreen frame, through shared memory, or
-// drawn there straight; finished only when there is no display.
+// Shows the frame drawn in the window through the presenter chosen for the window's size.
 void PresentToWindow();
 
 // Brings the window to the front when another copy of the program asked for it.
 void HonourBringToFront();
 
 // Switches the game window between full screen and a window of the requested size, keeping the
-// GL context and everything drawn with it.
+// GL context and everything drawn with it; the presenter is released first.
 void SwitchFullScreen();
