@@ -3,12 +3,12 @@
 #include "app/Launcher.h"
 
 #include "app/Preferences.h"
-#include "platform/InterfaceWindow.h"
-#include "platform/Message.h"
-#include "platform/Paths.h"
-#include "platform/SettingsFile.h"
-#include "platform/SingleInstance.h"
-#include "platform/Translation.h"
+#include "platform/system/InterfaceWindow.h"
+#include "platform/system/Message.h"
+#include "platform/system/Paths.h"
+#include "platform/system/SettingsFile.h"
+#include "platform/system/SingleInstance.h"
+#include "platform/system/Translation.h"
 
 #include <cstdio>
 #include <string>

@@ -8,8 +8,8 @@
 #include "app/Shell.h"
 #include "games/ScreenKit.h"
 #include "graphics/Surface.h"
-#include "platform/Input.h"
-#include "platform/Paths.h"
+#include "platform/input/Input.h"
+#include "platform/system/Paths.h"
 #include "sound/Sound.h"
 
 const MenuRect menuHotRects[kMenuPictureCount] = {

@@ -13,8 +13,8 @@
 #include "games/Musical.h"
 #include "games/SliceGame.h"
 #include "games/Taquin.h"
-#include "platform/GameWindow.h"
-#include "platform/Quit.h"
+#include "platform/system/Quit.h"
+#include "platform/video/GameWindow.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "app/MouseCursorState.h"
 #include "graphics/Surface.h"
-#include "platform/Input.h"
-#include "platform/Paths.h"
+#include "platform/input/Input.h"
+#include "platform/system/Paths.h"
 
 bool InitMouseCursor() {
     if (surf_mouse == nullptr) {

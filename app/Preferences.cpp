@@ -2,8 +2,8 @@
 #include "app/Preferences.h"
 
 #include "app/Shell.h"
-#include "platform/Paths.h"
-#include "platform/SettingsFile.h"
+#include "platform/system/Paths.h"
+#include "platform/system/SettingsFile.h"
 
 #include <cstdio>
 #include <vector>

@@ -2,7 +2,7 @@
 #include "app/Shell.h"
 
 #include "app/Menu.h"
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 
 GameWindow* gameWindow = nullptr;
 

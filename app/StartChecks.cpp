@@ -1,8 +1,8 @@
 // Start-up checks: the data folder beside the program.
 #include "app/StartChecks.h"
 
-#include "platform/Message.h"
-#include "platform/Paths.h"
+#include "platform/system/Message.h"
+#include "platform/system/Paths.h"
 
 #include <filesystem>
 #include <string>

@@ -3,7 +3,7 @@
 // (--seconds N, 5 unless told). Prints the frame rate, the processor time of the whole process
 // (every thread) per second of wall time and the peak resident memory.
 #include "graphics/Surface.h"
-#include "platform/GameWindow.h"
+#include "platform/video/GameWindow.h"
 
 #include <chrono>
 #include <cstdio>

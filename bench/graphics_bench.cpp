@@ -2,10 +2,10 @@
 // run-length encoded), and unpaced frames of a turning 1024 x 1024 tiled background with 50
 // sprites, drawn only and, in a real window (an X server), drawn then presented.
 #include "graphics/Surface.h"
-#include "platform/GLState.h"
-#include "platform/GameWindow.h"
-#include "platform/Message.h"
-#include "platform/RunMode.h"
+#include "platform/system/Message.h"
+#include "platform/system/RunMode.h"
+#include "platform/video/GLState.h"
+#include "platform/video/GameWindow.h"
 
 #include <GL/gl.h>
 #include <SDL.h>

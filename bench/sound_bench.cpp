@@ -1,7 +1,7 @@
 // Sound benchmark: processor time the mixer needs per second of audio with one music stream and
 // four effects sounding, and the latency from Sound::Play to its first sample in the device buffer.
 #include "SoundFixtures.h"
-#include "platform/VoiceLayer.h"
+#include "platform/audio/VoiceLayer.h"
 #include "sound/Sound.h"
 #include <algorithm>
 #include <atomic>

@@ -1,6 +1,6 @@
 // Scratch files in the system's temporary folder, named after the process, removed at exit.
 #include "FuzzSupport.h"
-#include "platform/Message.h"
+#include "platform/system/Message.h"
 
 #include <cstdio>
 #include <cstdlib>

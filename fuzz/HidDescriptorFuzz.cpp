@@ -1,6 +1,6 @@
 // Fuzz target: a HID report descriptor parsed; a refusal describes nothing, and what is accepted
 // is a tree of at most the allowed elements whose cookies count up in the order items made them.
-#include "platform/HidDescriptor.h"
+#include "platform/devices/HidDescriptor.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Fuzz target: an Ogg Vorbis file opened as the streamed music, played past its loop point,
 // started again and stopped by its release.
 #include "FuzzSupport.h"
-#include "platform/VoiceLayer.h"
+#include "platform/audio/VoiceLayer.h"
 #include "sound/Sound.h"
 
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // Fuzz target: an input script parsed, then played at every turn that one of its lines names.
-#include "platform/Script.h"
+#include "platform/input/Script.h"
 
 #include <string>
 

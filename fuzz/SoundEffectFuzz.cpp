@@ -1,7 +1,7 @@
 // Fuzz target: a sound effect loaded whole (WAV, or Ogg Vorbis when built with PIKORO_FUZZ_OGG),
 // played on its voices, stopped, looped and mixed.
 #include "FuzzSupport.h"
-#include "platform/VoiceLayer.h"
+#include "platform/audio/VoiceLayer.h"
 #include "sound/Sound.h"
 
 #include <cstdlib>

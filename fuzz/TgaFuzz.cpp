@@ -1,7 +1,7 @@
 // Fuzz target: a picture file through Surface::Load on a real (offscreen) GL context, then drawn.
 #include "FuzzSupport.h"
 #include "graphics/Surface.h"
-#include "platform/GameWindow.h"
+#include "platform/video/GameWindow.h"
 
 #include <GL/gl.h>
 #include <cstdlib>

@@ -7,8 +7,8 @@
 #include "games/ScreenKit.h"
 #include "games/TurnReader.h"
 #include "graphics/Surface.h"
-#include "platform/Clock.h"
-#include "platform/Random.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Random.h"
 #include "sound/Sound.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "games/BlocGameState.h"
 
 #include "games/ScreenKit.h"
-#include "platform/Random.h"
+#include "platform/system/Random.h"
 #include "sound/Sound.h"
 
 #include <cstdlib>

@@ -5,7 +5,7 @@
 
 #include "games/ScreenKit.h"
 #include "games/TurnInput.h"
-#include "platform/Random.h"
+#include "platform/system/Random.h"
 
 #include <cmath>
 

@@ -4,8 +4,8 @@
 #include "games/MorpionState.h"
 
 #include "games/ScreenKit.h"
-#include "platform/Clock.h"
-#include "platform/Random.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Random.h"
 
 MorpionCell morpionGameField[9] = {};
 bool myTurn = true;

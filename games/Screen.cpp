@@ -1,7 +1,7 @@
 // The screen contract's globals and the way back to the menu.
 #include "games/Screen.h"
 
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 
 void (*gameIdleFunc)() = nullptr;
 Sound* snd_Music = nullptr;

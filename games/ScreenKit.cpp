@@ -4,8 +4,8 @@
 
 #include "games/Screen.h"
 #include "graphics/Surface.h"
-#include "platform/Message.h"
-#include "platform/Paths.h"
+#include "platform/system/Message.h"
+#include "platform/system/Paths.h"
 #include "sound/Sound.h"
 
 #include <cmath>

@@ -5,8 +5,8 @@
 
 #include "games/ScreenKit.h"
 #include "games/TurnInput.h"
-#include "platform/Clock.h"
-#include "platform/Random.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Random.h"
 #include "sound/Sound.h"
 
 #include <cmath>

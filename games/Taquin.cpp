@@ -7,7 +7,7 @@
 #include "games/ScreenKit.h"
 #include "games/TurnReader.h"
 #include "graphics/Surface.h"
-#include "platform/Paths.h"
+#include "platform/system/Paths.h"
 #include "sound/Sound.h"
 
 Surface* surf_logotaquin = nullptr;

@@ -5,8 +5,8 @@
 
 #include "games/ScreenKit.h"
 #include "graphics/Surface.h"
-#include "platform/Clock.h"
-#include "platform/Random.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Random.h"
 
 #include <utility>
 

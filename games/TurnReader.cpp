@@ -1,7 +1,7 @@
 // The turn's input read from the platform once, for a game screen to hand to its rules.
 #include "games/TurnReader.h"
 
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 
 TurnInput ReadTurnInput(bool withArrows) {
     TurnInput turn;

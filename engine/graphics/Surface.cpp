@@ -3,9 +3,9 @@
 
 #include "graphics/HandOverRecord.h"
 #include "graphics/PictureFile.h"
-#include "platform/FileFailures.h"
-#include "platform/GLState.h"
-#include "platform/Message.h"
+#include "platform/system/FileFailures.h"
+#include "platform/system/Message.h"
+#include "platform/video/GLState.h"
 
 #include <GL/gl.h>
 #include <memory>

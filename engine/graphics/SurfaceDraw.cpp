@@ -3,7 +3,7 @@
 #include "graphics/Surface.h"
 
 #include "graphics/CoverMap.h"
-#include "platform/GLState.h"
+#include "platform/video/GLState.h"
 
 #include <GL/gl.h>
 #include <vector>

@@ -2,7 +2,7 @@
 // colour and flat-coloured rectangles.
 #include "graphics/Surface.h"
 
-#include "platform/GLState.h"
+#include "platform/video/GLState.h"
 
 #include <GL/gl.h>
 

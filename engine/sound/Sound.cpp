@@ -1,9 +1,9 @@
 // Sound: construction and destruction, volume, the playing mark, and the internal operations that
 // effects and streams share (sound handles, voices, the file image).
 #include "sound/Sound.h"
-#include "platform/Voice.h"
-#include "platform/VoiceBuffer.h"
-#include "platform/VoiceLayer.h"
+#include "platform/audio/Voice.h"
+#include "platform/audio/VoiceBuffer.h"
+#include "platform/audio/VoiceLayer.h"
 #include "sound/SoundState.h"
 #include "sound/VorbisDecoder.h"
 #include <cstdio>

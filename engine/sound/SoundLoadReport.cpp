@@ -1,6 +1,6 @@
 // Loading an effect or a track, and telling on the standard error stream, once a run for each
 // file, that a sound file is missing or damaged: the game plays on without that sound.
-#include "platform/FileFailures.h"
+#include "platform/system/FileFailures.h"
 #include "sound/Sound.h"
 
 #include <cstdio>

@@ -1,8 +1,8 @@
 // Sound effects: loading a whole Ogg Vorbis or WAV file, playing it on the next voice, stopping it,
 // and the completion routine that replays a looping sample.
-#include "platform/Voice.h"
-#include "platform/VoiceBuffer.h"
-#include "platform/VoiceLayer.h"
+#include "platform/audio/Voice.h"
+#include "platform/audio/VoiceBuffer.h"
+#include "platform/audio/VoiceLayer.h"
 #include "sound/Sound.h"
 #include "sound/SoundState.h"
 #include "sound/VorbisDecoder.h"

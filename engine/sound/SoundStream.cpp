@@ -1,8 +1,8 @@
 // Streamed music: the Ogg Vorbis file read whole into memory and decoded through four memory
 // callbacks, two 4096-byte buffers taking turns on one voice, and their completion routine.
-#include "platform/Voice.h"
-#include "platform/VoiceBuffer.h"
-#include "platform/VoiceLayer.h"
+#include "platform/audio/Voice.h"
+#include "platform/audio/VoiceBuffer.h"
+#include "platform/audio/VoiceLayer.h"
 #include "sound/Sound.h"
 #include "sound/SoundState.h"
 #include "sound/VorbisDecoder.h"

@@ -5,7 +5,7 @@
 
 #include "OggDecode.h"
 #include "SeamSilence.h"
-#include "platform/Paths.h"
+#include "platform/system/Paths.h"
 #include "sound/Sound.h"
 #include "support/ScreenHarness.h"
 

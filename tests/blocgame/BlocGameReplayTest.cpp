@@ -4,7 +4,7 @@
 #include "games/BlocGame.h"
 #include "games/BlocGameState.h"
 
-#include "platform/Random.h"
+#include "platform/system/Random.h"
 #include "support/MenuEntry.h"
 #include "support/ReplayFrames.h"
 #include "support/ReplayRun.h"

@@ -4,9 +4,9 @@
 #include "games/BlocGameState.h"
 
 #include "games/ScreenKit.h"
-#include "platform/Paths.h"
-#include "platform/Random.h"
-#include "platform/VoiceLayer.h"
+#include "platform/audio/VoiceLayer.h"
+#include "platform/system/Paths.h"
+#include "platform/system/Random.h"
 #include "sound/Sound.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 
 #include "games/Screen.h"
 #include "graphics/Surface.h"
-#include "platform/Paths.h"
-#include "platform/VoiceLayer.h"
+#include "platform/audio/VoiceLayer.h"
+#include "platform/system/Paths.h"
 #include "sound/Sound.h"
 #include "support/ScreenHarness.h"
 

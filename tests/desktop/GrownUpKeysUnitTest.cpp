@@ -1,12 +1,12 @@
 // The keys for grown-ups in the event pump: one act per press however long it is held, and the
 // keys still reported to anyone who polls them.
-#include "platform/EventPump.h"
-#include "platform/GrownUpKeys.h"
-#include "platform/Input.h"
-#include "platform/InputSource.h"
-#include "platform/RunMode.h"
-#include "platform/Script.h"
-#include "platform/VoiceLayer.h"
+#include "platform/audio/VoiceLayer.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSource.h"
+#include "platform/input/Script.h"
+#include "platform/loop/EventPump.h"
+#include "platform/loop/GrownUpKeys.h"
+#include "platform/system/RunMode.h"
 
 #include <gtest/gtest.h>
 #include <string>

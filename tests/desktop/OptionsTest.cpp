@@ -6,8 +6,8 @@
 #include "app/MenuGames.h"
 #include "app/MenuState.h"
 #include "app/OptionTable.h"
-#include "platform/GameWindow.h"
-#include "platform/Quit.h"
+#include "platform/system/Quit.h"
+#include "platform/video/GameWindow.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -2,9 +2,9 @@
 // element scan finds, what is skipped silently, and the two fatal exits with their messages.
 #include "DeviceTree.h"
 #include "HidBytes.h"
-#include "platform/Gamepad.h"
-#include "platform/GamepadState.h"
-#include "platform/HidSystem.h"
+#include "platform/devices/Gamepad.h"
+#include "platform/devices/GamepadState.h"
+#include "platform/devices/HidSystem.h"
 
 #include <cerrno>
 #include <cstdlib>

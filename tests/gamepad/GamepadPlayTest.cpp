@@ -2,7 +2,7 @@
 // plugged in while the loop runs: the stick and D-pad move the drawn cursor, the first button is
 // the mouse button, the D-pad is the arrow keys, the mouse keeps working, and with the switch off
 // nothing changes.
-#include "platform/GamepadPlay.h"
+#include "platform/input/GamepadPlay.h"
 #include "app/Menu.h"
 #include "app/MouseCursor.h"
 #include "app/MouseCursorState.h"
@@ -16,14 +16,14 @@
 #include "games/SliceGameState.h"
 #include "games/Taquin.h"
 #include "graphics/Surface.h"
-#include "platform/GameWindow.h"
-#include "platform/Input.h"
-#include "platform/InputSource.h"
-#include "platform/Message.h"
-#include "platform/Paths.h"
-#include "platform/Quit.h"
-#include "platform/RunMode.h"
-#include "platform/Script.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSource.h"
+#include "platform/input/Script.h"
+#include "platform/system/Message.h"
+#include "platform/system/Paths.h"
+#include "platform/system/Quit.h"
+#include "platform/system/RunMode.h"
+#include "platform/video/GameWindow.h"
 
 #include <SDL.h>
 #include <cstdlib>

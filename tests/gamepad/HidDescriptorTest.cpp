@@ -1,6 +1,6 @@
 // The report descriptor parser: the primary usage, the element tree with its cookies and logical
 // ranges, and every malformed descriptor refused without reading past its end.
-#include "platform/HidDescriptor.h"
+#include "platform/devices/HidDescriptor.h"
 #include "HidBytes.h"
 
 #include <gtest/gtest.h>

@@ -19,7 +19,7 @@
 #include "games/TaquinState.h"
 #include "graphics/Surface.h"
 #include "memory/MemoryBoard.h"
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 #include "sound/Sound.h"
 #include "sound/SoundState.h"
 #include "support/ScratchData.h"

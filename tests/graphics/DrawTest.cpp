@@ -3,7 +3,7 @@
 // round either way: pixels within one pixel of an edge are not checked.
 #include "GLTestContext.h"
 #include "graphics/Surface.h"
-#include "platform/GLState.h"
+#include "platform/video/GLState.h"
 
 #include <GL/gl.h>
 #include <array>

@@ -3,10 +3,10 @@
 #include "GLTestContext.h"
 
 #include "graphics/Surface.h"
-#include "platform/FrameCapture.h"
-#include "platform/GLState.h"
-#include "platform/GameWindow.h"
-#include "platform/Message.h"
+#include "platform/loop/FrameCapture.h"
+#include "platform/system/Message.h"
+#include "platform/video/GLState.h"
+#include "platform/video/GameWindow.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // the messages the code under test shows.
 #pragma once
 #include "TgaFixtures.h"
-#include "platform/GameWindow.h"
+#include "platform/video/GameWindow.h"
 
 #include <string>
 #include <utility>

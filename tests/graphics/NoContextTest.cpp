@@ -1,6 +1,6 @@
 // A surface made before the GL context exists warns that nothing will be seen, and is empty.
 #include "graphics/Surface.h"
-#include "platform/Message.h"
+#include "platform/system/Message.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -3,7 +3,7 @@
 #include "GLTestContext.h"
 #include "graphics/PictureFile.h"
 #include "graphics/Surface.h"
-#include "platform/GLState.h"
+#include "platform/video/GLState.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>

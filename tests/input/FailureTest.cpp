@@ -2,7 +2,7 @@
 // alert and for a missing sound device, an open alert that SIGTERM and SIGINT still end, and a
 // missing or damaged picture or sound told once however often its screen is entered.
 #include "Desktop.h"
-#include "platform/Message.h"
+#include "platform/system/Message.h"
 #include "support/MenuEntry.h"
 #include "support/Replay.h"
 #include "support/ReplayFrames.h"

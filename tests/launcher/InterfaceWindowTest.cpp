@@ -1,6 +1,6 @@
 // Windows built from an interface description, in this process under a private X server: the
 // controls found by number, their values, the commands the buttons send, broken descriptions.
-#include "platform/InterfaceWindow.h"
+#include "platform/system/InterfaceWindow.h"
 #include "support/Replay.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The preferences record: its 8 bytes, damaged files, where the file lives and failed writes.
 #include "app/Preferences.h"
 #include "games/Screen.h"
-#include "platform/Paths.h"
+#include "platform/system/Paths.h"
 #include "support/Replay.h"
 
 #include <algorithm>

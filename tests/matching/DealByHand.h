@@ -1,7 +1,7 @@
 // A Matching deal worked out by hand, for the tests: five animals drawn one by one for the
 // silhouettes, then five exchanges along the row.
 #pragma once
-#include "platform/Random.h"
+#include "platform/system/Random.h"
 
 #include <utility>
 #include <vector>

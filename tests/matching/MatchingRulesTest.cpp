@@ -7,7 +7,7 @@
 #include "DealByHand.h"
 #include "games/ScreenKit.h"
 #include "games/TurnInput.h"
-#include "platform/Random.h"
+#include "platform/system/Random.h"
 #include "sound/Sound.h"
 #include "support/ScreenHarness.h"
 

@@ -6,8 +6,8 @@
 
 #include "games/Screen.h"
 #include "graphics/Surface.h"
-#include "platform/Clock.h"
-#include "platform/Random.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Random.h"
 #include "sound/Sound.h"
 #include "support/ScreenHarness.h"
 

@@ -3,7 +3,7 @@
 
 #include "games/MemoryState.h"
 #include "games/PuzzlePieces.h"
-#include "platform/Random.h"
+#include "platform/system/Random.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 #include "MorpionFixture.h"
 
 #include "games/Morpion.h"
-#include "platform/Random.h"
+#include "platform/system/Random.h"
 #include "sound/Sound.h"
 
 #include <array>

@@ -3,8 +3,8 @@
 #include "MorpionFixture.h"
 
 #include "games/Morpion.h"
-#include "platform/Random.h"
-#include "platform/RunMode.h"
+#include "platform/system/Random.h"
+#include "platform/system/RunMode.h"
 #include "sound/Sound.h"
 
 #include <set>

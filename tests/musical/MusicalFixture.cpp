@@ -6,8 +6,8 @@
 
 #include "games/Musical.h"
 #include "games/ScreenKit.h"
-#include "platform/RunMode.h"
-#include "platform/VoiceLayer.h"
+#include "platform/audio/VoiceLayer.h"
+#include "platform/system/RunMode.h"
 #include "sound/Sound.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include "games/Musical.h"
 #include "games/PuzzlePieces.h"
-#include "platform/Clock.h"
-#include "platform/Random.h"
-#include "platform/RunMode.h"
-#include "platform/VoiceLayer.h"
+#include "platform/audio/VoiceLayer.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Random.h"
+#include "platform/system/RunMode.h"
 #include "sound/Sound.h"
 
 #include <cmath>

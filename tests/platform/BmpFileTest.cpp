@@ -1,6 +1,6 @@
 // The BMP writer: rows bottom-up, padded to four bytes, read back as the pixels written; a file
 // that cannot be made is reported.
-#include "platform/BmpFile.h"
+#include "platform/video/BmpFile.h"
 
 #include "support/Replay.h"
 

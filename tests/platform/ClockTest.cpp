@@ -1,8 +1,8 @@
 // The millisecond clock's wrap, the real clocks counting from the system's start, the
 // deterministic clocks and the frame pacing decision.
-#include "platform/Clock.h"
-#include "platform/Pacing.h"
-#include "platform/RunMode.h"
+#include "platform/system/Clock.h"
+#include "platform/system/RunMode.h"
+#include "platform/video/Pacing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The compose table is skipped only while the display opens, and never against the user's choice.
-#include "platform/ComposeTableSkip.h"
+#include "platform/video/ComposeTableSkip.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The 640 x 480 frame scaled into windows of any size, its aspect kept; the filter for the scale
 // and the software renderer's threads for the size shown.
-#include "platform/FrameBuffer.h"
-#include "platform/PresentScale.h"
-#include "platform/RendererThreads.h"
+#include "platform/video/FrameBuffer.h"
+#include "platform/video/PresentScale.h"
+#include "platform/video/RendererThreads.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The input record each turn's polls answer from: filled from a script turn by turn, or from SDL's
 // events as the filter latches them, with the press of a change of screen and the rest of its
 // double-click swallowed.
-#include "platform/InputRecord.h"
-#include "platform/Input.h"
-#include "platform/InputSource.h"
-#include "platform/InputWindowLink.h"
-#include "platform/Quit.h"
-#include "platform/RunMode.h"
-#include "platform/Script.h"
-#include "platform/SdlAllocations.h"
+#include "platform/input/InputRecord.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSource.h"
+#include "platform/input/InputWindowLink.h"
+#include "platform/input/Script.h"
+#include "platform/system/Quit.h"
+#include "platform/system/RunMode.h"
+#include "platform/system/SdlAllocations.h"
 
 #include <SDL.h>
 #include <cctype>

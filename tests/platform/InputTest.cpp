@@ -1,13 +1,13 @@
 // The key table, the ways to quit recognised by the event pump, and the cursor hide count.
-#include "platform/Input.h"
-#include "platform/EventPump.h"
-#include "platform/GameWindow.h"
-#include "platform/InputSource.h"
-#include "platform/KeyTable.h"
-#include "platform/Quit.h"
-#include "platform/RunMode.h"
-#include "platform/Script.h"
-#include "platform/SdlAllocations.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSource.h"
+#include "platform/input/KeyTable.h"
+#include "platform/input/Script.h"
+#include "platform/loop/EventPump.h"
+#include "platform/system/Quit.h"
+#include "platform/system/RunMode.h"
+#include "platform/system/SdlAllocations.h"
+#include "platform/video/GameWindow.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Where the program looks for its data: beside itself (the build folder's layout), else in
 // share/pikoro beside its bin folder (installed), else beside itself again.
-#include "platform/Paths.h"
+#include "platform/system/Paths.h"
 #include "support/Replay.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 // Large blocks stay mappings of their own after one of them was freed, and the frame's smaller
 // blocks, freed, stay in the heap for the next frame.
-#include "platform/LargeAllocations.h"
+#include "platform/system/LargeAllocations.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The pacing wait on a counted clock: it sleeps in 1 ms steps, handles events while it waits and
 // never spins on the clock, alone and inside the window's end-of-frame step.
-#include "platform/Pacing.h"
-#include "platform/FrameLoop.h"
-#include "platform/GameWindow.h"
-#include "platform/Message.h"
-#include "platform/RunMode.h"
+#include "platform/video/Pacing.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/system/Message.h"
+#include "platform/system/RunMode.h"
+#include "platform/video/GameWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Asset paths resolved against the base folder.
-#include "platform/Paths.h"
+#include "platform/system/Paths.h"
 
 #include <chrono>
 #include <cstdlib>

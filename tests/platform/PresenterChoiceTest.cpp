@@ -1,8 +1,8 @@
 // The window's presenter on counting stand-ins: chosen once for a size however many frames are
 // shown at it, once more for each new size, given up for GL once when the shared image is refused,
 // and released before the full-screen switch and at exit.
-#include "platform/PresenterChoice.h"
-#include "platform/WindowState.h"
+#include "platform/video/PresenterChoice.h"
+#include "platform/video/WindowState.h"
 
 #include <cstdio>
 #include <cstdlib>

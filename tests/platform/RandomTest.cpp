@@ -1,5 +1,5 @@
 // The program's own random numbers.
-#include "platform/Random.h"
+#include "platform/system/Random.h"
 
 #include <gtest/gtest.h>
 

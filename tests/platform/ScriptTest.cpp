@@ -1,5 +1,5 @@
 // The script format: every kind of line, and the malformed lines it refuses.
-#include "platform/Script.h"
+#include "platform/input/Script.h"
 
 #include <gtest/gtest.h>
 

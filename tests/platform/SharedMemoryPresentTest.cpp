@@ -2,11 +2,11 @@
 // through a shared-memory image, each frame pixel a 2 x 2 square with black bars above and below.
 // When the system's shared memory fails, nothing is left behind and the frame is shown through GL;
 // each new size gets a new image in place of the old, and the last is let go at release and exit.
-#include "platform/SharedMemoryPresent.h"
-#include "platform/FrameBuffer.h"
-#include "platform/GameWindow.h"
-#include "platform/SharedMemoryCalls.h"
-#include "platform/WindowState.h"
+#include "platform/video/SharedMemoryPresent.h"
+#include "platform/video/FrameBuffer.h"
+#include "platform/video/GameWindow.h"
+#include "platform/video/SharedMemoryCalls.h"
+#include "platform/video/WindowState.h"
 #include "support/Replay.h"
 #include "support/SharedMemorySegments.h"
 

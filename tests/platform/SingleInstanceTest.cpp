@@ -1,6 +1,6 @@
 // The one-copy lock: it lies only in a folder of the user's own, never follows a link, and never
 // touches a file that another user left, whatever $XDG_RUNTIME_DIR and the temporary folder hold.
-#include "platform/SingleInstance.h"
+#include "platform/system/SingleInstance.h"
 
 #include <cstdlib>
 #include <fcntl.h>

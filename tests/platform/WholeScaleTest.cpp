@@ -1,7 +1,7 @@
 // The frame enlarged by a whole number on the processor, and when the software renderer's frames
 // go to the window that way instead of through the GL driver's blit.
-#include "platform/WholeScale.h"
-#include "platform/SharedMemoryPresent.h"
+#include "platform/video/WholeScale.h"
+#include "platform/video/SharedMemoryPresent.h"
 
 #include <gtest/gtest.h>
 #include <vector>

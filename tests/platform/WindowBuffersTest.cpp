@@ -1,6 +1,6 @@
 // The window's GL buffers in a real X window: colour only, since nothing is drawn with a depth or
 // stencil buffer and the software renderer would keep one of the window's size.
-#include "platform/GameWindow.h"
+#include "platform/video/GameWindow.h"
 #include "support/Replay.h"
 
 #include <SDL_opengl.h>

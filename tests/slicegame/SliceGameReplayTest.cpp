@@ -5,8 +5,8 @@
 #include "games/SliceGame.h"
 #include "games/SliceGameState.h"
 
-#include "platform/Random.h"
-#include "platform/RunMode.h"
+#include "platform/system/Random.h"
+#include "platform/system/RunMode.h"
 #include "support/MenuEntry.h"
 #include "support/ReplayFrames.h"
 #include "support/ReplayRun.h"

@@ -8,7 +8,7 @@
 #include "games/Screen.h"
 #include "games/TurnInput.h"
 #include "graphics/Surface.h"
-#include "platform/RunMode.h"
+#include "platform/system/RunMode.h"
 #include "sound/Sound.h"
 
 #include <gtest/gtest.h>

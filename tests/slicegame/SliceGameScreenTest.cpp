@@ -8,9 +8,9 @@
 #include "games/Screen.h"
 #include "games/TurnReader.h"
 #include "graphics/Surface.h"
-#include "platform/Input.h"
-#include "platform/Paths.h"
-#include "platform/VoiceLayer.h"
+#include "platform/audio/VoiceLayer.h"
+#include "platform/input/Input.h"
+#include "platform/system/Paths.h"
 #include "sound/Sound.h"
 #include "support/ScreenHarness.h"
 

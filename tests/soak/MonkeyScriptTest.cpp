@@ -1,7 +1,7 @@
 // The monkey's scripts: well formed, never a press or a drag in the no-press area, never a quit
 // before the last turn, every key let go, Escape and F4 among the keys, the ten marks in place.
 #include "MonkeyScript.h"
-#include "platform/Script.h"
+#include "platform/input/Script.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -2,7 +2,7 @@
 // each test, and helpers to mix and to make fixture files.
 #pragma once
 #include "SoundFixtures.h"
-#include "platform/VoiceLayer.h"
+#include "platform/audio/VoiceLayer.h"
 #include "sound/Sound.h"
 #include "sound/SoundState.h"
 #include <algorithm>

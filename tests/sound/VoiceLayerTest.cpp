@@ -2,9 +2,9 @@
 // conversion, pausing beside muting, and its outputs (by hand, deterministic turns with a WAV
 // copy, real time).
 #include "SoundTestSupport.h"
-#include "platform/RunMode.h"
-#include "platform/Voice.h"
-#include "platform/VoiceBuffer.h"
+#include "platform/audio/Voice.h"
+#include "platform/audio/VoiceBuffer.h"
+#include "platform/system/RunMode.h"
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // The scratch data folder: links to the files of build/data and the ways of breaking one of them.
 #include "support/ScratchData.h"
 
-#include "platform/FileFailures.h"
-#include "platform/Message.h"
-#include "platform/Paths.h"
+#include "platform/system/FileFailures.h"
+#include "platform/system/Message.h"
+#include "platform/system/Paths.h"
 
 #include <gtest/gtest.h>
 

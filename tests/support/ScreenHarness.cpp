@@ -4,14 +4,14 @@
 
 #include "games/Screen.h"
 #include "graphics/Surface.h"
-#include "platform/FrameCapture.h"
-#include "platform/GameWindow.h"
-#include "platform/InputSource.h"
-#include "platform/Message.h"
-#include "platform/Paths.h"
-#include "platform/RunMode.h"
-#include "platform/Script.h"
-#include "platform/VoiceLayer.h"
+#include "platform/audio/VoiceLayer.h"
+#include "platform/input/InputSource.h"
+#include "platform/input/Script.h"
+#include "platform/loop/FrameCapture.h"
+#include "platform/system/Message.h"
+#include "platform/system/Paths.h"
+#include "platform/system/RunMode.h"
+#include "platform/video/GameWindow.h"
 
 #include <gtest/gtest.h>
 

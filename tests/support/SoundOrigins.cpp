@@ -1,8 +1,8 @@
 // The checks of where a screen's sounds come from, by mixing references by hand.
 #include "support/SoundOrigins.h"
 
-#include "platform/Paths.h"
-#include "platform/VoiceLayer.h"
+#include "platform/audio/VoiceLayer.h"
+#include "platform/system/Paths.h"
 #include "sound/Sound.h"
 #include "support/ScreenHarness.h"
 

@@ -3,8 +3,8 @@
 
 #include "SoundFixtures.h"
 
-#include "platform/RunMode.h"
-#include "platform/VoiceLayer.h"
+#include "platform/audio/VoiceLayer.h"
+#include "platform/system/RunMode.h"
 #include "sound/Sound.h"
 
 #include <gtest/gtest.h>

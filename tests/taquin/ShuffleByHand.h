@@ -1,7 +1,7 @@
 // The shuffle of a Taquin board worked out by hand, for the tests: the board it leaves and the
 // clicks that solve it again.
 #pragma once
-#include "platform/Random.h"
+#include "platform/system/Random.h"
 
 #include <cstdlib>
 #include <string>

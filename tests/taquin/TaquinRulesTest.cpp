@@ -7,9 +7,9 @@
 #include "TaquinBoard.h"
 #include "games/ScreenKit.h"
 #include "graphics/Surface.h"
-#include "platform/Clock.h"
-#include "platform/Random.h"
-#include "platform/RunMode.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Random.h"
+#include "platform/system/RunMode.h"
 #include "sound/Sound.h"
 #include "support/ScreenHarness.h"
 

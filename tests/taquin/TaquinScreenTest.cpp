@@ -8,7 +8,7 @@
 #include "TaquinSlots.h"
 #include "games/Screen.h"
 #include "graphics/Surface.h"
-#include "platform/VoiceLayer.h"
+#include "platform/audio/VoiceLayer.h"
 #include "sound/Sound.h"
 #include "support/ScreenHarness.h"
 

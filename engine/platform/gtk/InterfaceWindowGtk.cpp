@@ -2,8 +2,8 @@
 // named by their number, buttons that send commands through the window's "launcher.command"
 // action), handed to the program as one table of functions. A window destroyed by another program
 // ends the event loop and is marked lost.
-#include "platform/InterfaceModule.h"
-#include "platform/Translation.h"
+#include "platform/system/InterfaceModule.h"
+#include "platform/system/Translation.h"
 
 #include <cstring>
 #include <glib-unix.h>
