@@ -44,6 +44,7 @@ TEST(Install, PutsEverythingInItsPlaceAndTheInstalledProgramFindsItsData) {
         "share/pikoro/gfx/maingames.tga",
         "share/pikoro/audio/musicintro.ogg",
         "share/pikoro/help/index.html",
+        "share/pikoro/locale/fr/LC_MESSAGES/pikoro.mo",
         "share/applications/org.pikoro.Pikoro.desktop",
         "share/metainfo/org.pikoro.Pikoro.metainfo.xml",
         "share/man/man6/pikoro.6",
