@@ -10,7 +10,7 @@ SOAK_SEED ?= 1
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure run install test test-sanitize test-tsan fuzz soak bench contact-sheet format format-check clean
+.PHONY: all deps configure run install test test-sanitize test-tsan fuzz soak bench contact-sheet format format-check clean deb deb-check
 
 all: configure
 	cmake --build $(BUILD) -j$(JOBS)
@@ -76,6 +76,15 @@ format:
 
 format-check:
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+# The Debian package, built from this tree: $(BUILD)/deb/pikoro_VERSION_ARCH.deb.
+deb: deps
+	@JOBS=$(JOBS) bash tools/deb-build.sh $(BUILD)/deb
+
+# Builds the package, installs it on this system, plays the installed program and purges it
+# (tools/deb-check.sh). It installs to the system, so it never runs beside the test suite.
+deb-check: deps
+	@JOBS=$(JOBS) bash tools/deb-check.sh $(BUILD)/deb
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

@@ -12,6 +12,8 @@ packages=(
   libgtest-dev
   xvfb xauth xdotool openbox wmctrl x11-apps x11-utils xfonts-base
   gettext locales desktop-file-utils appstream man-db
+  # the Debian package: make deb, make deb-check
+  debhelper dpkg-dev fakeroot lintian
 )
 
 missing=()
