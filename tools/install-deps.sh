@@ -22,9 +22,26 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing missing packages: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
-$sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
+apt=($sudo apt-get -o DPkg::Lock::Timeout=600)
+log="$(mktemp "${TMPDIR:-/tmp}/pikoro-install-deps.XXXXXX.log")"
+# apt's output goes to the log, shown only when it fails.
+quietly() {
+  if ! "$@" >> "$log" 2>&1; then
+    tail -n 40 "$log" >&2
+    echo "apt-get failed; its whole output is in $log" >&2
+    exit 1
+  fi
+}
+
+# "1 package", "12 packages".
+count() { [ "$1" -eq 1 ] && echo "1 $2" || echo "$1 $2s"; }
+
+echo "Reading the package lists for $(count ${#missing[@]} missing package) (apt-get update)..."
+quietly "${apt[@]}" update
+needed="$(apt-get -s install --no-install-recommends "${missing[@]}" 2> /dev/null | grep -c '^Inst ' || true)"
+echo "Installing $(count ${#missing[@]} package) ($needed with what they need)..."
+quietly "${apt[@]}" install -y --no-install-recommends "${missing[@]}"
+rm -f "$log"
