@@ -27,7 +27,8 @@ fi
 offline=()
 unshare -n true 2> /dev/null && offline=(unshare -n)
 echo "Building the Debian package pikoro $version (log in $out/build.log)..."
-if ! (cd "$tree" && "${offline[@]}" dpkg-buildpackage -us -uc -b -j"$jobs") > "$out/build.log" 2>&1; then
+if ! (cd "$tree" && "${offline[@]}" dpkg-buildpackage -us -uc -b -j"$jobs") \
+  > "$out/build.log" 2>&1; then
   tail -n 40 "$out/build.log" >&2
   echo "The package build failed: see $out/build.log" >&2
   exit 1

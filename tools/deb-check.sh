@@ -13,7 +13,8 @@ start=$SECONDS
 
 for tool in dpkg-buildpackage dh lintian apt-get; do
   if ! command -v "$tool" > /dev/null; then
-    echo "Skipping the Debian package check: $tool is not installed (tools/install-deps.sh installs it)"
+    echo "Skipping the Debian package check: $tool is not installed" \
+      "(tools/install-deps.sh installs it)"
     exit 0
   fi
 done
@@ -25,10 +26,14 @@ if [ "$(id -u)" -ne 0 ]; then
   fi
   sudo="sudo"
 fi
-if dpkg-query -W -f='${Status}' pikoro 2> /dev/null | grep -q 'install ok installed'; then
-  echo "pikoro is installed on this system already; the check installs and purges its own" >&2
-  echo "package, so remove that one first (apt-get purge pikoro)" >&2
-  exit 1
+export DEBIAN_FRONTEND=noninteractive
+apt=($sudo apt-get -o DPkg::Lock::Timeout=600 -y -q)
+purge() { "${apt[@]}" purge pikoro > "$out/purge.log" 2>&1; }
+# A package left by an earlier check that was killed, or installed by hand, would hide what this
+# one installs and leaves.
+if dpkg-query -W -f='${Status}' pikoro 2> /dev/null | grep -q -E 'installed|config-files'; then
+  echo "Purging the pikoro package installed already, to check a fresh one..."
+  purge || { cat "$out/purge.log" >&2; exit 1; }
 fi
 
 bash "$root/tools/deb-build.sh" "$out"
@@ -43,9 +48,6 @@ if [ "$lintian_status" -ne 0 ]; then
   exit 1
 fi
 
-export DEBIAN_FRONTEND=noninteractive
-apt=($sudo apt-get -o DPkg::Lock::Timeout=600 -y -q)
-purge() { "${apt[@]}" purge pikoro > "$out/purge.log" 2>&1; }
 trap 'dpkg-query -W pikoro > /dev/null 2>&1 && purge' EXIT
 
 echo "Installing $(basename "$deb") with apt-get..."
@@ -142,7 +144,7 @@ rm -rf "$run"
 
 echo "Purging the package..."
 purge || { cat "$out/purge.log" >&2; exit 1; }
-if dpkg-query -W -f='${Status}' pikoro 2> /dev/null | grep -q 'installed'; then
+if dpkg-query -W -f='${Status}' pikoro 2> /dev/null | grep -q -E 'installed|config-files'; then
   echo "pikoro is still installed after the purge" >&2
   exit 1
 fi

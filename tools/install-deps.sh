@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, whatever Debian packages the build and the tests need that are missing.
+# Installs, with apt-get, whatever Debian packages the build and the tests need that are missing,
+# saying in one line how many; apt's own output is shown only when it fails.
 set -euo pipefail
 
 packages=(
@@ -41,7 +42,8 @@ count() { [ "$1" -eq 1 ] && echo "1 $2" || echo "$1 $2s"; }
 
 echo "Reading the package lists for $(count ${#missing[@]} missing package) (apt-get update)..."
 quietly "${apt[@]}" update
-needed="$(apt-get -s install --no-install-recommends "${missing[@]}" 2> /dev/null | grep -c '^Inst ' || true)"
+needed="$(apt-get -s install --no-install-recommends "${missing[@]}" 2> /dev/null |
+  grep -c '^Inst ' || true)"
 echo "Installing $(count ${#missing[@]} package) ($needed with what they need)..."
 quietly "${apt[@]}" install -y --no-install-recommends "${missing[@]}"
 rm -f "$log"

@@ -31,7 +31,9 @@ expect() {
   fi
 }
 
-out() { printf 'compiling a.cpp\nGenerating pictures and sounds\nGenerating pictures and sounds\n'; }
+out() {
+  printf 'compiling a.cpp\nGenerating pictures and sounds\nGenerating pictures and sounds\n'
+}
 export -f out
 
 expect quiet 0 "Building..." "" "compiling a.cpp" -- \
