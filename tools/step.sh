@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # One step of the set-up in one line: `step.sh LOG MESSAGE [--when TEXT SAYING] COMMAND...` prints
 # MESSAGE, runs COMMAND with its output appended to LOG, prints SAYING the first time a line of
-# that output contains TEXT, and shows the end of LOG when COMMAND fails. With VERBOSE=1 the
-# output is shown as it comes instead.
+# that output contains TEXT, passes on the compiler's warnings, and shows the end of LOG when
+# COMMAND fails. With VERBOSE=1 the output is shown as it comes instead.
 set -uo pipefail
 log="$1"
 message="$2"
@@ -27,6 +27,9 @@ fi
 printf '\n== %s (%s)\n' "$message" "$(date '+%F %T')" >> "$log"
 "$@" 2>&1 | while IFS= read -r line; do
   printf '%s\n' "$line" >> "$log"
+  if [[ "$line" == *": warning: "* ]]; then
+    printf '%s\n' "$line"
+  fi
   if [ -n "$when" ] && [[ "$line" == *"$when"* ]]; then
     echo "$saying"
     when=""

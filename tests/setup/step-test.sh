@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # `step-test.sh STEP`: runs tools/step.sh on commands that succeed, fail, print a watched line
-# twice, or run with VERBOSE=1, and checks what it prints, where the output goes and its status.
+# twice or a compiler's warning, or run with VERBOSE=1, and checks what it prints, where the
+# output goes and its status.
 set -uo pipefail
 step="$1"
 work="$(mktemp -d)"
@@ -42,6 +43,10 @@ expect watched 0 "Building...
 Drawing..." "" "compiling a.cpp" -- \
   bash "$step" "$work/watched/setup.log" "Building..." --when "pictures and sounds" "Drawing..." \
   bash -c out
+expect warning 0 "Building...
+a.cpp:3:5: warning: unused variable 'x'" "" "compiling a.cpp" -- \
+  bash "$step" "$work/warning/setup.log" "Building..." \
+  bash -c "echo compiling a.cpp; echo \"a.cpp:3:5: warning: unused variable 'x'\""
 expect failing 3 "Building..." "its whole output is in $work/failing/setup.log" "" -- \
   bash "$step" "$work/failing/setup.log" "Building..." bash -c 'echo error: a.cpp >&2; exit 3'
 expect failing-shown 3 "Building..." "error: a.cpp" "error: a.cpp" -- \
