@@ -89,7 +89,7 @@ if [ "$status" -ne 0 ]; then
   echo "The installed program ended with status $status" >&2
   exit 1
 fi
-# A 640 x 480 PNG frame, and more sound than a WAV header.
+# A 640 x 480 PNG frame, and sound that is not all silence.
 size="$(od -An -tu1 -j16 -N8 "$run/game.png" 2> /dev/null | tr -s ' ')"
 if [ "$size" != " 0 0 2 128 0 0 1 224" ]; then
   echo "The installed program did not capture a 640 x 480 frame (size bytes:$size)" >&2
