@@ -1,5 +1,7 @@
 # The two commands: `make run` (install what is missing, build, play) and `make test` (the same
 # set-up, then the whole test suite headless). `make` alone builds build/pikoro and build/data/.
+# Each set-up step says what it does in one line; its output goes to BUILD/setup.log, shown when
+# the step fails (VERBOSE=1 shows it all as it comes).
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 TSAN_BUILD ?= build-tsan
@@ -10,10 +12,15 @@ SOAK_SEED ?= 1
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure run install uninstall test test-sanitize test-tsan fuzz soak bench contact-sheet format format-check clean
+.PHONY: all deps configure run install uninstall test test-sanitize test-tsan fuzz soak bench contact-sheet format format-check clean deb deb-check
+
+# $(call step,FOLDER) MESSAGE COMMAND... runs one set-up step quietly, logging to FOLDER/setup.log.
+step = bash tools/step.sh $(1)/setup.log
 
 all: configure
-	cmake --build $(BUILD) -j$(JOBS)
+	@$(call step,$(BUILD)) "Building $(BUILD)/pikoro and its tests, $(JOBS) jobs at a time..." \
+	  --when "Generating pictures and sounds" "Drawing the pictures and synthesizing the sounds..." \
+	  cmake --build $(BUILD) -j$(JOBS)
 
 deps:
 	@bash tools/install-deps.sh
@@ -22,13 +29,14 @@ deps:
 # cache yet, and again whenever CMAKE_FLAGS are given, so that flags such as -DPIKORO_WERROR=ON are
 # never ignored by an existing cache.
 configure-in = if [ -n "$(CMAKE_FLAGS)" ] || [ ! -f $(1)/CMakeCache.txt ]; then \
-  $(3) cmake -S . -B $(1) $(2) $(CMAKE_FLAGS); fi
+  $(call step,$(1)) "Configuring $(1)/ with cmake..." env $(3) cmake -S . -B $(1) $(2) $(CMAKE_FLAGS); fi
 
 configure: deps
 	@$(call configure-in,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 
 run: all
-	./$(BUILD)/pikoro
+	@echo "Starting $(BUILD)/pikoro"
+	@./$(BUILD)/pikoro
 
 # Installs the program, its data and its desktop files: `make install PREFIX=/usr/local` (the
 # build's CMAKE_INSTALL_PREFIX when PREFIX is not given), `DESTDIR=...` to stage them elsewhere.
@@ -40,9 +48,11 @@ install: all
 uninstall:
 	DESTDIR="$(DESTDIR)" bash tools/uninstall.sh $(BUILD)/install_manifest.txt
 
+# On a terminal ctest's progress stays on one line.
 test: all
-	cd $(BUILD) && env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-	  DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent ctest --output-on-failure -j$(JOBS)
+	@echo "Running $$(cd $(BUILD) && ctest -N | sed -n 's/^Total Tests: //p') tests, $(JOBS) at a time..."
+	@cd $(BUILD) && env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+	  DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent ctest --progress --output-on-failure -j$(JOBS)
 
 # The tests again in an address + undefined-behaviour sanitizer build.
 test-sanitize: deps
@@ -81,6 +91,15 @@ format:
 
 format-check:
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+# The Debian package, built from this tree: $(BUILD)/deb/pikoro_VERSION_ARCH.deb.
+deb: deps
+	@JOBS=$(JOBS) bash tools/deb-build.sh $(BUILD)/deb
+
+# Builds the package, installs it on this system, plays the installed program and purges it
+# (tools/deb-check.sh). It installs to the system, so it never runs beside the test suite.
+deb-check: deps
+	@JOBS=$(JOBS) bash tools/deb-check.sh $(BUILD)/deb
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

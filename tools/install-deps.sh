@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, whatever Debian packages the build and the tests need that are missing.
+# Installs, with apt-get, whatever Debian packages the build and the tests need that are missing,
+# saying in one line how many; apt's own output is shown only when it fails.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,8 @@ packages=(
   libgtest-dev
   xvfb xauth xdotool openbox wmctrl x11-apps x11-utils xfonts-base
   gettext locales desktop-file-utils appstream man-db
+  # the Debian package: make deb, make deb-check
+  debhelper dpkg-dev fakeroot lintian
 )
 
 missing=()
@@ -20,9 +23,27 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing missing packages: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
-$sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
+apt=($sudo apt-get -o DPkg::Lock::Timeout=600)
+log="$(mktemp "${TMPDIR:-/tmp}/pikoro-install-deps.XXXXXX.log")"
+# apt's output goes to the log, shown only when it fails.
+quietly() {
+  if ! "$@" >> "$log" 2>&1; then
+    tail -n 40 "$log" >&2
+    echo "apt-get failed; its whole output is in $log" >&2
+    exit 1
+  fi
+}
+
+# "1 package", "12 packages".
+count() { [ "$1" -eq 1 ] && echo "1 $2" || echo "$1 $2s"; }
+
+echo "Reading the package lists for $(count ${#missing[@]} missing package) (apt-get update)..."
+quietly "${apt[@]}" update
+needed="$(apt-get -s install --no-install-recommends "${missing[@]}" 2> /dev/null |
+  grep -c '^Inst ' || true)"
+echo "Installing $(count ${#missing[@]} package) ($needed with what they need)..."
+quietly "${apt[@]}" install -y --no-install-recommends "${missing[@]}"
+rm -f "$log"
