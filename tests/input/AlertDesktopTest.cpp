@@ -127,7 +127,12 @@ TEST_P(AlertAnswered, TheGameCarriesOnAndQuitsByTheDoor) {
         EXPECT_TRUE(ShowsTheMenu(session, window)) << "no menu after the alert";
     }
     EXPECT_TRUE(desktop::IsAlive(game.Process().pid)) << "the answer ended the program";
-    Press(session, window, kDoorX, kDoorY);
+    // SDL drops a click read within moments of the window taking the focus: press again until
+    // the door is seen.
+    for (int press = 0; press < 5 && desktop::IsAlive(game.Process().pid); ++press) {
+        Press(session, window, kDoorX, kDoorY);
+        WaitUntil([&] { return !desktop::IsAlive(game.Process().pid); }, 10);
+    }
     const replay::RunResult result = game.End();
     EXPECT_EQ(result.status, 0) << result.errorOutput;
     EXPECT_NE(result.errorOutput.find(
