@@ -130,8 +130,8 @@ TEST_P(WaylandClient, TheLauncherPlaysAndTheDoorQuits) {
     const bool launcher = WaitUntil([&] { return weston.ClientPixels() > 100000; }, 60);
     if (!launcher) {
         stopGame();
-        FAIL() << "no launcher window " << weston.ClientPixels()
-               << replay::Output("cat " + game.errorPath);
+        FAIL() << "no launcher window; the program said: "
+               << replay::Output("cat '" + game.errorPath + "'");
     }
     ASSERT_TRUE(session.Focus(weston.Window()));
     session.Run("xdotool key Return");
