@@ -6,3 +6,7 @@ void SetKioskMode(bool on);
 
 // True in kiosk mode.
 bool IsKioskMode();
+
+// True when a system configuration folder holds the file "pikoro/kiosk": the computer's
+// administrator made kiosk mode the default for every account.
+bool IsKioskTheSystemDefault();

@@ -17,7 +17,8 @@ const OptionDoc kOptionTable[] = {
      "play full screen (the default; the last of --window and --fullscreen counts)"},
     {OptionId::Kiosk, "--kiosk", nullptr, nullptr,
      "for a small child alone at the computer: the quit door in the menu does nothing; a "
-     "grown-up quits with Ctrl+Q (or Super+Q)"},
+     "grown-up quits with Ctrl+Q (or Super+Q); an empty file /etc/xdg/pikoro/kiosk makes it the "
+     "default"},
     {OptionId::Launch, "--launch", nullptr, "GAME",
      "start straight in GAME (@GAMES@; any case) after the launcher; Escape then leads to the "
      "menu as usual"},

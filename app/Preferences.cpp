@@ -83,23 +83,54 @@ bool WriteRecordTo(const std::string& path, const std::array<uint8_t, kDlgPrefer
 }
 } // namespace
 
-void readDlgPreferences() {
-    for (const std::string& path : {ConfigFile(), DataFile()}) {
-        if (path.empty() || !PathExists(path)) {
+namespace {
+// Reads the file at `path` when something is there: true when it counts (read, even empty or
+// unreadable), false when there is nothing or no regular file (which is said).
+bool ReadUserRecord(const std::string& path) {
+    if (path.empty() || !PathExists(path)) {
+        return false;
+    }
+    uint8_t bytes[kDlgPreferencesSize];
+    const long got = ReadFileStart(path, bytes, sizeof bytes);
+    if (got == kNotARegularFile) {
+        std::fprintf(stderr, "pikoro: %s is not a regular file: it is not read\n", path.c_str());
+        return false;
+    }
+    if (got > 0) {
+        DecodeDlgPreferences(bytes, static_cast<size_t>(got), &dlgPreferences);
+    }
+    return true;
+}
+
+// The computer's defaults for every account: the first system configuration folder that has the
+// file gives the whole record; one that is not whole leaves the built-in values, and is said.
+void ReadSystemRecord() {
+    for (const std::string& folder : SystemConfigFolders(kProgramFolder)) {
+        const std::string path = folder + "/" + kFileName;
+        if (!PathExists(path)) {
             continue;
         }
         uint8_t bytes[kDlgPreferencesSize];
-        const long got = ReadFileStart(path, bytes, sizeof bytes);
-        if (got == kNotARegularFile) {
-            std::fprintf(stderr, "pikoro: %s is not a regular file: it is not read\n",
-                         path.c_str());
-            continue;
+        if (ReadFileStart(path, bytes, sizeof bytes) == static_cast<long>(sizeof bytes)) {
+            DecodeDlgPreferences(bytes, sizeof bytes, &dlgPreferences);
+        } else {
+            std::fprintf(stderr,
+                         "pikoro: %s is not a whole record of %zu bytes: the built-in choices "
+                         "are used\n",
+                         path.c_str(), kDlgPreferencesSize);
         }
-        if (got > 0) {
-            DecodeDlgPreferences(bytes, static_cast<size_t>(got), &dlgPreferences);
-        }
-        return; // the file that is there counts, even empty or unreadable
+        return;
     }
+}
+} // namespace
+
+void readDlgPreferences() {
+    for (const std::string& path : {ConfigFile(), DataFile()}) {
+        if (ReadUserRecord(path)) {
+            return;
+        }
+    }
+    ReadSystemRecord();
 }
 
 bool PreferencesCanBeSaved() {

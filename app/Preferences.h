@@ -32,9 +32,9 @@ std::array<uint8_t, kDlgPreferencesSize> EncodeDlgPreferences(const DlgPreferenc
 void DecodeDlgPreferences(const uint8_t* bytes, size_t size, DlgPreferences* record);
 
 // Reads the file into dlgPreferences: the configuration folder's file when it is there, else the
-// data folder's. A missing file leaves the record as it is; a path that is not a regular file
-// (a FIFO, a folder, a device) is never opened for long, counts as missing and is said on the
-// standard error stream.
+// data folder's, else the first one of the system configuration folders (a whole record only).
+// A missing file leaves the record as it is; a path that is not a regular file (a FIFO, a folder,
+// a device) is never opened for long, counts as missing and is said on the standard error stream.
 void readDlgPreferences();
 
 // True when a write of the record can take place right now, in the data folder or in the

@@ -113,6 +113,9 @@ int main(int argc, char** argv) {
     // A scripted or deterministic run never opens the launcher and never reads the stored
     // preferences: it plays the same on every machine.
     const bool testRun = script != nullptr || options.deterministic;
+    if (!testRun && IsKioskTheSystemDefault()) {
+        SetKioskMode(true);
+    }
     if (options.noLauncher || testRun) {
         FindResourceBase();
         if (!testRun) {

@@ -11,7 +11,7 @@ packages=(
   libcairo2-dev fonts-comfortaa
   libfluidsynth-dev fluid-soundfont-gm
   libgtest-dev
-  xvfb xauth xdotool openbox wmctrl x11-apps x11-utils xfonts-base
+  xvfb xauth xdotool openbox wmctrl x11-apps x11-utils xfonts-base weston libdecor-0-plugin-1-cairo
   gettext locales desktop-file-utils appstream man-db
   # the Debian package: make deb, make deb-check
   debhelper dpkg-dev fakeroot lintian

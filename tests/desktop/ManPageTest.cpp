@@ -106,7 +106,8 @@ TEST(ManPage, FilesNameThePreferencesAndTheLock) {
 TEST(ManPage, KioskModeSaysWhatStillQuits) {
     const std::string kiosk = Squeezed(Section(ShownPage(), "KIOSK MODE"));
     for (const char* part :
-         {"--kiosk", "quit door", "Ctrl+Q", "Super+Q", "Alt+F4", "window manager's close button"}) {
+         {"--kiosk", "quit door", "Ctrl+Q", "Super+Q", "Alt+F4", "window manager's close button",
+          "/etc/xdg/pikoro/kiosk", "XDG_CONFIG_DIRS"}) {
         EXPECT_NE(kiosk.find(part), std::string::npos) << part << ": " << kiosk;
     }
 }

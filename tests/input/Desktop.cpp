@@ -126,6 +126,7 @@ std::map<std::string, std::string> Session::Environment() const {
     return {{"DISPLAY", x.Display()},
             {"SDL_VIDEODRIVER", "x11"},
             {"XDG_RUNTIME_DIR", folder},
+            {"XDG_CONFIG_DIRS", folder + "/no-system-folder"},
             {"LP_NUM_THREADS", "1"}};
 }
 

@@ -19,8 +19,8 @@ class Session {
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
     bool Ready() const { return ready; }
-    // The environment for the program: this display, SDL's X11 driver, this runtime folder, one
-    // drawing thread.
+    // The environment for the program: this display, SDL's X11 driver, this runtime folder, no
+    // system configuration folder (none of the computer's defaults), one drawing thread.
     std::map<std::string, std::string> Environment() const;
     // Runs a command line on this display and returns what it printed.
     std::string Run(const std::string& commandLine) const;

@@ -35,7 +35,9 @@ class Game {
         std::vector<std::string> args{"--no-launcher"};
         args.insert(args.end(), options.begin(), options.end());
         std::map<std::string, std::string> environment = session.Environment();
-        environment.insert(extraEnvironment.begin(), extraEnvironment.end());
+        for (const auto& [name, value] : extraEnvironment) {
+            environment[name] = value; // over the session's own
+        }
         run = replay::StartPikoro(args, environment);
     }
     ~Game() {
@@ -278,10 +280,28 @@ bool ShowsTheMenusGrass(const replay::Image& shot) {
     return changed >= 0 && changed <= 40;
 }
 
+// How kiosk mode is asked for: on the command line, or by the computer's administrator with a file
+// "pikoro/kiosk" in a system configuration folder.
+struct KioskCase {
+    const char* name;
+    bool onTheCommandLine;
+};
+
+class KioskDoor : public Desktop, public ::testing::WithParamInterface<KioskCase> {};
+
 // In kiosk mode a real click on the door, where Morpion's picture lies under it, leaves the menu
 // on screen and the program running; Ctrl+Q then quits.
-TEST_F(Desktop, InKioskModeAClickOnTheDoorLeavesTheMenu) {
-    ASSERT_NO_FATAL_FAILURE(Start("desktop-kiosk-door", {"--kiosk", "--window"}));
+TEST_P(KioskDoor, AClickOnTheDoorLeavesTheMenu) {
+    const std::string system = replay::MakeWorkDir(std::string("kiosk-system-") + GetParam().name);
+    std::vector<std::string> options{"--window"};
+    if (GetParam().onTheCommandLine) {
+        options.push_back("--kiosk");
+    } else {
+        std::filesystem::create_directories(system + "/pikoro");
+        replay::WriteFile(system + "/pikoro/kiosk", "");
+    }
+    ASSERT_NO_FATAL_FAILURE(Start(std::string("desktop-kiosk-") + GetParam().name, options, "true",
+                                  {{"XDG_CONFIG_DIRS", system}}));
     session->Run("xdotool mousemove --window " + window + " 560 425");
     ASSERT_TRUE(WaitUntil([&] { return ShowsTheMenusGrass(session->Screenshot(window)); }, 30))
         << "no menu";
@@ -293,6 +313,11 @@ TEST_F(Desktop, InKioskModeAClickOnTheDoorLeavesTheMenu) {
     EXPECT_TRUE(desktop::IsAlive(game->Pid()));
     EXPECT_EQ(QuitWithControlQ(*session, window, *game), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Asked, KioskDoor,
+                         ::testing::Values(KioskCase{"OnTheCommandLine", true},
+                                           KioskCase{"ByTheComputer", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A second copy stops with a line on the standard error stream and brings the first to the
 // front; a test run beside it is not stopped; a copy that crashed leaves no lock behind.

@@ -43,6 +43,7 @@ std::map<std::string, std::string> ProgramCopy::Environment(const std::string& d
     return {{"DISPLAY", display},
             {"SDL_VIDEODRIVER", "x11"},
             {"XDG_CONFIG_HOME", dir + "/config"},
+            {"XDG_CONFIG_DIRS", dir + "/system"},
             {"PATH", dir + "/bin:" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "")},
             {"LC_ALL", "C"},
             {"LANGUAGE", ""},

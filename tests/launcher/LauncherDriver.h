@@ -15,7 +15,8 @@ namespace launcher {
 // xdg-open that notes the page.
 struct ProgramCopy {
     std::string dir, program, dataDir, preferencesFile, openedPagesFile;
-    // The environment of a run on `display` (English unless changed).
+    // The environment of a run on `display` (English unless changed), with `dir`/system as the
+    // one system configuration folder.
     std::map<std::string, std::string> Environment(const std::string& display) const;
 };
 

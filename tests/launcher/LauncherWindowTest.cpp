@@ -227,6 +227,35 @@ TEST(LauncherWindow, QuitStoresTheControlsAndPlaysNothing) {
     EXPECT_FALSE(std::filesystem::exists(wav)) << "the game started";
 }
 
+// A computer's choices for every account (a window, no music, the game pad) show in the launcher
+// of a user without a record: Quit stores them as the user's own, and the system folder, which
+// the user cannot write in, stays as it was.
+TEST(LauncherWindow, TheComputersChoicesShowAndQuitStoresThemAsTheUsersOwn) {
+    replay::XServer x;
+    ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
+    const ProgramCopy copy = launcher::MakeProgramCopy("launcher-system-choices");
+    const std::filesystem::path system = copy.dir + "/system/pikoro";
+    const Bytes choices{1, 1, 0, 0, 0, 0, 0, 2};
+    std::filesystem::create_directories(system);
+    launcher::WriteBytes((system / "preferencesdlg.raw").string(), choices);
+    std::filesystem::permissions(system, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::owner_exec);
+    const auto [run, dialog] = StartLauncher(x.Display(), copy, {});
+    ASSERT_TRUE(dialog.Found()) << "no launcher window";
+    ClickQuit(x.Display(), dialog);
+    replay::RunResult result;
+    ASSERT_TRUE(launcher::EndsWithin(run, 10, &result)) << "Quit did not end the program";
+    EXPECT_EQ(result.status, 0) << result.errorOutput;
+    EXPECT_EQ(launcher::ReadBytes(copy.preferencesFile), choices);
+    std::filesystem::permissions(system, std::filesystem::perms::owner_all);
+    std::vector<std::string> inSystem;
+    for (const auto& entry : std::filesystem::directory_iterator(system)) {
+        inSystem.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(inSystem, std::vector<std::string>{"preferencesdlg.raw"});
+    EXPECT_EQ(launcher::ReadBytes((system / "preferencesdlg.raw").string()), choices);
+}
+
 TEST(LauncherWindow, ClosingTheWindowPlaysNothingAndLeavesTheFileAsItWas) {
     replay::XServer x;
     ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";

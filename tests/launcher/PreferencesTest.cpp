@@ -1,7 +1,9 @@
 // The preferences record: its 8 bytes, damaged files, where the file lives and failed writes.
 #include "app/Preferences.h"
+#include "app/Kiosk.h"
 #include "games/Screen.h"
 #include "platform/system/Paths.h"
+#include "platform/system/SettingsFile.h"
 #include "support/Replay.h"
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
@@ -43,10 +46,13 @@ class PreferencesFile : public ::testing::Test {
         SetResourceBase(base.c_str());
         configHome = base / "config";
         setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
+        // No defaults of the computer the tests run on.
+        setenv("XDG_CONFIG_DIRS", (base / "no-system-folder").c_str(), 1);
         dlgPreferences = DlgPreferences();
     }
     void TearDown() override {
         unsetenv("XDG_CONFIG_HOME");
+        unsetenv("XDG_CONFIG_DIRS");
         // Read-only folders become writable again, so that the folder can be removed.
         std::error_code ignored;
         for (const auto& entry : fs::recursive_directory_iterator(base, ignored)) {
@@ -533,6 +539,164 @@ TEST_F(PreferencesFile, AskingWhetherTheChoicesCanBeSavedMakesNoFile) {
         char events[4096];
         EXPECT_LE(read(watch, events, sizeof events), 0) << "a file was made";
         close(watch);
+    }
+}
+
+// A computer's defaults for every account, in the system configuration folders (XDG_CONFIG_DIRS,
+// "@" standing for the test's folder), beside the user's own records: the record read, whether
+// kiosk mode is the default, and what is said on the standard error stream.
+struct SystemCase {
+    const char* name;
+    const char* folders;
+    std::map<std::string, Bytes> records; // folder -> its pikoro/preferencesdlg.raw
+    const char* kioskIn;                  // the folder with a file pikoro/kiosk, or none
+    Bytes dataRecord, configRecord;       // the user's own (none when empty)
+    const char* read;
+    bool kiosk;
+    const char* said; // "@" standing for the test's folder
+};
+
+TEST_F(PreferencesFile, TheComputersDefaultsCountWhenTheUserHasNoRecord) {
+    const Bytes system{1, 1, 0, 0, 0, 0, 0, 2};
+    const char* damaged = "pikoro: @/a/pikoro/preferencesdlg.raw is not a whole record of 8 "
+                          "bytes: the built-in choices are used\n";
+    const SystemCase cases[] = {
+        {"only the system's", "@/a", {{"a", system}}, nullptr, {}, {}, "1,1,0,0,2", false, ""},
+        {"the user's data folder's wins",
+         "@/a",
+         {{"a", system}},
+         nullptr,
+         {0, 1, 0, 0, 0, 0, 0, 3},
+         {},
+         "0,1,0,0,3",
+         false,
+         ""},
+        {"the user's configuration folder's wins",
+         "@/a",
+         {{"a", system}},
+         nullptr,
+         {},
+         {1, 0, 0, 0, 0, 0, 0, 4},
+         "1,0,0,0,4",
+         false,
+         ""},
+        {"the first folder that has one",
+         "@/a:@/b:@/c",
+         {{"b", {1, 0, 0, 0, 0, 0, 0, 2}}, {"c", {0, 1, 0, 0, 0, 0, 0, 2}}},
+         nullptr,
+         {},
+         {},
+         "1,0,0,0,2",
+         false,
+         ""},
+        {"kiosk by default", "@/a:@/b", {}, "b", {}, {}, "0,0,0,0,1", true, ""},
+        {"kiosk with the user's record",
+         "@/b",
+         {{"b", system}},
+         "b",
+         {0, 0, 0, 0, 0, 0, 0, 1},
+         {},
+         "0,0,0,0,1",
+         true,
+         ""},
+        {"a cut record",
+         "@/a:@/b",
+         {{"a", {1, 1, 0}}, {"b", system}},
+         nullptr,
+         {},
+         {},
+         "0,0,0,0,1",
+         false,
+         damaged},
+        {"an empty record", "@/a", {{"a", {}}}, nullptr, {}, {}, "0,0,0,0,1", false, damaged},
+    };
+    const auto withBase = [&](std::string text) {
+        for (size_t at; (at = text.find('@')) != std::string::npos;) {
+            text.replace(at, 1, (base / "system").string());
+        }
+        return text;
+    };
+    for (const SystemCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(base / "system");
+        fs::remove_all(configHome);
+        fs::remove(DataFile());
+        setenv("XDG_CONFIG_DIRS", withBase(c.folders).c_str(), 1);
+        for (const auto& [folder, bytes] : c.records) {
+            Write(base / "system" / folder / "pikoro" / "preferencesdlg.raw", bytes);
+        }
+        if (c.kioskIn != nullptr) {
+            Write(base / "system" / c.kioskIn / "pikoro" / "kiosk", {});
+        }
+        if (!c.dataRecord.empty()) {
+            Write(DataFile(), c.dataRecord);
+        }
+        if (!c.configRecord.empty()) {
+            Write(ConfigFile(), c.configRecord);
+        }
+        dlgPreferences = DlgPreferences();
+        testing::internal::CaptureStderr();
+        readDlgPreferences();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), withBase(c.said));
+        EXPECT_EQ(Describe(dlgPreferences), c.read);
+        EXPECT_EQ(IsKioskTheSystemDefault(), c.kiosk);
+    }
+}
+
+// The system folders: XDG_CONFIG_DIRS's absolute entries in order, else /etc/xdg.
+TEST(SystemConfigFolders, TheAbsoluteEntriesInOrderElseEtcXdg) {
+    const struct {
+        const char* value; // nullptr: unset
+        std::vector<std::string> folders;
+    } cases[] = {
+        {nullptr, {"/etc/xdg/pikoro"}},          {"", {"/etc/xdg/pikoro"}},
+        {"/school/xdg", {"/school/xdg/pikoro"}}, {"/a::/b:", {"/a/pikoro", "/b/pikoro"}},
+        {"relative:/b", {"/b/pikoro"}},          {"relative", {"/etc/xdg/pikoro"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "(unset)");
+        if (c.value != nullptr) {
+            setenv("XDG_CONFIG_DIRS", c.value, 1);
+        } else {
+            unsetenv("XDG_CONFIG_DIRS");
+        }
+        EXPECT_EQ(SystemConfigFolders("pikoro"), c.folders);
+    }
+    unsetenv("XDG_CONFIG_DIRS");
+}
+
+// The computer's record is read, and every save goes to the user's own folders: the system folder
+// (one the user cannot write in) is never written, whether the data folder takes the record or
+// not.
+TEST_F(PreferencesFile, TheComputersRecordIsNeverWritten) {
+    const fs::path system = base / "system" / "pikoro";
+    Write(system / "preferencesdlg.raw", {1, 1, 0, 0, 0, 0, 0, 2});
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec |
+                               fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(system, readOnly);
+    setenv("XDG_CONFIG_DIRS", (base / "system").c_str(), 1);
+    for (const bool dataWritable : {true, false}) {
+        SCOPED_TRACE(dataWritable ? "the data folder takes it" : "the configuration folder");
+        fs::remove_all(configHome);
+        fs::permissions(base / "data", dataWritable ? fs::perms::all : readOnly);
+        const std::string result = InChild([&] {
+            dlgPreferences = DlgPreferences();
+            readDlgPreferences();
+            std::string out = Describe(dlgPreferences);
+            out += PreferencesCanBeSaved() ? "" : " cannot be saved";
+            dlgPreferences.gamePad = 0;
+            return out + (writeDlgPreferences() ? "" : " not saved");
+        });
+        EXPECT_EQ(result, "1,1,0,0,2");
+        EXPECT_EQ(Read(dataWritable ? DataFile() : ConfigFile()), (Bytes{1, 0, 0, 0, 0, 0, 0, 2}));
+        EXPECT_EQ(Read(system / "preferencesdlg.raw"), (Bytes{1, 1, 0, 0, 0, 0, 0, 2}));
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(system)) {
+            found.push_back(entry.path().filename().string());
+        }
+        EXPECT_EQ(found, std::vector<std::string>{"preferencesdlg.raw"});
+        fs::remove(DataFile());
     }
 }
 } // namespace

@@ -23,6 +23,24 @@ std::string UserConfigFolder(const char* program) {
     return "";
 }
 
+std::vector<std::string> SystemConfigFolders(const char* program) {
+    const char* dirs = std::getenv("XDG_CONFIG_DIRS");
+    std::vector<std::string> folders;
+    std::string list = dirs != nullptr ? dirs : "";
+    for (size_t start = 0; start <= list.size();) {
+        size_t end = list.find(':', start);
+        end = end == std::string::npos ? list.size() : end;
+        if (end > start && list[start] == '/') {
+            folders.push_back(list.substr(start, end - start) + "/" + program);
+        }
+        start = end + 1;
+    }
+    if (folders.empty()) {
+        folders.push_back(std::string("/etc/xdg/") + program);
+    }
+    return folders;
+}
+
 namespace {
 // The six characters mkstemp puts in place of XXXXXX.
 constexpr size_t kUniqueLength = 6;

@@ -3,10 +3,16 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // "$XDG_CONFIG_HOME/<program>" (an absolute XDG_CONFIG_HOME only), else "$HOME/.config/<program>";
 // empty when neither variable gives a folder.
 std::string UserConfigFolder(const char* program);
+
+// "<folder>/<program>" for each absolute folder of $XDG_CONFIG_DIRS in its order ("/etc/xdg" when
+// the variable is unset or names none): where a computer's administrator sets defaults for every
+// account. The program only ever reads there.
+std::vector<std::string> SystemConfigFolders(const char* program);
 
 // The folder a path lies in ("." for a bare name, "/" for a name at the root).
 std::string FolderOf(const std::string& path);

@@ -3,8 +3,14 @@
 // display opens, some 15 ms of every start.
 #pragma once
 
-// While alive, points XCOMPOSEFILE at an empty file unless the user set it; the environment is
-// put back as it was when it ends, so that programs started later see the user's own.
+// True when SDL's video will be opened on X: the asked driver list starts with "x11", or none is
+// asked and an X display is named. Wayland's keyboard reads the same variable through xkbcommon,
+// which takes an empty table for an error, so the table is skipped for X alone.
+bool WillOpenTheXDisplay(const char* askedDriver, const char* display);
+
+// While alive, and only when the video opens on X (SDL_VIDEODRIVER, DISPLAY), points XCOMPOSEFILE
+// at an empty file unless the user set it; the environment is put back as it was when it ends, so
+// that programs started later see the user's own.
 class ComposeTableSkip {
   public:
     ComposeTableSkip();
