@@ -4,6 +4,7 @@
 #include "app/Shell.h"
 #include "platform/Paths.h"
 #include "platform/SettingsFile.h"
+#include "platform/Translation.h"
 
 #include <cstdio>
 #include <vector>
@@ -91,8 +92,8 @@ void readDlgPreferences() {
         uint8_t bytes[kDlgPreferencesSize];
         const long got = ReadFileStart(path, bytes, sizeof bytes);
         if (got == kNotARegularFile) {
-            std::fprintf(stderr, "pikoro: %s is not a regular file: it is not read\n",
-                         path.c_str());
+            TellOnStandardError(Translate("%s is not a regular file: it is not read"),
+                                path.c_str());
             continue;
         }
         if (got > 0) {
@@ -121,10 +122,10 @@ bool writeDlgPreferences() {
     }
     std::string tried;
     for (const std::string& path : paths) {
-        tried += (tried.empty() ? "" : ", nor in ") + path;
+        tried += (tried.empty() ? "" : Translate(", nor in ")) + path;
     }
-    std::fprintf(stderr, "pikoro: the choices cannot be saved in %s; the old ones stay\n",
-                 tried.c_str());
+    TellOnStandardError(Translate("the choices cannot be saved in %s; the old ones stay"),
+                        tried.c_str());
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "graphics/Surface.h"
 #include "platform/Message.h"
 #include "platform/Paths.h"
+#include "platform/Translation.h"
 #include "sound/Sound.h"
 
 #include <cmath>
@@ -65,7 +66,7 @@ bool LoadGameFiles(const GameFileList& files) {
             continue;
         }
         if (file.missingTitle) {
-            ShowMessage(file.missingText, file.missingTitle);
+            ShowMessage(Translate(file.missingText), Translate(file.missingTitle));
         }
         ReleaseGameFiles(files);
         return false;

@@ -4,6 +4,7 @@
 #include "platform/AudioWavFile.h"
 #include "platform/RunMode.h"
 #include "platform/SdlAllocations.h"
+#include "platform/Translation.h"
 #include "platform/VoiceInternal.h"
 #include <SDL.h>
 #include <atomic>
@@ -141,8 +142,8 @@ bool VoiceLayer_Open(const char* wavOutPath) {
     } else if (OpenDevice()) {
         output = Output::Device;
     } else {
-        std::fprintf(stderr, "pikoro: no sound device could be opened (%s); playing silently\n",
-                     SDL_GetError());
+        TellOnStandardError(Translate("no sound device could be opened (%s); playing silently"),
+                            SDL_GetError());
         clockRunning = true;
         clockThread = std::thread(RunClock);
         output = Output::Clock;

@@ -1,0 +1,14 @@
+// The language of the program's messages.
+#include "app/Language.h"
+
+#include "platform/Paths.h"
+#include "platform/Translation.h"
+
+void ChooseTheLanguage(bool testRun) {
+    if (testRun) {
+        UseProgramTexts();
+        return;
+    }
+    FindResourceBase();
+    UseTranslations(GetResourcePath("data\\locale"));
+}
