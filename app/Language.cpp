@@ -10,5 +10,5 @@ void ChooseTheLanguage(bool testRun) {
         return;
     }
     FindResourceBase();
-    UseTranslations(GetResourcePath("data\\locale"));
+    UseTranslatedMessages(GetResourcePath("data\\locale"));
 }

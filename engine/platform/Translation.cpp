@@ -14,6 +14,11 @@ void UseTranslations(const char* localeFolder) {
     std::setlocale(LC_ALL, "");
     // Numbers are read and written the same way in every language.
     std::setlocale(LC_NUMERIC, "C");
+    UseTranslatedMessages(localeFolder);
+}
+
+void UseTranslatedMessages(const char* localeFolder) {
+    std::setlocale(LC_MESSAGES, "");
     bindtextdomain(kTextDomain, localeFolder);
     bind_textdomain_codeset(kTextDomain, "UTF-8");
 }

@@ -8,6 +8,11 @@ constexpr const char* kTextDomain = "pikoro";
 // localeFolder (<folder>/<language>/LC_MESSAGES/pikoro.mo).
 void UseTranslations(const char* localeFolder);
 
+// Takes only the desktop's language of messages, the rest of the locale left as it is (window
+// titles keep the encoding the game window has always given them), and finds the catalogues
+// under localeFolder.
+void UseTranslatedMessages(const char* localeFolder);
+
 // Keeps the program's own (English) texts whatever the desktop's language, in the C locale: a
 // scripted or deterministic run prints the same on every machine.
 void UseProgramTexts();
