@@ -4,6 +4,7 @@
 #include "app/Shell.h"
 #include "platform/system/Paths.h"
 #include "platform/system/SettingsFile.h"
+#include "platform/system/Translation.h"
 
 #include <cstdio>
 #include <vector>
@@ -93,7 +94,7 @@ bool ReadUserRecord(const std::string& path) {
     uint8_t bytes[kDlgPreferencesSize];
     const long got = ReadFileStart(path, bytes, sizeof bytes);
     if (got == kNotARegularFile) {
-        std::fprintf(stderr, "pikoro: %s is not a regular file: it is not read\n", path.c_str());
+        TellOnStandardError(Translate("%s is not a regular file: it is not read"), path.c_str());
         return false;
     }
     if (got > 0) {
@@ -114,10 +115,9 @@ void ReadSystemRecord() {
         if (ReadFileStart(path, bytes, sizeof bytes) == static_cast<long>(sizeof bytes)) {
             DecodeDlgPreferences(bytes, sizeof bytes, &dlgPreferences);
         } else {
-            std::fprintf(stderr,
-                         "pikoro: %s is not a whole record of %zu bytes: the built-in choices "
-                         "are used\n",
-                         path.c_str(), kDlgPreferencesSize);
+            TellOnStandardError(
+                Translate("%s is not a whole record of %zu bytes: the built-in choices are used"),
+                path.c_str(), kDlgPreferencesSize);
         }
         return;
     }
@@ -152,10 +152,10 @@ bool writeDlgPreferences() {
     }
     std::string tried;
     for (const std::string& path : paths) {
-        tried += (tried.empty() ? "" : ", nor in ") + path;
+        tried += (tried.empty() ? "" : Translate(", nor in ")) + path;
     }
-    std::fprintf(stderr, "pikoro: the choices cannot be saved in %s; the old ones stay\n",
-                 tried.c_str());
+    TellOnStandardError(Translate("the choices cannot be saved in %s; the old ones stay"),
+                        tried.c_str());
     return false;
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/system/Message.h"
 #include "platform/system/Paths.h"
+#include "platform/system/Translation.h"
 
 #include <filesystem>
 #include <string>
@@ -14,7 +15,8 @@ bool DataFolderFound() {
     if (std::filesystem::is_directory(folder, error)) {
         return true;
     }
-    const std::string message = "The data folder was not found: " + folder;
-    ShowMessage(message.c_str(), "Impossible to start game");
+    const std::string message =
+        std::string(Translate("The data folder was not found:")) + " " + folder;
+    ShowMessage(message.c_str(), Translate("Impossible to start game"));
     return false;
 }

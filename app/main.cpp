@@ -1,6 +1,7 @@
 // The program's entry: start-up, the frame loop and shutdown.
 #include "app/FirstScreen.h"
 #include "app/Kiosk.h"
+#include "app/Language.h"
 #include "app/Launcher.h"
 #include "app/Menu.h"
 #include "app/MouseCursor.h"
@@ -25,6 +26,7 @@
 #include "platform/system/Quit.h"
 #include "platform/system/RunMode.h"
 #include "platform/system/SingleInstance.h"
+#include "platform/system/Translation.h"
 #include "platform/video/GLState.h"
 #include "platform/video/GameWindow.h"
 
@@ -90,6 +92,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     SetKioskMode(options.kiosk);
+    ChooseTheLanguage(!options.scriptPath.empty() || options.deterministic);
     std::unique_ptr<ScriptPlayer> script;
     if (!options.scriptPath.empty()) {
         script = LoadScript(options.scriptPath);
@@ -103,7 +106,7 @@ int main(int argc, char** argv) {
     SetMessagesToStandardError(script != nullptr || options.deterministic);
     // Test runs may run side by side; anyone else gets the copy already running.
     if (script == nullptr && !options.deterministic && !ClaimSingleInstance()) {
-        std::fputs("Pikoro is already running\n", stderr);
+        std::fprintf(stderr, "%s\n", Translate("Pikoro is already running"));
         return 0;
     }
     if (!DataFolderFound()) {
@@ -130,7 +133,7 @@ int main(int argc, char** argv) {
     const bool windowed =
         options.displayGiven ? options.windowed : dlgPreferences.popupChoice == kPopupInAWindow;
     if (!VoiceLayer_Open(options.audioOutPath.empty() ? nullptr : options.audioOutPath.c_str())) {
-        std::fprintf(stderr, "pikoro: cannot write the sound to %s\n",
+        std::fprintf(stderr, "pikoro: %s %s\n", Translate("cannot write the sound to"),
                      options.audioOutPath.c_str());
         return 2;
     }
@@ -139,7 +142,7 @@ int main(int argc, char** argv) {
     const bool created = gameWindow->CreateGameWindow(640, 480, 16, windowed, "Pikoro");
     gameWindow->SetTextureRectangleUse(false);
     if (!created) {
-        ShowMessage("CreateGameWindow problem", "Impossible to start game");
+        ShowMessage(Translate("CreateGameWindow problem"), Translate("Impossible to start game"));
         VoiceLayer_Close();
         return 1;
     }

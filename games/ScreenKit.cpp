@@ -6,6 +6,7 @@
 #include "graphics/Surface.h"
 #include "platform/system/Message.h"
 #include "platform/system/Paths.h"
+#include "platform/system/Translation.h"
 #include "sound/Sound.h"
 
 #include <cmath>
@@ -65,7 +66,7 @@ bool LoadGameFiles(const GameFileList& files) {
             continue;
         }
         if (file.missingTitle) {
-            ShowMessage(file.missingText, file.missingTitle);
+            ShowMessage(Translate(file.missingText), Translate(file.missingTitle));
         }
         ReleaseGameFiles(files);
         return false;

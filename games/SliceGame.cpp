@@ -7,6 +7,7 @@
 #include "games/ScreenKit.h"
 #include "games/TurnReader.h"
 #include "graphics/Surface.h"
+#include "platform/system/Translation.h"
 #include "sound/Sound.h"
 
 #include <algorithm>
@@ -37,15 +38,20 @@ const GameFile kFiles[] = {
     RequiredPicture(&surf_arrow, "data\\gfx\\sliceg\\arrow.tga"),
     SlotMusic("data\\audio\\ingame01.ogg", 30),
     RequiredPicture(&surf_animal[0], "data\\gfx\\sliceg\\abeille.tga", false,
-                    "Missing animals graphics", "Missing file"),
+                    TranslatedWhereShown("Missing animals graphics"),
+                    TranslatedWhereShown("Missing file")),
     RequiredPicture(&surf_animal[1], "data\\gfx\\sliceg\\poule.tga", false,
-                    "Missing animals graphics", "Missing file"),
+                    TranslatedWhereShown("Missing animals graphics"),
+                    TranslatedWhereShown("Missing file")),
     RequiredPicture(&surf_animal[2], "data\\gfx\\sliceg\\oisi.tga", false,
-                    "Missing animals graphics", "Missing file"),
+                    TranslatedWhereShown("Missing animals graphics"),
+                    TranslatedWhereShown("Missing file")),
     RequiredPicture(&surf_animal[3], "data\\gfx\\sliceg\\hippo.tga", false,
-                    "Missing animals graphics", "Missing file"),
+                    TranslatedWhereShown("Missing animals graphics"),
+                    TranslatedWhereShown("Missing file")),
     RequiredPicture(&surf_animal[4], "data\\gfx\\sliceg\\canard.tga", false,
-                    "Missing animals graphics", "Missing file"),
+                    TranslatedWhereShown("Missing animals graphics"),
+                    TranslatedWhereShown("Missing file")),
 };
 static_assert(SLICE_COLUMNS == 5, "one picture per animal in the table");
 

@@ -5,6 +5,7 @@
 #include "graphics/PictureFile.h"
 #include "platform/system/FileFailures.h"
 #include "platform/system/Message.h"
+#include "platform/system/Translation.h"
 #include "platform/video/GLState.h"
 
 #include <GL/gl.h>
@@ -33,10 +34,12 @@ using Alerts = std::vector<std::pair<std::string, std::string>>;
 // is wrong with it and what to do, in words a parent can follow.
 void AddLoadFailure(Alerts& alerts, const char* path) {
     const char* what = FaultOfFile(path) == FileFault::Missing
-                           ? "This picture file is missing. Reinstall Pikoro to put it back."
-                           : "This picture file is damaged and cannot be read. Reinstall Pikoro "
-                             "to repair it.";
-    alerts.emplace_back(what, std::string("Impossible to load graphic file : ") + path);
+                           ? Translate("This picture file is missing. Reinstall Pikoro to put it "
+                                       "back.")
+                           : Translate("This picture file is damaged and cannot be read. "
+                                       "Reinstall Pikoro to repair it.");
+    alerts.emplace_back(what,
+                        std::string(Translate("Impossible to load graphic file :")) + " " + path);
 }
 
 // Reads the whole picture file, checks its header and decodes it into the hand-over record,
@@ -55,7 +58,7 @@ std::unique_ptr<uint8_t[]> ReadPictureRecord(const char* path, Alerts& alerts) {
         return nullptr;
     }
     if (check == PictureCheck::EmptyBounds) {
-        alerts.emplace_back("error", "Impossible to create bitmap for file");
+        alerts.emplace_back(Translate("error"), Translate("Impossible to create bitmap for file"));
         return nullptr;
     }
     std::unique_ptr<uint8_t[]> record;
@@ -67,18 +70,19 @@ std::unique_ptr<uint8_t[]> ReadPictureRecord(const char* path, Alerts& alerts) {
         const DecodeResult decoded = DecodePicture(file, picture);
         file = std::vector<uint8_t>();
         if (decoded == DecodeResult::OutOfMemory) {
-            alerts.emplace_back("erreur", "Impossible to create  GWorld");
-            alerts.emplace_back("error", "Impossible to create bitmap for file");
+            alerts.emplace_back(Translate("erreur"), Translate("Impossible to create  GWorld"));
+            alerts.emplace_back(Translate("error"),
+                                Translate("Impossible to create bitmap for file"));
             return nullptr;
         }
         if (decoded == DecodeResult::Failed) {
-            alerts.emplace_back("error", "Impossible to draw picture.");
+            alerts.emplace_back(Translate("error"), Translate("Impossible to draw picture."));
             return nullptr;
         }
         record = MakeHandOverRecord(picture.pixels.get(), picture.width, picture.height);
     }
     if (!record) {
-        alerts.emplace_back("out of memory (tmpBitmapBits)", "error");
+        alerts.emplace_back(Translate("out of memory (tmpBitmapBits)"), Translate("error"));
     }
     return record;
 }
@@ -100,8 +104,8 @@ std::unique_ptr<uint8_t[]> ReadPictureRecordTellingOnce(const char* path) {
 
 Surface::Surface() {
     if (GetScreenWidth() == 0) {
-        ShowMessage("Screen Dimensions not specified, you will not see anything",
-                    "Vemoout of memory (tmpBitmapBits)");
+        ShowMessage(Translate("Screen Dimensions not specified, you will not see anything"),
+                    Translate("Vemoout of memory (tmpBitmapBits)"));
     }
     SetBlend();
     target = GL_TEXTURE_2D;
@@ -169,7 +173,7 @@ bool Surface::Upload(std::unique_ptr<uint8_t[]> record, bool keepAlpha, bool siz
         conversionBuffer = new (std::nothrow) uint8_t[size_t{4} * storageWidth * storageHeight]();
         if (!conversionBuffer) {
             glDeleteTextures(1, &name);
-            ShowMessage("out of memory (tmpBitmapBits)", "error");
+            ShowMessage(Translate("out of memory (tmpBitmapBits)"), Translate("error"));
             return false;
         }
         ConvertRecord(record.get(), conversionBuffer, storageWidth);

@@ -1,6 +1,7 @@
 // Loading an effect or a track, and telling on the standard error stream, once a run for each
 // file, that a sound file is missing or damaged: the game plays on without that sound.
 #include "platform/system/FileFailures.h"
+#include "platform/system/Translation.h"
 #include "sound/Sound.h"
 
 #include <cstdio>
@@ -11,9 +12,9 @@ namespace {
 bool Told(const char* path, bool loaded) {
     if (!loaded && path != nullptr && IsFirstFailureOfFile(path)) {
         const bool missing = FaultOfFile(path) == FileFault::Missing;
-        std::fprintf(stderr, "pikoro: cannot load sound %s: the file is %s\n", path,
-                     missing ? "missing" : "damaged");
-        std::fflush(stderr);
+        TellOnStandardError(missing ? Translate("cannot load sound %s: the file is missing")
+                                    : Translate("cannot load sound %s: the file is damaged"),
+                            path);
     }
     return loaded;
 }

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <sys/wait.h>
@@ -26,6 +27,19 @@ TEST(Alert, ShowsBothTextsInItsBodyAndOneLineOnTheStandardErrorStream) {
     const char* title = "Impossible to load graphic file : /home/child/pikoro/data/gfx/w.tga";
     EXPECT_EQ(MessageBody("erreur", title), std::string(title) + "\n\nerreur");
     EXPECT_EQ(MessageLine("two\nlines", "title"), "pikoro: title: two lines");
+}
+
+// The environment of a desktop in French, with a French locale built in folder; empty when the
+// locale cannot be built.
+std::map<std::string, std::string> FrenchDesktop(const std::string& folder) {
+    const std::string locales = replay::MakeFrenchLocale(folder);
+    if (locales.empty()) {
+        return {};
+    }
+    return {{"LOCPATH", locales},
+            {"LC_ALL", "fr_FR.UTF-8"},
+            {"LANG", "fr_FR.UTF-8"},
+            {"LANGUAGE", "fr_FR.UTF-8"}};
 }
 
 // A copy of the program in a folder of its own, with or without an empty data folder.
@@ -144,10 +158,11 @@ std::vector<std::string> LinesWith(const std::string& text, const std::string& p
 
 // A file of the data folder broken one way, and the line that tells of it.
 struct BrokenFile {
-    const char* name;    // for the test's name
-    const char* file;    // under the program's folder
-    bool missing;        // missing, or replaced by a few bytes of garbage
-    const char* telling; // the line, PATH standing for the file's full path
+    const char* name;      // for the test's name
+    const char* file;      // under the program's folder
+    bool missing;          // missing, or replaced by a few bytes of garbage
+    const char* telling;   // the line, PATH standing for the file's full path
+    bool inFrench = false; // run on a French desktop: a scripted run still speaks English
 };
 
 void PrintTo(const BrokenFile& broken, std::ostream* out) { *out << broken.name; }
@@ -173,9 +188,16 @@ TEST_P(BrokenFileTour, TellsOfTheFileOnceInTheRun) {
     if (!broken.missing) {
         ASSERT_TRUE(replay::WriteFile(base + "/" + broken.file, "\x01\x7fnot what it says"));
     }
-    const replay::Played run = replay::PlayScriptWith(
-        CopyOfTheProgram(base, false), std::string("broken-file-tour-") + broken.name, TourScript(),
-        {}, kTourEnd);
+    const std::string copy = CopyOfTheProgram(base, false);
+    replay::WriteFile(base + "/script.txt",
+                      TourScript() + "at " + std::to_string(kTourEnd) + " quit\n");
+    const std::map<std::string, std::string> language =
+        broken.inFrench ? FrenchDesktop(base) : std::map<std::string, std::string>{};
+    ASSERT_EQ(language.empty(), !broken.inFrench) << "localedef failed";
+    const replay::RunResult run = replay::WaitForPikoro(replay::StartProgram(
+        copy, {"--no-launcher", "--window", "--deterministic", "--script", base + "/script.txt"},
+        language));
+    EXPECT_EQ(run.status, 0) << run.errorOutput;
     std::string telling = broken.telling;
     telling.replace(telling.find("PATH"), 4, base + "/" + broken.file);
     EXPECT_EQ(LinesWith(run.errorOutput, broken.file), std::vector<std::string>{telling})
@@ -192,7 +214,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"EffectMissing", "data/audio/click1.ogg", true, kSoundMissing},
         BrokenFile{"EffectDamaged", "data/audio/click1.ogg", false, kSoundDamaged},
         BrokenFile{"MusicMissing", "data/audio/ingame03.ogg", true, kSoundMissing},
-        BrokenFile{"MusicDamaged", "data/audio/ingame03.ogg", false, kSoundDamaged}),
+        BrokenFile{"MusicDamaged", "data/audio/ingame03.ogg", false, kSoundDamaged},
+        BrokenFile{"MenuPictureMissingOnAFrenchDesktop", "data/gfx/maingames.tga", true,
+                   kPictureMissing, true},
+        BrokenFile{"MusicDamagedOnAFrenchDesktop", "data/audio/ingame03.ogg", false, kSoundDamaged,
+                   true}),
     [](const ::testing::TestParamInfo<BrokenFile>& info) { return info.param.name; });
 
 // Memory's picture on the menu: still while the pointer rests on no picture, gone under Morpion.
@@ -222,7 +248,8 @@ int LitPixels(const replay::Image& shot) {
 // started on a real display without a script.
 class BrokenFileOnTheDesktop : public ::testing::Test {
   protected:
-    void Start(const std::string& name, const std::string& brokenFile) {
+    void Start(const std::string& name, const std::string& brokenFile,
+               const std::map<std::string, std::string>& language = {}) {
         session = std::make_unique<desktop::Session>(name);
         ASSERT_TRUE(session->Ready());
         data = std::make_unique<scratch::ScratchData>(name);
@@ -230,8 +257,20 @@ class BrokenFileOnTheDesktop : public ::testing::Test {
         const std::string base = std::filesystem::canonical(data->Base()).string();
         file = base + "/" + brokenFile;
         ASSERT_TRUE(replay::WriteFile(file, "\x01\x7fnot what it says"));
+        std::map<std::string, std::string> environment = session->Environment();
+        environment.insert(language.begin(), language.end());
         run = replay::StartProgram(CopyOfTheProgram(base, false), {"--no-launcher", "--window"},
-                                   session->Environment());
+                                   environment);
+    }
+    // The damaged picture's box comes with the title, the line of the title and the sentence is
+    // on the standard error stream, and Return takes the box away.
+    void ExpectABoxThatReturnAnswers(const std::string& title, const std::string& sentence) {
+        const std::string alert = session->WaitForWindowNaming("\"" + title + "\"", 60);
+        ASSERT_FALSE(alert.empty()) << ReadAll(run.errorPath);
+        EXPECT_EQ(ReadAll(run.errorPath), "pikoro: " + title + ": " + sentence + "\n");
+        session->Run("xdotool windowactivate --sync " + alert + " key Return");
+        EXPECT_TRUE(desktop::WaitUntil([&] { return !session->HasWindowNaming(title); }, 30))
+            << "Return left the box open";
     }
     void TearDown() override {
         if (run.pid > 0 && desktop::IsAlive(run.pid)) {
@@ -283,15 +322,21 @@ class BrokenFileOnTheDesktop : public ::testing::Test {
 // standard error stream, and Return takes the box away.
 TEST_F(BrokenFileOnTheDesktop, APictureIsABoxThatReturnAnswers) {
     ASSERT_NO_FATAL_FAILURE(Start("broken-picture-desktop", "data/gfx/backstars.tga"));
-    const std::string title = "Impossible to load graphic file : " + file;
-    const std::string alert = session->WaitForWindowNaming("\"" + title + "\"", 60);
-    ASSERT_FALSE(alert.empty()) << ReadAll(run.errorPath);
-    EXPECT_EQ(ReadAll(run.errorPath), "pikoro: " + title +
-                                          ": This picture file is damaged and cannot be read. "
-                                          "Reinstall Pikoro to repair it.\n");
-    session->Run("xdotool windowactivate --sync " + alert + " key Return");
-    EXPECT_TRUE(desktop::WaitUntil([&] { return !session->HasWindowNaming(title); }, 30))
-        << "Return left the box open";
+    ExpectABoxThatReturnAnswers(
+        "Impossible to load graphic file : " + file,
+        "This picture file is damaged and cannot be read. Reinstall Pikoro to repair it.");
+}
+
+// On a French desktop the same box and line are in French, without the launcher ever shown.
+TEST_F(BrokenFileOnTheDesktop, APictureIsABoxInTheDesktopsLanguage) {
+    const std::string folder = replay::MakeWorkDir("broken-picture-desktop-french-locale");
+    const std::map<std::string, std::string> french = FrenchDesktop(folder);
+    ASSERT_FALSE(french.empty()) << "localedef failed";
+    ASSERT_NO_FATAL_FAILURE(
+        Start("broken-picture-desktop-french", "data/gfx/backstars.tga", french));
+    ExpectABoxThatReturnAnswers("Impossible de charger le fichier d’image : " + file,
+                                "Ce fichier d’image est abîmé et ne peut pas être lu. Réinstallez "
+                                "Pikoro pour le réparer.");
 }
 
 // The damaged music of Morpion, played by hand on a real display: loaded at each of Morpion's two

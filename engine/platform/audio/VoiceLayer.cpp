@@ -5,6 +5,7 @@
 #include "platform/audio/VoiceInternal.h"
 #include "platform/system/RunMode.h"
 #include "platform/system/SdlAllocations.h"
+#include "platform/system/Translation.h"
 #include <SDL.h>
 #include <atomic>
 #include <chrono>
@@ -141,8 +142,8 @@ bool VoiceLayer_Open(const char* wavOutPath) {
     } else if (OpenDevice()) {
         output = Output::Device;
     } else {
-        std::fprintf(stderr, "pikoro: no sound device could be opened (%s); playing silently\n",
-                     SDL_GetError());
+        TellOnStandardError(Translate("no sound device could be opened (%s); playing silently"),
+                            SDL_GetError());
         clockRunning = true;
         clockThread = std::thread(RunClock);
         output = Output::Clock;

@@ -81,8 +81,8 @@ const InterfaceModuleTable* LoadedModule(std::string* whyNot) {
         moduleTried = true;
         module = Load(&moduleError);
         if (module == nullptr) {
-            std::fprintf(stderr, "pikoro: the launcher window's module cannot be loaded: %s\n",
-                         moduleError.c_str());
+            TellOnStandardError(Translate("the launcher window's module cannot be loaded: %s"),
+                                moduleError.c_str());
         }
     }
     if (module == nullptr) {

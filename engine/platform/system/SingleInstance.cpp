@@ -2,6 +2,7 @@
 // the request to come to the front, also written as a byte into a pipe that an event loop can
 // wait on.
 #include "platform/system/SingleInstance.h"
+#include "platform/system/Translation.h"
 
 #include <atomic>
 #include <cerrno>
@@ -104,8 +105,8 @@ bool ClaimSingleInstance() {
         fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == getuid();
     if (!usable) {
         if (fd >= 0 || errno == ELOOP) {
-            std::fprintf(stderr, "pikoro: %s is not a file of this user's own: no lock is taken\n",
-                         path.c_str());
+            TellOnStandardError(Translate("%s is not a file of this user's own: no lock is taken"),
+                                path.c_str());
         }
         if (fd >= 0) {
             close(fd);

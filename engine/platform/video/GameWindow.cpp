@@ -10,6 +10,7 @@
 #include "platform/system/RunMode.h"
 #include "platform/system/SdlAllocations.h"
 #include "platform/system/SingleInstance.h"
+#include "platform/system/Translation.h"
 #include "platform/video/ComposeTableSkip.h"
 #include "platform/video/FrameBuffer.h"
 #include "platform/video/GLState.h"
@@ -64,11 +65,11 @@ void FadeToBlack() {
 bool CreateContext() {
     theWindow.context = SDL_GL_CreateContext(theWindow.window);
     if (theWindow.context == nullptr) {
-        ShowMessage("Could not create context", "openGL");
+        ShowMessage(Translate("Could not create context"), "openGL");
         return false;
     }
     if (SDL_GL_MakeCurrent(theWindow.window, theWindow.context) != 0) {
-        ShowMessage("SetCurrentContext failed", "openGL error");
+        ShowMessage(Translate("SetCurrentContext failed"), Translate("openGL error"));
         SDL_GL_DeleteContext(theWindow.context);
         theWindow.context = nullptr;
         return false;
@@ -119,7 +120,7 @@ bool OpenWindow(bool windowed) {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
         const ComposeTableSkip noComposeTable;
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            std::fprintf(stderr, "pikoro: no display could be opened: %s\n", SDL_GetError());
+            TellOnStandardError(Translate("no display could be opened: %s"), SDL_GetError());
             return false;
         }
     }
@@ -132,8 +133,8 @@ bool OpenWindow(bool windowed) {
     // game nobody can see would run forever.
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if (theWindow.headless && (asked == nullptr || std::strcmp(asked, "offscreen") != 0)) {
-        std::fprintf(stderr,
-                     "pikoro: no display was found to show the game on (is DISPLAY set?)\n");
+        TellOnStandardError("%s", Translate("no display was found to show the game on (is DISPLAY "
+                                            "set?)"));
         return false;
     }
     SDL_DisplayMode desktop{};
@@ -149,7 +150,7 @@ bool OpenWindow(bool windowed) {
         LimitSoftwareRendererThreads(theWindow.requestedWidth, theWindow.requestedHeight);
     }
     if (SDL_GL_LoadLibrary(nullptr) != 0) {
-        ShowMessage("OpenGL not installed", "openGL error");
+        ShowMessage(Translate("OpenGL not installed"), Translate("openGL error"));
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
@@ -174,9 +175,9 @@ bool OpenWindow(bool windowed) {
     if (theWindow.window == nullptr) {
         // Full screen has no window of its own to fail: what fails there is the pixel format.
         if (!windowed) {
-            ShowMessage("Could not find valid pixel format", "openGL error");
+            ShowMessage(Translate("Could not find valid pixel format"), Translate("openGL error"));
         }
-        std::fprintf(stderr, "pikoro: the window could not be created: %s\n", SDL_GetError());
+        TellOnStandardError(Translate("the window could not be created: %s"), SDL_GetError());
         return false;
     }
     theWindow.haveSavedGamma =
