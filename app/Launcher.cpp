@@ -19,6 +19,8 @@ namespace {
 constexpr int kPopupDisplay = 230;
 constexpr int kCheckNoMusic = 555;
 constexpr int kCheckGamePad = 556;
+// Optional: a window without it keeps the stored switch play as it was.
+constexpr int kCheckSwitch = 557;
 constexpr uint32_t kCommandHelp = CommandCode("help");
 constexpr uint32_t kCommandPlay = CommandCode("ok  ");
 constexpr uint32_t kCommandQuit = CommandCode("quit");
@@ -44,6 +46,11 @@ void StoreControls() {
     dlgPreferences.popupChoice = GetControlValue(getControl(theWindow, kPopupDisplay));
     dlgPreferences.noMusic = GetControlValue(getControl(theWindow, kCheckNoMusic)) != 0 ? 1 : 0;
     dlgPreferences.gamePad = GetControlValue(getControl(theWindow, kCheckGamePad)) != 0 ? 1 : 0;
+    if (InterfaceControl* box = getControl(theWindow, kCheckSwitch)) {
+        // The box is bit 0; the other bits (two switches, the step) stay as they were.
+        const uint8_t on = GetControlValue(box) != 0 ? 1 : 0;
+        dlgPreferences.switchPlay = static_cast<uint8_t>((dlgPreferences.switchPlay & ~1) | on);
+    }
 }
 
 HandlerResult OnLauncherCommand(uint32_t command, bool readable) {
@@ -120,6 +127,7 @@ bool ShowWelcomeDialog() {
     SetControlValue(getControl(theWindow, kPopupDisplay), dlgPreferences.popupChoice);
     SetControlValue(getControl(theWindow, kCheckNoMusic), dlgPreferences.noMusic);
     SetControlValue(getControl(theWindow, kCheckGamePad), dlgPreferences.gamePad);
+    SetControlValue(getControl(theWindow, kCheckSwitch), dlgPreferences.switchPlay & 1);
     if (theWindow != nullptr) {
         InstallWindowHandlers(theWindow, OnLauncherClosed, OnLauncherCommand);
         BringToFrontOnRequest(theWindow, BringToFrontRequestDescriptor(), TakeBringToFrontRequest);

@@ -2,6 +2,7 @@
 // star field and the pulsing pictures and acts on a press.
 #include "app/Menu.h"
 
+#include "app/Kiosk.h"
 #include "app/MenuGames.h"
 #include "app/MenuMotion.h"
 #include "app/MenuState.h"
@@ -10,6 +11,7 @@
 #include "graphics/Surface.h"
 #include "platform/Input.h"
 #include "platform/Paths.h"
+#include "platform/SwitchScan.h"
 #include "sound/Sound.h"
 
 const MenuRect menuHotRects[kMenuPictureCount] = {
@@ -103,4 +105,17 @@ void Menu_Free() {
     Release(snd_Music);
     Release(surf_superStars);
     Release(surf_pikoroMain);
+}
+
+void Menu_Choices(std::vector<ScanChoice>& choices) {
+    for (int i = 0; i < kMenuPictureCount; ++i) {
+        const MenuRect& r = menuHotRects[i];
+        if (i != kMenuQuitPicture) {
+            choices.push_back(ChoiceAround(r.left, r.top, r.right, r.bottom));
+        }
+    }
+    if (!IsKioskMode()) {
+        const MenuRect& door = menuHotRects[kMenuQuitPicture];
+        choices.push_back(ChoiceAround(door.left, door.top, door.right, door.bottom));
+    }
 }

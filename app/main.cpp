@@ -9,6 +9,7 @@
 #include "app/Preferences.h"
 #include "app/Shell.h"
 #include "app/StartChecks.h"
+#include "app/SwitchHighlight.h"
 #include "games/BlocGame.h"
 #include "games/Matching.h"
 #include "games/Memory.h"
@@ -26,6 +27,7 @@
 #include "platform/RunMode.h"
 #include "platform/Script.h"
 #include "platform/SingleInstance.h"
+#include "platform/SwitchScan.h"
 #include "platform/VoiceLayer.h"
 
 #include <cstdio>
@@ -59,6 +61,7 @@ void RunMainLoop() {
     do {
         RunActiveScreen();
         ResetView();
+        DisplaySwitchHighlight();
         DisplayMouse();
         gameWindow->PresentFrame(true);
         if (first) {
@@ -124,6 +127,10 @@ int main(int argc, char** argv) {
     }
     // The launcher's game-pad box: a pad moves the drawn cursor and its first button clicks.
     SetGamepadPlay(isGamePad);
+    // The launcher's switch box, unless the command line says otherwise.
+    SetSwitchMode(options.switchGiven ? options.switchMode : switchPlaySetting.mode);
+    SetScanStepTurns(options.switchStepTurns != 0 ? options.switchStepTurns
+                                                  : switchPlaySetting.stepTurns);
     const bool windowed =
         options.displayGiven ? options.windowed : dlgPreferences.popupChoice == kPopupInAWindow;
     if (!VoiceLayer_Open(options.audioOutPath.empty() ? nullptr : options.audioOutPath.c_str())) {

@@ -9,6 +9,7 @@
 #include "graphics/Surface.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "platform/SwitchScan.h"
 #include "sound/Sound.h"
 
 #include <cmath>
@@ -147,5 +148,20 @@ void BlocGame_AffichePuzzleScroll() {
         const float bottom = even ? 256 : 136;
         surf_puzzlepiece->Blit(left, top, right, bottom, -60, y);
         surf_puzzlepiece->Blit(left, top, right, bottom, 600, y);
+    }
+}
+
+void BlocGame_Choices(std::vector<ScanChoice>& choices) {
+    for (const BlocLine& row : wholeGameBlocs.lines) {
+        const int top = static_cast<int>(row.y);
+        if (!row.moving || top + kBlocHeight <= 0 || top >= 480) {
+            continue;
+        }
+        for (const Bloc& bloc : row.blocs) {
+            if (bloc.kind >= 0 && bloc.kind < BLOC_NONE && bloc.fade == 1) {
+                choices.push_back(
+                    ChoiceAround(bloc.x, top, bloc.x + kBlocWidth, top + kBlocHeight));
+            }
+        }
     }
 }

@@ -7,6 +7,7 @@
 #include "games/ScreenKit.h"
 #include "games/TurnReader.h"
 #include "graphics/Surface.h"
+#include "platform/SwitchScan.h"
 #include "sound/Sound.h"
 
 #include <algorithm>
@@ -219,4 +220,14 @@ void SliceGame_FreeGame() {
         snd_Music->Stop();
     }
     ReleaseGameFiles(kSliceGameFiles);
+}
+
+void SliceGame_Choices(std::vector<ScanChoice>& choices) {
+    if (gWon) {
+        return;
+    }
+    for (const ButtonCorner& corner : flechesMenu) {
+        choices.push_back(
+            ChoiceAround(corner.x, corner.y, corner.x + kButtonWidth, corner.y + kButtonHeight));
+    }
 }

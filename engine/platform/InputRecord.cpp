@@ -13,6 +13,7 @@
 #include "platform/Quit.h"
 #include "platform/RunMode.h"
 #include "platform/Script.h"
+#include "platform/SwitchScanInput.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -165,6 +166,7 @@ void FillInputRecord() {
         ReadDevices();
     }
     MergeGamepad();
+    SwitchScan_Merge(turn, &record);
     filled = true;
     filledTurn = turn;
 }
