@@ -8,6 +8,7 @@
 #include "platform/SwitchScanInput.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 SwitchMode mode = SwitchMode::kOff;
@@ -35,6 +36,10 @@ bool anchorPending = true;
 int anchorX = 0, anchorY = 0;
 bool mouseLeads = false;
 
+// Where the highlighted choice is pressed, to find it again when the set of choices changes.
+bool heldSomething = false;
+ScanChoice lastHighlighted;
+
 bool HasDrops() {
     return std::any_of(offered.begin(), offered.end(),
                        [](const ScanChoice& c) { return c.action == ScanAction::kDrop; });
@@ -44,13 +49,36 @@ void MoveHighlight(size_t to) {
     highlighted = to;
     turnsOnChoice = 0;
     anchorPending = true;
+    heldSomething = SwitchScan_Highlighted(&lastHighlighted);
 }
 
-// The turn's stepping: a new set of choices starts from the first, a long enough stay steps on.
+// The index of the choice highlighted before in the new set (things on the screen may drift a
+// little from turn to turn), or none.
+size_t SameChoiceAs(const ScanChoice& before) {
+    constexpr int kDrift = 8;
+    for (size_t i = 0; i < offered.size(); ++i) {
+        const ScanChoice& c = offered[i];
+        if (c.action == before.action && std::abs(c.pressX - before.pressX) <= kDrift &&
+            std::abs(c.pressY - before.pressY) <= kDrift) {
+            return i;
+        }
+    }
+    return offered.size();
+}
+
+// The turn's stepping: when the set of choices changes the highlight stays on its choice if it
+// is still there, else starts from the first; a long enough stay steps on.
 void StepForTurn(bool twoSwitches) {
     if (offered.size() != countBefore) {
+        const bool restart = countBefore == static_cast<size_t>(-1) || !heldSomething;
         countBefore = offered.size();
-        MoveHighlight(0);
+        const size_t same = restart ? offered.size() : SameChoiceAs(lastHighlighted);
+        if (same < offered.size()) {
+            highlighted = same;
+            ++turnsOnChoice;
+        } else {
+            MoveHighlight(0);
+        }
         return;
     }
     if (offered.empty()) {
@@ -114,7 +142,7 @@ void SetSwitchMode(SwitchMode newMode) {
     offered.clear();
     countBefore = 0;
     highlighted = 0;
-    pending = choosing = releasing = holding = false;
+    pending = choosing = releasing = holding = heldSomething = false;
     mergedOnce = false;
 }
 
@@ -157,6 +185,7 @@ void SwitchScan_Merge(uint32_t turn, InputRecord* record) {
             holding = false;
         }
         StepForTurn(mode == SwitchMode::kTwoSwitches);
+        heldSomething = SwitchScan_Highlighted(&lastHighlighted);
     }
     const bool padHeld = record->padButton;
     ReadSwitches(*record);
