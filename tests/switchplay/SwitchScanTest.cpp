@@ -47,6 +47,17 @@ class Scanning : public ::testing::Test {
         return record;
     }
 
+    // Chooses the first of a row of things to pick up; the screen then offers the drops. Returns
+    // the turn of the grab's press.
+    InputRecord GrabFirst(const std::vector<ScanChoice>& drops) {
+        choices = Row(ScanAction::kGrab);
+        SwitchScan_OfferChoices(choices);
+        Turn();
+        Turn(kKeySpace);
+        choices = drops;
+        return Turn();
+    }
+
     // The index of the highlighted choice in the row, -1 for none.
     int Highlighted() const {
         ScanChoice c;
@@ -154,17 +165,12 @@ TEST_F(Scanning, WithTwoSwitchesSpaceStepsAndEnterChooses) {
 }
 
 TEST_F(Scanning, AGrabHoldsThePressWhileTheDropsAreSteppedAndADropLetsGoThere) {
-    choices = Row(ScanAction::kGrab);
-    SwitchScan_OfferChoices(choices);
-    Turn();
-    Turn(kKeySpace);
     // The screen takes the press: what is held can be put down at two places.
     std::vector<ScanChoice> drops = {ChoiceAround(0, 200, 100, 300, ScanAction::kDrop),
                                      ChoiceAround(200, 200, 300, 300, ScanAction::kDrop)};
     drops[1].pressX = 275;
     drops[1].pressY = 290;
-    choices = drops;
-    const InputRecord grab = Turn();
+    const InputRecord grab = GrabFirst(drops);
     EXPECT_NE(grab.buttons, 0u);
     EXPECT_EQ(grab.x, 50);
     std::vector<InputRecord> held;
@@ -186,12 +192,7 @@ TEST_F(Scanning, AGrabHoldsThePressWhileTheDropsAreSteppedAndADropLetsGoThere) {
 }
 
 TEST_F(Scanning, AHeldPressEndsWhenTheScreenOffersNowhereToPutItDown) {
-    choices = Row(ScanAction::kGrab);
-    SwitchScan_OfferChoices(choices);
-    Turn();
-    Turn(kKeySpace);
-    choices = {ChoiceAround(0, 200, 100, 300, ScanAction::kDrop)};
-    EXPECT_NE(Turn().buttons, 0u);
+    EXPECT_NE(GrabFirst({ChoiceAround(0, 200, 100, 300, ScanAction::kDrop)}).buttons, 0u);
     EXPECT_NE(Turn().buttons, 0u);
     choices = Row(ScanAction::kGrab); // the drag ended some other way
     EXPECT_NE(Turn().buttons, 0u) << "the screen offers its choices after the merge";
