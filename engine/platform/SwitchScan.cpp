@@ -15,7 +15,9 @@ SwitchMode mode = SwitchMode::kOff;
 int stepTurns = kScanStepTurnsDefault;
 std::vector<ScanChoice> offered;
 size_t highlighted = 0;
+// The size of the set of choices in the turn before, and what its first choice does.
 size_t countBefore = 0;
+ScanAction kindBefore = ScanAction::kClick;
 int turnsOnChoice = 0;
 // The turn already stepped, and the presses of it already acted on.
 bool mergedOnce = false;
@@ -69,7 +71,9 @@ size_t SameChoiceAs(const ScanChoice& before) {
 // The turn's stepping: when the set of choices changes the highlight stays on its choice if it
 // is still there, else starts from the first; a long enough stay steps on.
 void StepForTurn(bool twoSwitches) {
-    if (offered.size() != countBefore) {
+    const ScanAction kind = offered.empty() ? ScanAction::kClick : offered.front().action;
+    if (offered.size() != countBefore || kind != kindBefore) {
+        kindBefore = kind;
         const bool restart = countBefore == static_cast<size_t>(-1) || !heldSomething;
         countBefore = offered.size();
         const size_t same = restart ? offered.size() : SameChoiceAs(lastHighlighted);
