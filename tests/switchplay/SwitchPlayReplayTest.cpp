@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,10 +39,12 @@ std::string Switch(int turn, const std::string& key = "space") {
 }
 
 // What the switch does at turn P the mouse does thus: to the choice at P, pressed at P + 1 (when
-// the switch's press comes), let go at P + 2, back at rest.
-std::string MouseChoice(int turn, int x, int y) {
+// the switch's press comes), let go there at P + 2, back at rest from P + 3 (or, leaving the menu
+// for a game, where the switch's highlight anchors to the mouse as it lets go, from P + 2).
+std::string MouseChoice(int turn, int x, int y, int restAfter = 3) {
     return frames::MouseLine(turn, x, y) + frames::ButtonLine(turn + 1, true) +
-           frames::ButtonLine(turn + 2, false) + frames::MouseLine(turn + 2, kRestX, kRestY);
+           frames::ButtonLine(turn + 2, false) +
+           frames::MouseLine(turn + restAfter, kRestX, kRestY);
 }
 
 struct SwitchRun {
@@ -152,9 +155,9 @@ TEST(SwitchPlay, TheMenusChoiceOnStepNStartsTheNthPicturesGameAsTheMouseWould) {
         const std::vector<int> captures = {press, later};
         const SwitchRun bySwitch = Play(std::string("menu-switch-") + choice.game, {"--switch"},
                                         Switch(press), captures, later + 1);
-        const SwitchRun byMouse =
-            Play(std::string("menu-mouse-") + choice.game, {"--switch"},
-                 MouseChoice(press, CentreX(choice.box), CentreY(choice.box)), captures, later + 1);
+        const SwitchRun byMouse = Play(
+            std::string("menu-mouse-") + choice.game, {"--switch"},
+            MouseChoice(press, CentreX(choice.box), CentreY(choice.box), 2), captures, later + 1);
         EXPECT_GT(frames::CountDifferences(bySwitch.frames.at(press), bySwitch.frames.at(later)),
                   100000)
             << "no game started";
@@ -227,6 +230,76 @@ TEST(SwitchPlay, AnAnimalChosenAndDroppedOnItsSilhouetteCompletesIt) {
     EXPECT_GT(frames::CountDifferencesIn(bySwitch.frames.at(grab), done, place, 8), 1000)
         << "the silhouette still shows";
     EXPECT_EQ(frames::CountDifferencesIn(done, byMouse.frames.at(later), place), 0);
+}
+
+// The highlighted choice in a frame of a switch run: the box the yellow band frames, found from
+// the yellow pixels the same frame without switch play lacks; empty when there is none.
+Box FindHighlight(const Image& withSwitch, const Image& without) {
+    Box band = {640, 480, -1, -1};
+    for (int y = 0; y < withSwitch.height; ++y) {
+        for (int x = 0; x < withSwitch.width; ++x) {
+            if (IsHighlightYellow(withSwitch.Rgb(x, y)) && !IsHighlightYellow(without.Rgb(x, y))) {
+                band = {std::min(band.left, x), std::min(band.top, y), std::max(band.right, x),
+                        std::max(band.bottom, y)};
+            }
+        }
+    }
+    if (band.right < 0) {
+        return {0, 0, 0, 0};
+    }
+    // The band covers from 4 pixels outside the choice to 4 pixels outside its far edges.
+    return {band.left + 4, band.top + 4, band.right - 3, band.bottom - 3};
+}
+
+// Room for the drawn cursor with its hot spot at (x, y).
+Box AroundCursor(int x, int y) { return {x - 16, y - 16, x + 40, y + 40}; }
+
+TEST(SwitchPlay, OnEveryGameAChoiceMovesAsAClickAtItsCentreDoes) {
+    const struct {
+        const char* game;
+        int press; // a turn in the step whose choice is made
+    } cases[] = {
+        {"memory", TurnInStep(4)}, {"slicegame", TurnInStep(3)}, {"slicegame", TurnInStep(4)},
+        {"taquin", TurnInStep(2)}, {"blocgame", TurnInStep(3)},  {"musical", 700},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::string(c.game) + "-" + std::to_string(c.press);
+        SCOPED_TRACE(name);
+        const int later = c.press + 30;
+        const std::vector<std::string> off = {"--launch", c.game};
+        std::vector<std::string> on = off;
+        on.push_back("--switch");
+        const SwitchRun plain = Play(name + "-off", off, "", {c.press, later}, later + 1);
+        const SwitchRun bySwitch =
+            Play(name + "-switch", on, Switch(c.press), {c.press, later}, later + 1);
+        const Box choice = FindHighlight(bySwitch.frames.at(c.press), plain.frames.at(c.press));
+        ASSERT_GT(choice.right, choice.left) << "nothing highlighted at turn " << c.press;
+        const SwitchRun byMouse =
+            Play(name + "-mouse", off, MouseChoice(c.press, CentreX(choice), CentreY(choice)),
+                 {later}, later + 1);
+        const Image& moved = byMouse.frames.at(later);
+        EXPECT_GT(
+            frames::CountDifferences(plain.frames.at(later), moved, {AroundCursor(kRestX, kRestY)}),
+            100)
+            << "the click at the choice's centre moved nothing";
+        // Beside the highlight and the cursor where it now is, the frames are the same.
+        const Image& chosen = bySwitch.frames.at(later);
+        const Box now = FindHighlight(chosen, moved);
+        EXPECT_EQ(frames::CountDifferences(chosen, moved,
+                                           {now.Grown(8), AroundCursor(CentreX(now), CentreY(now)),
+                                            AroundCursor(kRestX, kRestY)}),
+                  0)
+            << [&] {
+                   const Box d = frames::DifferenceBounds(chosen, moved,
+                                                          {now.Grown(8),
+                                                           AroundCursor(CentreX(now), CentreY(now)),
+                                                           AroundCursor(kRestX, kRestY)});
+                   return std::to_string(d.left) + "," + std::to_string(d.top) + " " +
+                          std::to_string(d.right) + "," + std::to_string(d.bottom) + " now " +
+                          std::to_string(now.left) + "," + std::to_string(now.top) + " " +
+                          std::to_string(now.right) + "," + std::to_string(now.bottom);
+               }();
+    }
 }
 
 } // namespace
