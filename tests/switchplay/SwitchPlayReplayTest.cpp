@@ -1,6 +1,7 @@
 // Play with a scripted switch in the real program, on every screen: the highlight seen in the
 // captures and its steps counted in turns, and each choice compared with the mouse press that
 // makes the same move, so that the games' rules are seen to be those of the mouse.
+#include "Highlight.h"
 #include "matching/DealByHand.h"
 #include "support/Replay.h"
 #include "support/ReplayFrames.h"
@@ -16,6 +17,7 @@ namespace {
 
 using frames::Box;
 using replay::Image;
+using namespace highlight;
 
 // The program's turns a step of the highlight lasts unless set otherwise, and the first turn of
 // the first step (the screen offers its choices at the end of turn 0).
@@ -69,48 +71,6 @@ SwitchRun Play(const std::string& name, const std::vector<std::string>& args,
         run.frames[turn] = replay::LoadPng(frames::CapturePath(dir, turn));
     }
     return run;
-}
-
-bool IsHighlightYellow(uint32_t rgb) {
-    return (rgb >> 16) >= 0xE0 && ((rgb >> 8) & 0xFF) >= 0xE0 && (rgb & 0xFF) <= 0x40;
-}
-
-// The frame's yellow band runs just outside the choice's edges; looked at a quarter along each
-// side, left of and above the cursor, which points at the choice's centre.
-bool FramedByHighlight(const Image& frame, const Box& choice) {
-    const int x = choice.left + (choice.right - choice.left) / 4;
-    const int y = choice.top + (choice.bottom - choice.top) / 4;
-    return IsHighlightYellow(frame.Rgb(x, choice.top - 2)) &&
-           IsHighlightYellow(frame.Rgb(x, choice.bottom + 1)) &&
-           IsHighlightYellow(frame.Rgb(choice.left - 2, y)) &&
-           IsHighlightYellow(frame.Rgb(choice.right + 1, y));
-}
-
-// The menu's choices in the order the highlight visits them: the seven pictures, then the door.
-struct MenuChoice {
-    const char* game;
-    Box box;
-};
-const MenuChoice kMenu[] = {
-    {"slicegame", {300, 19, 450, 140}}, {"musical", {455, 6, 602, 153}},
-    {"memory", {205, 142, 420, 300}},   {"blocgame", {430, 155, 630, 275}},
-    {"taquin", {290, 300, 450, 440}},   {"morpion", {455, 280, 602, 430}},
-    {"matching", {111, 297, 272, 432}}, {"door", {551, 420, 635, 475}},
-};
-constexpr int kMenuChoices = sizeof kMenu / sizeof kMenu[0];
-
-int CentreX(const Box& b) { return (b.left + b.right) / 2; }
-int CentreY(const Box& b) { return (b.top + b.bottom) / 2; }
-
-// The menu choice framed in the frame, -1 for none; -2 when more than one is.
-int FramedMenuChoice(const Image& frame) {
-    int framed = -1;
-    for (int i = 0; i < kMenuChoices; ++i) {
-        if (FramedByHighlight(frame, kMenu[i].box)) {
-            framed = framed == -1 ? i : -2;
-        }
-    }
-    return framed;
 }
 
 TEST(SwitchPlay, TheHighlightStepsThroughTheMenuInTurns) {
@@ -230,25 +190,6 @@ TEST(SwitchPlay, AnAnimalChosenAndDroppedOnItsSilhouetteCompletesIt) {
     EXPECT_GT(frames::CountDifferencesIn(bySwitch.frames.at(grab), done, place, 8), 1000)
         << "the silhouette still shows";
     EXPECT_EQ(frames::CountDifferencesIn(done, byMouse.frames.at(later), place), 0);
-}
-
-// The highlighted choice in a frame of a switch run: the box the yellow band frames, found from
-// the yellow pixels the same frame without switch play lacks; empty when there is none.
-Box FindHighlight(const Image& withSwitch, const Image& without) {
-    Box band = {640, 480, -1, -1};
-    for (int y = 0; y < withSwitch.height; ++y) {
-        for (int x = 0; x < withSwitch.width; ++x) {
-            if (IsHighlightYellow(withSwitch.Rgb(x, y)) && !IsHighlightYellow(without.Rgb(x, y))) {
-                band = {std::min(band.left, x), std::min(band.top, y), std::max(band.right, x),
-                        std::max(band.bottom, y)};
-            }
-        }
-    }
-    if (band.right < 0) {
-        return {0, 0, 0, 0};
-    }
-    // The band covers from 4 pixels outside the choice to 4 pixels outside its far edges.
-    return {band.left + 4, band.top + 4, band.right - 3, band.bottom - 3};
 }
 
 // Room for the drawn cursor with its hot spot at (x, y).
