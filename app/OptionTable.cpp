@@ -24,7 +24,7 @@ const OptionDoc kOptionTable[] = {
     {OptionId::TwoSwitches, "--two-switches", nullptr, nullptr,
      "play with two switches: Space (or the game pad's second button) steps the highlight, Enter "
      "(or its first button) chooses"},
-    {OptionId::SwitchStep, "--switch-step", nullptr, "SECONDS",
+    {OptionId::SwitchStep, "--scan-step", nullptr, "SECONDS",
      "with one switch, the highlight steps every SECONDS, from 0.75 to 4 (1.5 unless set)"},
     {OptionId::Launch, "--launch", nullptr, "GAME",
      "start straight in GAME (@GAMES@; any case) after the launcher; Escape then leads to the "

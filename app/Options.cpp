@@ -138,7 +138,7 @@ bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
             const std::string seconds = argv[++i];
             options->switchStepTurns = StepTurnsOf(seconds);
             if (options->switchStepTurns == 0) {
-                *error = "--switch-step takes seconds from 0.75 to 4, not '" + seconds + "'";
+                *error = "--scan-step takes seconds from 0.75 to 4, not '" + seconds + "'";
                 return false;
             }
             break;

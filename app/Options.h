@@ -1,5 +1,5 @@
 // The command line: options for people (--window, --fullscreen, --kiosk, --switch,
-// --two-switches, --switch-step, --launch, --no-launcher) and for tests (--deterministic, --script,
+// --two-switches, --scan-step, --launch, --no-launcher) and for tests (--deterministic, --script,
 // --audio-out).
 #pragma once
 #include "platform/SwitchScan.h"
@@ -18,7 +18,7 @@ struct Options {
     // --switch or --two-switches: wins over the launcher's switch box.
     bool switchGiven = false;
     SwitchMode switchMode = SwitchMode::kOff;
-    // --switch-step in turns, 0 when not given.
+    // --scan-step in turns, 0 when not given.
     int switchStepTurns = 0;
     // The menu picture of the game to start in, or -1 for the menu.
     int launchPicture = -1;

@@ -81,7 +81,9 @@ TEST(CommandLine, EveryOptionOfTheTableIsParsedAndDocumented) {
         std::string error;
         std::vector<std::string> args{option.name};
         if (option.value) {
-            args.push_back(option.id == OptionId::Launch ? "taquin" : "file");
+            args.push_back(option.id == OptionId::Launch       ? "taquin"
+                           : option.id == OptionId::SwitchStep ? "1.5"
+                                                               : "file");
         }
         EXPECT_TRUE(Parse(args, &options, &error)) << option.name << ": " << error;
         std::string head = option.alias ? std::string(option.alias) + ", " : "";

@@ -50,7 +50,7 @@ TEST(SwitchPlayDesktop, InARealWindowTheMenuIsScannedAndARealSpaceStartsTheFrame
     desktop::Session session("switchplay-desktop");
     ASSERT_TRUE(session.Ready());
     const replay::Started run = replay::StartPikoro(
-        {"--no-launcher", "--window", "--switch", "--switch-step", "4"}, session.Environment());
+        {"--no-launcher", "--window", "--switch", "--scan-step", "4"}, session.Environment());
     const std::string window = session.WaitForWindow("^Pikoro$");
     ASSERT_FALSE(window.empty()) << "no game window";
     ASSERT_TRUE(session.Focus(window));
