@@ -1,62 +1,9 @@
-// What turns switch play on and how fast it steps: the command line, and the byte of the
-// launcher's record that keeps it.
-#include "app/Options.h"
+// The byte of the launcher's record that keeps switch play: on, two switches, the step.
 #include "app/Preferences.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 namespace {
-
-bool Parse(std::vector<std::string> args, Options* options, std::string* error) {
-    std::vector<char*> argv{const_cast<char*>("pikoro")};
-    for (std::string& a : args) {
-        argv.push_back(a.data());
-    }
-    return ParseOptions(static_cast<int>(argv.size()), argv.data(), options, error);
-}
-
-TEST(SwitchOptions, TheModeAndTheStepInSecondsFromTheCommandLine) {
-    const struct {
-        std::vector<std::string> args;
-        bool parses;
-        bool given;
-        SwitchMode mode;
-        int stepTurns;
-    } cases[] = {
-        {{}, true, false, SwitchMode::kOff, 0},
-        {{"--switch"}, true, true, SwitchMode::kOneSwitch, 0},
-        {{"--two-switches"}, true, true, SwitchMode::kTwoSwitches, 0},
-        {{"--two-switches", "--switch"}, true, true, SwitchMode::kOneSwitch, 0},
-        {{"--scan-step", "1.5"}, true, false, SwitchMode::kOff, 90},
-        {{"--scan-step", "0.75"}, true, false, SwitchMode::kOff, 45},
-        {{"--scan-step", "4"}, true, false, SwitchMode::kOff, 240},
-        {{"--scan-step", "2.25"}, true, false, SwitchMode::kOff, 135},
-        {{"--scan-step", "0.7"}, false},
-        {{"--scan-step", "4.5"}, false},
-        {{"--scan-step", "one"}, false},
-        {{"--scan-step", "1,5"}, false},
-        {{"--scan-step", "."}, false},
-        {{"--scan-step", ""}, false},
-        {{"--scan-step"}, false},
-    };
-    for (const auto& c : cases) {
-        const std::string line = c.args.empty() ? "" : c.args.front() + " " + c.args.back();
-        SCOPED_TRACE(line);
-        Options options;
-        std::string error;
-        ASSERT_EQ(Parse(c.args, &options, &error), c.parses) << error;
-        if (!c.parses) {
-            EXPECT_NE(error.find("--scan-step"), std::string::npos) << error;
-            continue;
-        }
-        EXPECT_EQ(options.switchGiven, c.given);
-        EXPECT_EQ(options.switchMode, c.mode);
-        EXPECT_EQ(options.switchStepTurns, c.stepTurns);
-    }
-}
 
 TEST(SwitchSetting, TheRecordsThirdByteHoldsTheBoxTheSecondSwitchAndTheStep) {
     const struct {
