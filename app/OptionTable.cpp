@@ -22,8 +22,7 @@ const OptionDoc kOptionTable[] = {
      "play with one switch: a highlight steps through what can be chosen on the screen, and "
      "Space, Enter or a game-pad button chooses it (as the launcher's switch box does)"},
     {OptionId::TwoSwitches, "--two-switches", nullptr, nullptr,
-     "play with two switches: Space (or the game pad's second button) steps the highlight, Enter "
-     "(or its first button) chooses"},
+     "play with two switches: Space steps the highlight, Enter (or a game-pad button) chooses"},
     {OptionId::SwitchStep, "--scan-step", nullptr, "SECONDS",
      "with one switch, the highlight steps every SECONDS, from 0.75 to 4 (1.5 unless set)"},
     {OptionId::Launch, "--launch", nullptr, "GAME",
