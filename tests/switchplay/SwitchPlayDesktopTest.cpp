@@ -15,14 +15,15 @@ using Bytes = std::vector<uint8_t>;
 constexpr const char* kLauncherTitle = "Pikoro: ready to play?";
 constexpr int kLauncherBorder = 24;
 
-// Opens the launcher of the copy, toggles the switch box with its key, plays, and returns the
-// stored record; the game it leads to is asked to quit.
-Bytes ToggleTheSwitchBoxAndPlay(const std::string& display, const launcher::ProgramCopy& copy) {
+// Opens the launcher of the copy, sends it the keys, plays, and returns the stored record; the
+// game it leads to is asked to quit.
+Bytes ChooseAndPlay(const std::string& display, const launcher::ProgramCopy& copy,
+                    const std::string& keys) {
     const replay::Started run =
         replay::StartProgram(copy.program, {"--window"}, copy.Environment(display));
     const launcher::Window dialog = launcher::WaitForWindow(display, run.pid, kLauncherTitle);
     EXPECT_TRUE(dialog.Found()) << "no launcher window";
-    launcher::SendKeys(display, dialog, "alt+o");
+    launcher::SendKeys(display, dialog, keys);
     launcher::ClickAt(display, dialog.x + dialog.width - kLauncherBorder - 40,
                       dialog.y + dialog.height - kLauncherBorder - 16);
     const launcher::Window game = launcher::WaitForGameWindow(display, run.pid);
@@ -36,14 +37,26 @@ Bytes ToggleTheSwitchBoxAndPlay(const std::string& display, const launcher::Prog
     return stored;
 }
 
-TEST(SwitchPlayDesktop, TheLauncherBoxIsStoredInTheRecordsThirdByteAndComesBackChecked) {
+TEST(SwitchPlayDesktop, TheLauncherBoxAndStepAreStoredInTheRecordsThirdByteAndComeBack) {
     replay::XServer x;
     ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
     const launcher::ProgramCopy copy = launcher::MakeProgramCopy("switchplay-launcher");
-    // A record with the other switch bits set: the box changes bit 0 only.
+    // Bits 2 to 7 hold 6 quarters of a second: the 1.5 s item shows; left alone, they stay.
     launcher::WriteBytes(copy.preferencesFile, {0, 0, 0x18, 0, 0, 0, 0, 2});
-    EXPECT_EQ(ToggleTheSwitchBoxAndPlay(x.Display(), copy), (Bytes{0, 0, 0x19, 0, 0, 0, 0, 2}));
-    EXPECT_EQ(ToggleTheSwitchBoxAndPlay(x.Display(), copy), (Bytes{0, 0, 0x18, 0, 0, 0, 0, 2}));
+    const struct {
+        const char* keys;
+        uint8_t switchByte;
+    } steps[] = {
+        {"alt+o", 0x19},                // the box checked
+        {"alt+e Down", 0x21},           // 2 s, the box still checked
+        {"alt+e Up Up Up alt+o", 0x0C}, // 0.75 s, the box cleared
+        {"alt+e Down Down", 0x00},      // 1.5 s, stored as every older record holds it
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.keys);
+        EXPECT_EQ(ChooseAndPlay(x.Display(), copy, step.keys),
+                  (Bytes{0, 0, step.switchByte, 0, 0, 0, 0, 2}));
+    }
 }
 
 TEST(SwitchPlayDesktop, InARealWindowTheMenuIsScannedAndARealSpaceStartsTheFramedGame) {
