@@ -1,7 +1,7 @@
 // The scanning source: the highlight steps through the screen's choices every few turns (or when
-// the stepping switch is pressed), and a press of the choosing switch becomes a press of the
-// mouse button at the highlighted choice's centre, released the next turn; a choice that picks
-// something up keeps the button held until a choice puts it down.
+// the stepping switch is pressed), and a press of the choosing switch becomes, the next turn, a
+// press of the mouse button where the highlighted choice is pressed, released the turn after; a
+// choice that picks something up keeps the button held until a choice puts it down.
 #include "platform/SwitchScan.h"
 
 #include "platform/InputRecord.h"
@@ -38,7 +38,8 @@ bool anchorPending = true;
 int anchorX = 0, anchorY = 0;
 bool mouseLeads = false;
 
-// Where the highlighted choice is pressed, to find it again when the set of choices changes.
+// Whether a choice was highlighted at the start of the turn, and which one, to find it again
+// when the set of choices changes.
 bool heldSomething = false;
 ScanChoice lastHighlighted;
 
