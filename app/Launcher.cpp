@@ -19,6 +19,12 @@ namespace {
 constexpr int kPopupDisplay = 230;
 constexpr int kCheckNoMusic = 555;
 constexpr int kCheckGamePad = 556;
+// Optional: a window without them keeps the stored switch play as it was.
+constexpr int kCheckSwitch = 557;
+constexpr int kPopupSwitchStep = 232;
+// The step pop-up's items in quarters of a second; 1.5 s is stored as 0, as older records hold it.
+constexpr uint8_t kStepQuarters[] = {3, 4, 6, 8, 12, 16};
+constexpr uint8_t kDefaultStepQuarters = 6;
 constexpr uint32_t kCommandHelp = CommandCode("help");
 constexpr uint32_t kCommandPlay = CommandCode("ok  ");
 constexpr uint32_t kCommandQuit = CommandCode("quit");
@@ -28,6 +34,19 @@ InterfaceWindow* theWindow = nullptr;
 std::string mBundle; // the folder the program's files come from
 InterfaceDescription* mNibs = nullptr;
 bool _play = false;
+int32_t stepItemShown = 0; // the step pop-up's item as the window opened
+
+// The step pop-up's item (from 1) for the quarters of the switch-play byte: the first that lasts
+// at least as long, the last for anything longer.
+int32_t StepItemOf(uint8_t switchPlay) {
+    const int quarters = (switchPlay >> 2) == 0 ? kDefaultStepQuarters : switchPlay >> 2;
+    int32_t item = 1;
+    while (item < static_cast<int32_t>(sizeof kStepQuarters) &&
+           kStepQuarters[item - 1] < quarters) {
+        ++item;
+    }
+    return item;
+}
 
 InterfaceControl* getControl(InterfaceWindow* window, int controlId) {
     return FindControl(window, controlId);
@@ -44,6 +63,19 @@ void StoreControls() {
     dlgPreferences.popupChoice = GetControlValue(getControl(theWindow, kPopupDisplay));
     dlgPreferences.noMusic = GetControlValue(getControl(theWindow, kCheckNoMusic)) != 0 ? 1 : 0;
     dlgPreferences.gamePad = GetControlValue(getControl(theWindow, kCheckGamePad)) != 0 ? 1 : 0;
+    if (InterfaceControl* box = getControl(theWindow, kCheckSwitch)) {
+        // The box is bit 0; the other bits (two switches, the step) stay as they were.
+        const uint8_t on = GetControlValue(box) != 0 ? 1 : 0;
+        dlgPreferences.switchPlay = static_cast<uint8_t>((dlgPreferences.switchPlay & ~1) | on);
+    }
+    const int32_t item = GetControlValue(getControl(theWindow, kPopupSwitchStep));
+    // An item left as it was shown keeps the stored bits, whatever they held.
+    if (item >= 1 && item <= static_cast<int32_t>(sizeof kStepQuarters) && item != stepItemShown) {
+        const uint8_t quarters = kStepQuarters[item - 1];
+        const uint8_t stored = quarters == kDefaultStepQuarters ? 0 : quarters;
+        dlgPreferences.switchPlay =
+            static_cast<uint8_t>((dlgPreferences.switchPlay & 3) | stored << 2);
+    }
 }
 
 // The controls show each stored value as the game plays it: only item 2 plays in a window and
@@ -53,6 +85,9 @@ void ShowStoredChoices() {
     SetControlValue(getControl(theWindow, kPopupDisplay), inAWindow ? kPopupInAWindow : 1);
     SetControlValue(getControl(theWindow, kCheckNoMusic), dlgPreferences.noMusic == 1 ? 1 : 0);
     SetControlValue(getControl(theWindow, kCheckGamePad), dlgPreferences.gamePad != 0 ? 1 : 0);
+    SetControlValue(getControl(theWindow, kCheckSwitch), dlgPreferences.switchPlay & 1);
+    stepItemShown = StepItemOf(dlgPreferences.switchPlay);
+    SetControlValue(getControl(theWindow, kPopupSwitchStep), stepItemShown);
 }
 
 HandlerResult OnLauncherCommand(uint32_t command, bool readable) {

@@ -2,6 +2,7 @@
 // star field and the pulsing pictures and acts on a press.
 #include "app/Menu.h"
 
+#include "app/Kiosk.h"
 #include "app/MenuGames.h"
 #include "app/MenuMotion.h"
 #include "app/MenuState.h"
@@ -9,6 +10,7 @@
 #include "games/ScreenKit.h"
 #include "graphics/Surface.h"
 #include "platform/input/Input.h"
+#include "platform/input/SwitchScan.h"
 #include "platform/system/Paths.h"
 #include "sound/Sound.h"
 
@@ -103,4 +105,17 @@ void Menu_Free() {
     Release(snd_Music);
     Release(surf_superStars);
     Release(surf_pikoroMain);
+}
+
+void Menu_Choices(std::vector<ScanChoice>& choices) {
+    for (int i = 0; i < kMenuPictureCount; ++i) {
+        const MenuRect& r = menuHotRects[i];
+        if (i != kMenuQuitPicture) {
+            choices.push_back(ChoiceAround(r.left, r.top, r.right, r.bottom));
+        }
+    }
+    if (!IsKioskMode()) {
+        const MenuRect& door = menuHotRects[kMenuQuitPicture];
+        choices.push_back(ChoiceAround(door.left, door.top, door.right, door.bottom));
+    }
 }

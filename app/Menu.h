@@ -1,5 +1,8 @@
 // The menu of games: a turning star field and eight pictures that pulse when hovered.
 #pragma once
+#include <vector>
+
+struct ScanChoice;
 
 // Loads the menu, starts its music when music is on and installs its per-frame function.
 void Menu_Init();
@@ -12,3 +15,6 @@ void Menu_GoGameChoice();
 
 // Releases the menu's surfaces and music.
 void Menu_Free();
+
+// The seven pictures in picture order, then the door (not in kiosk mode, where it does nothing).
+void Menu_Choices(std::vector<ScanChoice>& choices);

@@ -19,6 +19,13 @@ const OptionDoc kOptionTable[] = {
      "for a small child alone at the computer: the quit door in the menu does nothing; a "
      "grown-up quits with Ctrl+Q (or Super+Q); an empty file /etc/xdg/pikoro/kiosk makes it the "
      "default"},
+    {OptionId::Switch, "--switch", nullptr, nullptr,
+     "play with one switch: a highlight steps through what can be chosen on the screen, and "
+     "Space, Enter or a game-pad button chooses it (as the launcher's switch box does)"},
+    {OptionId::TwoSwitches, "--two-switches", nullptr, nullptr,
+     "play with two switches: Space steps the highlight, Enter (or a game-pad button) chooses"},
+    {OptionId::SwitchStep, "--scan-step", nullptr, "SECONDS",
+     "with one switch, the highlight steps every SECONDS, from 0.75 to 4 (1.5 unless set)"},
     {OptionId::Launch, "--launch", nullptr, "GAME",
      "start straight in GAME (@GAMES@; any case) after the launcher; Escape then leads to the "
      "menu as usual"},
@@ -35,6 +42,8 @@ const KeyDoc kKeyDocTable[] = {
     {"Escape", "leave the game for the menu"},
     {"F4", "start the current game afresh"},
     {"arrow keys", "move the rows in the slice puzzle"},
+    {"Space, Enter", "with --switch: choose what the highlight shows; with --two-switches, Space "
+                     "steps the highlight and Enter chooses"},
     {"F11, Alt+Enter", "switch between full screen and a 640 x 480 window, the game going on"},
     {"Ctrl+M", "mute all sound, music and effects, or bring it back; kept until the program ends"},
     {"Ctrl+Q, Super+Q", "quit (so does closing the window)"},

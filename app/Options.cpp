@@ -40,6 +40,32 @@ void AppendEntry(std::string* out, const std::string& name, const std::string& h
     AppendWrapped(out, help, kHelpColumn);
 }
 
+// The turns (60 a second) in a step of the highlight written as seconds ("1.5", "0.75", "2"),
+// or 0 when the text is no such number or lies outside the setting's bounds.
+int StepTurnsOf(const std::string& seconds) {
+    constexpr int kTurnsPerSecond = 60;
+    long thousandths = 0;
+    int decimals = -1;
+    for (const char c : seconds) {
+        if (c == '.' && decimals < 0) {
+            decimals = 0;
+        } else if (c >= '0' && c <= '9' && decimals < 3 && thousandths < 100000) {
+            thousandths = thousandths * 10 + (c - '0');
+            decimals = decimals < 0 ? -1 : decimals + 1;
+        } else {
+            return 0;
+        }
+    }
+    if (seconds.empty() || seconds == ".") {
+        return 0;
+    }
+    for (int d = decimals < 0 ? 0 : decimals; d < 3; ++d) {
+        thousandths *= 10;
+    }
+    const long turns = (thousandths * kTurnsPerSecond + 500) / 1000;
+    return turns >= kScanStepTurnsMin && turns <= kScanStepTurnsMax ? static_cast<int>(turns) : 0;
+}
+
 std::string MakeUsage() {
     std::string text = "Usage: pikoro [options]\n"
                        "Seven games for young children, played with the mouse.\n\nOptions:\n";
@@ -75,7 +101,8 @@ bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
         }
         if (option->value && i + 1 >= argc) {
             *error = arg + (option->id == OptionId::Launch ? " needs a game: " + LaunchGameNames()
-                                                           : " needs a file name");
+                            : option->id == OptionId::SwitchStep ? " needs a number of seconds"
+                                                                 : " needs a file name");
             return false;
         }
         switch (option->id) {
@@ -99,6 +126,23 @@ bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
         case OptionId::Kiosk:
             options->kiosk = true;
             break;
+        case OptionId::Switch:
+            options->switchGiven = true;
+            options->switchMode = SwitchMode::kOneSwitch;
+            break;
+        case OptionId::TwoSwitches:
+            options->switchGiven = true;
+            options->switchMode = SwitchMode::kTwoSwitches;
+            break;
+        case OptionId::SwitchStep: {
+            const std::string seconds = argv[++i];
+            options->switchStepTurns = StepTurnsOf(seconds);
+            if (options->switchStepTurns == 0) {
+                *error = "--scan-step takes seconds from 0.75 to 4, not '" + seconds + "'";
+                return false;
+            }
+            break;
+        }
         case OptionId::Launch: {
             const std::string name = argv[++i];
             const LaunchGame* game = FindLaunchGame(name);

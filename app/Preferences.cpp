@@ -9,8 +9,11 @@
 #include <cstdio>
 #include <vector>
 
+#include <algorithm>
+
 DlgPreferences dlgPreferences;
 bool isGamePad = false;
+SwitchPlaySetting switchPlaySetting;
 
 namespace {
 constexpr const char* kProgramFolder = "pikoro";
@@ -29,8 +32,8 @@ std::array<uint8_t, kDlgPreferencesSize> EncodeDlgPreferences(const DlgPreferenc
     const uint32_t choice = static_cast<uint32_t>(record.popupChoice);
     return {record.noMusic,
             record.gamePad,
-            record.padding[0],
-            record.padding[1],
+            record.switchPlay,
+            record.padding,
             static_cast<uint8_t>(choice >> 24),
             static_cast<uint8_t>(choice >> 16),
             static_cast<uint8_t>(choice >> 8),
@@ -46,10 +49,10 @@ void DecodeDlgPreferences(const uint8_t* bytes, size_t size, DlgPreferences* rec
         record->gamePad = bytes[1];
     }
     if (size >= 3) {
-        record->padding[0] = bytes[2];
+        record->switchPlay = bytes[2];
     }
     if (size >= 4) {
-        record->padding[1] = bytes[3];
+        record->padding = bytes[3];
     }
     if (size >= kDlgPreferencesSize) {
         const uint32_t choice = static_cast<uint32_t>(bytes[4]) << 24 |
@@ -159,7 +162,22 @@ bool writeDlgPreferences() {
     return false;
 }
 
+SwitchPlaySetting DecodeSwitchPlay(uint8_t byte) {
+    constexpr int kTurnsPerQuarterSecond = 15;
+    SwitchPlaySetting setting;
+    if ((byte & 1) != 0) {
+        setting.mode = (byte & 2) != 0 ? SwitchMode::kTwoSwitches : SwitchMode::kOneSwitch;
+    }
+    const int quarters = byte >> 2;
+    if (quarters != 0) {
+        setting.stepTurns =
+            std::clamp(quarters * kTurnsPerQuarterSecond, kScanStepTurnsMin, kScanStepTurnsMax);
+    }
+    return setting;
+}
+
 void ApplyDlgPreferences() {
     isGamePad = dlgPreferences.gamePad != 0;
+    switchPlaySetting = DecodeSwitchPlay(dlgPreferences.switchPlay);
     bMUSIC = dlgPreferences.noMusic != 1;
 }

@@ -2,6 +2,7 @@
 #include "app/Shell.h"
 
 #include "app/Menu.h"
+#include "app/SwitchHighlight.h"
 #include "platform/input/Input.h"
 
 GameWindow* gameWindow = nullptr;
@@ -16,4 +17,5 @@ void RunActiveScreen() {
     if (gameIdleFunc != screenBefore) {
         Input_SwallowHeldPress();
     }
+    OfferScreenChoices();
 }

@@ -10,6 +10,7 @@
 #include "app/Preferences.h"
 #include "app/Shell.h"
 #include "app/StartChecks.h"
+#include "app/SwitchHighlight.h"
 #include "games/BlocGame.h"
 #include "games/Matching.h"
 #include "games/Memory.h"
@@ -20,6 +21,7 @@
 #include "platform/input/GamepadPlay.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/Script.h"
+#include "platform/input/SwitchScan.h"
 #include "platform/system/LargeAllocations.h"
 #include "platform/system/Message.h"
 #include "platform/system/Paths.h"
@@ -61,6 +63,7 @@ void RunMainLoop() {
     do {
         RunActiveScreen();
         ResetView();
+        DisplaySwitchHighlight();
         DisplayMouse();
         gameWindow->PresentFrame(true);
         if (first) {
@@ -130,6 +133,10 @@ int main(int argc, char** argv) {
     }
     // The launcher's game-pad box: a pad moves the drawn cursor and its first button clicks.
     SetGamepadPlay(isGamePad);
+    // The launcher's switch box, unless the command line says otherwise.
+    SetSwitchMode(options.switchGiven ? options.switchMode : switchPlaySetting.mode);
+    SetScanStepTurns(options.switchStepTurns != 0 ? options.switchStepTurns
+                                                  : switchPlaySetting.stepTurns);
     const bool windowed =
         options.displayGiven ? options.windowed : dlgPreferences.popupChoice == kPopupInAWindow;
     if (!VoiceLayer_Open(options.audioOutPath.empty() ? nullptr : options.audioOutPath.c_str())) {

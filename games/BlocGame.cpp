@@ -7,6 +7,7 @@
 #include "games/ScreenKit.h"
 #include "games/TurnReader.h"
 #include "graphics/Surface.h"
+#include "platform/input/SwitchScan.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Random.h"
 #include "sound/Sound.h"
@@ -147,5 +148,20 @@ void BlocGame_AffichePuzzleScroll() {
         const float bottom = even ? 256 : 136;
         surf_puzzlepiece->Blit(left, top, right, bottom, -60, y);
         surf_puzzlepiece->Blit(left, top, right, bottom, 600, y);
+    }
+}
+
+void BlocGame_Choices(std::vector<ScanChoice>& choices) {
+    for (const BlocLine& row : wholeGameBlocs.lines) {
+        const int top = static_cast<int>(row.y);
+        if (!row.moving || top + kBlocHeight <= 0 || top >= 480) {
+            continue;
+        }
+        for (const Bloc& bloc : row.blocs) {
+            if (bloc.kind >= 0 && bloc.kind < BLOC_NONE && bloc.fade == 1) {
+                choices.push_back(
+                    ChoiceAround(bloc.x, top, bloc.x + kBlocWidth, top + kBlocHeight));
+            }
+        }
     }
 }

@@ -3,6 +3,10 @@
 #pragma once
 #include "games/GameFiles.h"
 
+#include <vector>
+
+struct ScanChoice;
+
 // Loads the pictures and sounds, starts the music, builds a fresh field and installs
 // BlocGame_Go; false, with nothing installed or left loaded, when the background or the animals
 // cannot load.
@@ -40,3 +44,6 @@ void BlocGame_IsThereAMatchingFriend(short line, short bloc);
 
 // The pictures and sounds BlocGame loads, in load order.
 extern const GameFileList kBlocGameFiles;
+
+// The live blocks on the screen, row by row as the field holds them, left to right.
+void BlocGame_Choices(std::vector<ScanChoice>& choices);

@@ -3,6 +3,9 @@
 #pragma once
 #include "games/GameFiles.h"
 
+#include <vector>
+
+struct ScanChoice;
 struct TurnInput;
 
 // Loads the game's pictures and sounds, starts the music when it is on, deals a puzzle and
@@ -35,3 +38,7 @@ AnimalCell Matching_AnimalCell(float animal);
 
 // The pictures and sounds Matching loads, in load order.
 extern const GameFileList kMatchingFiles;
+
+// What can be chosen: each animal left while none is held, then, with one held, each free
+// silhouette, where choosing lets it go.
+void Matching_Choices(std::vector<ScanChoice>& choices);

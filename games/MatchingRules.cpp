@@ -5,6 +5,7 @@
 
 #include "games/ScreenKit.h"
 #include "games/TurnInput.h"
+#include "platform/input/SwitchScan.h"
 #include "platform/system/Random.h"
 
 #include <cmath>
@@ -120,6 +121,38 @@ void dragShape(const TurnInput& turn) {
             my <= animal.y + kGrabSize) {
             draggedShape = i;
             return;
+        }
+    }
+}
+
+void Matching_Choices(std::vector<ScanChoice>& choices) {
+    using matching::draggedShape;
+    if (matching::_wonGame >= kAnimalCount) {
+        return;
+    }
+    if (draggedShape < 0) {
+        for (const MatchShape& animal : shapes) {
+            if (!animal.done) {
+                const int left = static_cast<int>(animal.x);
+                const int top = static_cast<int>(animal.y);
+                choices.push_back(ChoiceAround(left, top, left + static_cast<int>(kGrabSize),
+                                               top + static_cast<int>(kGrabSize),
+                                               ScanAction::kGrab));
+            }
+        }
+        return;
+    }
+    // Held: the free silhouettes, each pressed where the held animal's corner lands on its own.
+    for (const MatchShape& place : destshapes) {
+        if (!place.done) {
+            const int left = static_cast<int>(place.x);
+            const int top = static_cast<int>(place.y);
+            ScanChoice choice =
+                ChoiceAround(left, top, left + static_cast<int>(kCellWidth),
+                             top + static_cast<int>(kCellHeight), ScanAction::kDrop);
+            choice.pressX = static_cast<int16_t>(left + kGripX);
+            choice.pressY = static_cast<int16_t>(top + kGripY);
+            choices.push_back(choice);
         }
     }
 }

@@ -3,6 +3,9 @@
 #pragma once
 #include "games/GameFiles.h"
 
+#include <vector>
+
+struct ScanChoice;
 struct TurnInput;
 
 // Loads the game's pictures and sounds, starts its music, deals a board and installs Memory_Go;
@@ -30,3 +33,6 @@ void Memory_Free();
 
 // The pictures and sounds Memory loads, in load order.
 extern const GameFileList kMemoryFiles;
+
+// The cards still face down, in card order.
+void Memory_Choices(std::vector<ScanChoice>& choices);

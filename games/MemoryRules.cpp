@@ -6,6 +6,8 @@
 #include "games/PuzzlePieces.h"
 #include "games/ScreenKit.h"
 #include "games/TurnInput.h"
+#include "graphics/Surface.h"
+#include "platform/input/SwitchScan.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Random.h"
 #include "sound/Sound.h"
@@ -201,6 +203,21 @@ void Memory_FadeMatchedCards() {
         // Not clamped: the alpha goes on falling below 0 while the piece stays hidden.
         if (c.state == kCardMatched) {
             c.alpha -= kFadeStep;
+        }
+    }
+}
+
+void Memory_Choices(std::vector<ScanChoice>& choices) {
+    if (surf_misterflower == nullptr || memory::winProgress > 0) {
+        return;
+    }
+    const float w = surf_misterflower->width;
+    const float h = surf_misterflower->height;
+    for (int i = 0; i < kMemoryCardCount; ++i) {
+        if (card[i].state == kCardFaceDown) {
+            const MemoryBack back = Memory_BackAt(i, w, h);
+            choices.push_back(ChoiceAround(back.left, back.top, static_cast<int>(back.left + w),
+                                           static_cast<int>(back.top + h)));
         }
     }
 }

@@ -3,6 +3,10 @@
 #pragma once
 #include "games/GameFiles.h"
 
+#include <vector>
+
+struct ScanChoice;
+
 // Loads the game's pictures and sounds, starts its music, starts a match and installs
 // Morpion_Go; returns 1.
 int Morpion_Init();
@@ -42,3 +46,6 @@ void Taquin_AnimateAnimal(short n);
 
 // The pictures and sounds Morpion loads, in load order.
 extern const GameFileList kMorpionFiles;
+
+// The empty cells while the child is to play, in cell order.
+void Morpion_Choices(std::vector<ScanChoice>& choices);

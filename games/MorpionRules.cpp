@@ -4,6 +4,7 @@
 #include "games/MorpionState.h"
 
 #include "games/ScreenKit.h"
+#include "platform/input/SwitchScan.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Random.h"
 
@@ -158,6 +159,20 @@ void Taquin_AnimateAnimal(short n) {
             cell.alpha = 0;
             cell.scale = 0;
             cell.scaleSpeed = 0;
+        }
+    }
+}
+
+void Morpion_Choices(std::vector<ScanChoice>& choices) {
+    if (!myTurn || morpion::endCountdown > 0 || morpion::matchOver) {
+        return;
+    }
+    for (int n = 0; n < 9; ++n) {
+        if (morpionGameField[n].owner == 0) {
+            const int left = kMorpionGridLeft + kMorpionCellSize * (n / 3);
+            const int top = kMorpionGridTop + kMorpionCellSize * (n % 3);
+            choices.push_back(
+                ChoiceAround(left, top, left + kMorpionCellSize, top + kMorpionCellSize));
         }
     }
 }

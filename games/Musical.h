@@ -3,6 +3,9 @@
 #pragma once
 #include "games/GameFiles.h"
 
+#include <vector>
+
+struct ScanChoice;
 struct TurnInput;
 
 // Loads the game's pictures and sounds, starts its music, empties the dictation and installs
@@ -38,3 +41,6 @@ void Musical_Free();
 
 // The pictures and sounds Musical loads, in load order.
 extern const GameFileList kMusicalFiles;
+
+// The five animals while the child answers, left to right.
+void Musical_Choices(std::vector<ScanChoice>& choices);

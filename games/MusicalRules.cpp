@@ -6,6 +6,7 @@
 #include "games/PuzzlePieces.h"
 #include "games/ScreenKit.h"
 #include "games/TurnInput.h"
+#include "platform/input/SwitchScan.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Random.h"
 #include "sound/Sound.h"
@@ -301,5 +302,14 @@ void Musical_LayOutLine(short scroll, AnswerLine& line) {
         if (q < -136) {
             break;
         }
+    }
+}
+
+void Musical_Choices(std::vector<ScanChoice>& choices) {
+    if (dicteeState != kDicteeAnswering) {
+        return;
+    }
+    for (int n = 0; n < kAnimalCount; ++n) {
+        choices.push_back(ChoiceAround(126 * n + 8, 155, 126 * n + 136, 283));
     }
 }

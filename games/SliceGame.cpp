@@ -7,6 +7,7 @@
 #include "games/ScreenKit.h"
 #include "games/TurnReader.h"
 #include "graphics/Surface.h"
+#include "platform/input/SwitchScan.h"
 #include "platform/system/Translation.h"
 #include "sound/Sound.h"
 
@@ -225,4 +226,14 @@ void SliceGame_FreeGame() {
         snd_Music->Stop();
     }
     ReleaseGameFiles(kSliceGameFiles);
+}
+
+void SliceGame_Choices(std::vector<ScanChoice>& choices) {
+    if (gWon) {
+        return;
+    }
+    for (const ButtonCorner& corner : flechesMenu) {
+        choices.push_back(
+            ChoiceAround(corner.x, corner.y, corner.x + kButtonWidth, corner.y + kButtonHeight));
+    }
 }

@@ -4,6 +4,9 @@
 #pragma once
 #include "games/GameFiles.h"
 
+#include <vector>
+
+struct ScanChoice;
 struct TurnInput;
 
 // Loads the sounds and pictures, starts the music, starts a puzzle at the kept level and
@@ -41,3 +44,6 @@ void SliceGame_StepPuzzleState();
 
 // The pictures and sounds SliceGame loads, in load order.
 extern const GameFileList kSliceGameFiles;
+
+// The four buttons (the rows up and down, the row left and right) while the puzzle is unsolved.
+void SliceGame_Choices(std::vector<ScanChoice>& choices);

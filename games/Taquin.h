@@ -3,6 +3,10 @@
 #pragma once
 #include "games/GameFiles.h"
 
+#include <vector>
+
+struct ScanChoice;
+
 // Loads the game's pictures and sounds, starts its music, shuffles a board and installs
 // Taquin_Go; returns true.
 bool Taquin_Init();
@@ -35,3 +39,6 @@ int Taquin_PieceHeight();
 
 // The pictures and sounds Taquin loads, in load order.
 extern const GameFileList kTaquinFiles;
+
+// The pieces beside the hole, in slot order.
+void Taquin_Choices(std::vector<ScanChoice>& choices);

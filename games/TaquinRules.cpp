@@ -5,6 +5,7 @@
 
 #include "games/ScreenKit.h"
 #include "graphics/Surface.h"
+#include "platform/input/SwitchScan.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Random.h"
 
@@ -155,4 +156,26 @@ bool Taquin_isGameWon() {
         }
     }
     return true;
+}
+
+void Taquin_Choices(std::vector<ScanChoice>& choices) {
+    const int pw = Taquin_PieceWidth();
+    const int ph = Taquin_PieceHeight();
+    if (pw == 0 || taquinWinTimer != 0) {
+        return;
+    }
+    int hole = 0;
+    while (hole < 8 && JeuTaquin[hole].piece != kHole) {
+        ++hole;
+    }
+    for (int s = 0; s < 9; ++s) {
+        const bool besideInRow =
+            s / 3 == hole / 3 && (s % 3 - hole % 3 == 1 || hole % 3 - s % 3 == 1);
+        const bool besideInColumn =
+            s % 3 == hole % 3 && (s / 3 - hole / 3 == 1 || hole / 3 - s / 3 == 1);
+        if (besideInRow || besideInColumn) {
+            const TaquinSlot& slot = JeuTaquin[s];
+            choices.push_back(ChoiceAround(slot.x, slot.y, slot.x + pw, slot.y + ph));
+        }
+    }
 }

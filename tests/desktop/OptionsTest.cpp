@@ -81,7 +81,9 @@ TEST(CommandLine, EveryOptionOfTheTableIsParsedAndDocumented) {
         std::string error;
         std::vector<std::string> args{option.name};
         if (option.value) {
-            args.push_back(option.id == OptionId::Launch ? "taquin" : "file");
+            args.push_back(option.id == OptionId::Launch       ? "taquin"
+                           : option.id == OptionId::SwitchStep ? "1.5"
+                                                               : "file");
         }
         EXPECT_TRUE(Parse(args, &options, &error)) << option.name << ": " << error;
         std::string head = option.alias ? std::string(option.alias) + ", " : "";
@@ -118,6 +120,46 @@ TEST(Kiosk, TheQuitDoorDoesNothingInKioskModeAndQuitsOtherwise) {
     EXPECT_TRUE(Menu_Press(kMenuQuitPicture));
     EXPECT_TRUE(IsQuitRequested());
     ClearQuitRequestForTesting();
+}
+
+TEST(SwitchOptions, TheModeAndTheStepInSecondsFromTheCommandLine) {
+    const struct {
+        std::vector<std::string> args;
+        bool parses;
+        bool given;
+        SwitchMode mode;
+        int stepTurns;
+    } cases[] = {
+        {{}, true, false, SwitchMode::kOff, 0},
+        {{"--switch"}, true, true, SwitchMode::kOneSwitch, 0},
+        {{"--two-switches"}, true, true, SwitchMode::kTwoSwitches, 0},
+        {{"--two-switches", "--switch"}, true, true, SwitchMode::kOneSwitch, 0},
+        {{"--scan-step", "1.5"}, true, false, SwitchMode::kOff, 90},
+        {{"--scan-step", "0.75"}, true, false, SwitchMode::kOff, 45},
+        {{"--scan-step", "4"}, true, false, SwitchMode::kOff, 240},
+        {{"--scan-step", "2.25"}, true, false, SwitchMode::kOff, 135},
+        {{"--scan-step", "0.7"}, false, false, SwitchMode::kOff, 0},
+        {{"--scan-step", "4.5"}, false, false, SwitchMode::kOff, 0},
+        {{"--scan-step", "one"}, false, false, SwitchMode::kOff, 0},
+        {{"--scan-step", "1,5"}, false, false, SwitchMode::kOff, 0},
+        {{"--scan-step", "."}, false, false, SwitchMode::kOff, 0},
+        {{"--scan-step", ""}, false, false, SwitchMode::kOff, 0},
+        {{"--scan-step"}, false, false, SwitchMode::kOff, 0},
+    };
+    for (const auto& c : cases) {
+        const std::string line = c.args.empty() ? "" : c.args.front() + " " + c.args.back();
+        SCOPED_TRACE(line);
+        Options options;
+        std::string error;
+        ASSERT_EQ(Parse(c.args, &options, &error), c.parses) << error;
+        if (!c.parses) {
+            EXPECT_NE(error.find("--scan-step"), std::string::npos) << error;
+            continue;
+        }
+        EXPECT_EQ(options.switchGiven, c.given);
+        EXPECT_EQ(options.switchMode, c.mode);
+        EXPECT_EQ(options.switchStepTurns, c.stepTurns);
+    }
 }
 
 } // namespace

@@ -126,7 +126,7 @@ std::string InChild(const std::function<std::string()>& body,
 
 std::string Describe(const DlgPreferences& p) {
     return std::to_string(p.noMusic) + "," + std::to_string(p.gamePad) + "," +
-           std::to_string(p.padding[0]) + "," + std::to_string(p.padding[1]) + "," +
+           std::to_string(p.switchPlay) + "," + std::to_string(p.padding) + "," +
            std::to_string(p.popupChoice);
 }
 
@@ -157,8 +157,8 @@ TEST_F(PreferencesFile, OnlyAFirstByteOfOneTurnsTheMusicOff) {
 TEST_F(PreferencesFile, EveryFieldAndThePaddingMakeTheRoundTrip) {
     dlgPreferences.noMusic = 1;
     dlgPreferences.gamePad = 1;
-    dlgPreferences.padding[0] = 0xAB;
-    dlgPreferences.padding[1] = 0xCD;
+    dlgPreferences.switchPlay = 0xAB;
+    dlgPreferences.padding = 0xCD;
     dlgPreferences.popupChoice = 0x01020304;
     writeDlgPreferences();
     EXPECT_EQ(Read(DataFile()), (Bytes{1, 1, 0xAB, 0xCD, 1, 2, 3, 4}));

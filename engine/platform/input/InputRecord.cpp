@@ -11,6 +11,7 @@
 #include "platform/input/KeyTable.h"
 #include "platform/input/PressSwallow.h"
 #include "platform/input/Script.h"
+#include "platform/input/SwitchScanInput.h"
 #include "platform/system/Quit.h"
 #include "platform/system/RunMode.h"
 
@@ -165,6 +166,7 @@ void FillInputRecord() {
         ReadDevices();
     }
     MergeGamepad();
+    SwitchScan_Merge(turn, &record);
     filled = true;
     filledTurn = turn;
 }
