@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Prints this machine's figures. First what a user pays, in a real X window (bench/x11.sh): the
-# menu and every game, windowed and full screen, beside the floor of an empty paced loop, and the
-# start-up time. Then the headless figures, which measure drawing only (nothing is shown), and
+# menu and every game, windowed and full screen, beside the floor of an empty paced loop, full
+# screen at other screen sizes, and the start-up time. Then the headless figures, which measure drawing only (nothing is shown), and
 # the other benchmark programs under bench/.
 set -euo pipefail
 build=${1:-build}

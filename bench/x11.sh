@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
-# What a user pays, in a real X window: a private Xvfb screen of 1280 x 1024 with a window manager
-# (openbox), both started here. For a 640 x 480 window and for full screen, the floor (an empty
-# paced loop in an SDL + GL window), the menu and every game the menu starts, each for
-# BENCH_SECONDS (10) once the screen is up: frames per second, processor time of the whole
-# process (every thread, the GL driver's included) as a share of one core, and peak memory. Then
-# the start-up time to the first presented frame of the menu in a window. The marks are BMP
-# captures, written in about a millisecond (a PNG takes some 100 ms to compress). BENCH_ONLY (a pattern
-# of labels, e.g. 'floor|menu') and BENCH_MODES ('window', 'full') pick a part; BENCH_ROUNDS (1)
-# measures every row that many times, in turn, and keeps the round with the smallest processor
-# share; each game's ratio to the menu is then the median over the rounds.
+# What a user pays, in a real X window: private Xvfb screens with a window manager (openbox), all
+# started here. On a screen of 1280 x 1024, for a 640 x 480 window and for full screen, the floor
+# (an empty paced loop in an SDL + GL window), the menu and every game the menu starts; then full
+# screen on screens of the other sizes in BENCH_SIZES (1920x1080 1600x900 1366x768 1024x768), the
+# rows matching BENCH_SIZE_ONLY there ('floor|menu'; '.' adds the games). Each row runs for
+# BENCH_SECONDS (5) once the screen is up: frames per second, processor time of the whole process
+# (every thread, the GL driver's included) as a share of one core, and peak memory. Then the
+# start-up time to the first presented frame of the menu in a window. The marks are BMP captures,
+# written in about a millisecond (a PNG takes some 100 ms to compress). BENCH_ONLY (a pattern of
+# labels, e.g. 'floor|menu') and BENCH_MODES ('window', 'full') pick a part; BENCH_ROUNDS (3)
+# measures every row that many times, in turn.
 set -euo pipefail
 build=${1:-build}
 pikoro=${PIKORO:-$build/pikoro}
-seconds=${BENCH_SECONDS:-10}
-rounds=${BENCH_ROUNDS:-1}
+seconds=${BENCH_SECONDS:-5}
+rounds=${BENCH_ROUNDS:-3}
+sizes=${BENCH_SIZES-1920x1080 1600x900 1366x768 1024x768}
+size_only=${BENCH_SIZE_ONLY:-floor|menu}
+only=${BENCH_ONLY:-.}
 for tool in Xvfb openbox xprop; do
   command -v "$tool" >/dev/null || { echo "in an X window: no $tool, skipped (make deps)"; exit 0; }
 done
@@ -24,17 +28,27 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
-pids+=($!)
-read -r display <&3
-export DISPLAY=":$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.05
-done
+
+# start_screen SIZE: a private Xvfb screen of SIZE (e.g. 1280x1024) with openbox on it; its
+# display (":N") lands in displays[SIZE].
+declare -A displays
+start_screen() {
+  local fd display
+  exec {fd}< <(Xvfb -displayfd 1 -screen 0 "${1}x24" -nolisten tcp 2>/dev/null)
+  pids+=($!)
+  read -r display <&"$fd"
+  displays[$1]=":$display"
+  DISPLAY=":$display" openbox --sm-disable >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    DISPLAY=":$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+      break
+    sleep 0.05
+  done
+}
+
 ticks=$(getconf CLK_TCK)
 rate=70                    # turns per second at the paced rate
 warm=$((2 * rate))         # turns before measuring: the screen is up and settled
@@ -48,9 +62,6 @@ wait_for() { # file, pid: true once the file exists, false when the process ende
     sleep 0.002
   done
 }
-
-# row LABEL FPS SHARE PEAK
-row() { printf '  %-22s %6.1f fps %7.1f %% of one core %8s MiB peak\n' "$1" "$2" "$3" "$4"; }
 
 # measure_once LABEL MODE [X Y]: the program in MODE (window or full), entering the game whose
 # menu picture is at X Y (no point: the menu itself); prints "FPS SHARE PEAK". Scripted captures
@@ -86,81 +97,120 @@ measure_once() {
 # floor_once MODE: the empty paced loop measures itself; prints "FPS SHARE PEAK".
 floor_once() {
   local flag=()
-  [ "$1" = full ] && flag=(--full-screen)
+  [ "$1" = window ] || flag=(--full-screen)
   "$build/bench_frame_loop" --seconds "$seconds" "${flag[@]}" 2>/dev/null |
     awk '{ print $1, $6, $13 }'
 }
 
-# Each round measures every row once, so that every row has a round in each phase of a machine
-# whose speed drifts, and a game's ratio to the menu is taken within a round, from two runs a
-# minute or two apart. A row prints the round with the smallest processor share: on a shared
-# machine other tenants only ever add to the time a round takes, so the smallest is the figure
-# nearest the program's own cost. A game's row adds the median of its per-round ratios to the menu.
 games=()
 [ -x "$build/bench_menu_games" ] && mapfile -t games < <("$build/bench_menu_games")
-only=${BENCH_ONLY:-.}
 
-# share_of LINE: the processor share of a measured "FPS SHARE PEAK" line.
-share_of() { awk '{ print $2 }' <<<"$1"; }
-
-# print_row LABEL: the row of the label's least-disturbed round, with its median ratio to the menu.
-print_row() {
-  local label=$1 best="" line r ratios=()
-  for r in $(seq "$rounds"); do
-    line=${results["$label/$r"]:-}
-    [ -n "$line" ] || continue
-    if [ -z "$best" ] || awk -v a="$(share_of "$line")" -v b="$(share_of "$best")" \
-      'BEGIN { exit !(a < b) }'; then
-      best=$line
-    fi
-    local menu=${results["menu/$r"]:-}
-    if [ "$label" != menu ] && [ "$label" != floor ] && [ -n "$menu" ]; then
-      ratios+=("$(awk -v a="$(share_of "$line")" -v b="$(share_of "$menu")" 'BEGIN { print a / b }')")
+# The sections: a mode is "window" or "full" on the 1280 x 1024 screen, or "full-WxH" on a
+# screen of that size; mode_labels holds each one's rows.
+modes=()
+declare -A mode_labels mode_size
+add_mode() { # MODE SIZE PATTERN: the section, with the rows matching both PATTERN and BENCH_ONLY
+  local labels=() name
+  mode_size[$1]=$2
+  for name in floor menu "${games[@]%% *}"; do
+    if grep -Eq "$only" <<<"$name" && grep -Eq "$3" <<<"$name" &&
+      { [ "$name" != floor ] || [ -x "$build/bench_frame_loop" ]; }; then
+      labels+=("$name")
     fi
   done
-  [ -n "$best" ] || return 0
-  local fps share peak shown=$label
-  read -r fps share peak <<<"$best"
-  [ "$label" = floor ] && shown="floor (empty loop)"
-  row "$shown" "$fps" "$share" "$peak"
-  if [ "${#ratios[@]}" -gt 0 ]; then
-    printf '%s\n' "${ratios[@]}" | sort -g |
-      awk '{ x[NR] = $1 } END { m = NR % 2 ? x[(NR + 1) / 2] : (x[NR / 2] + x[NR / 2 + 1]) / 2
-        printf "  %-22s %6.2f x the menu (median of %d rounds, each against its own menu run)\n", "", m, NR }'
-  fi
+  [ "${#labels[@]}" -gt 0 ] || return 0
+  modes+=("$1")
+  mode_labels[$1]="${labels[*]}"
 }
+for mode in ${BENCH_MODES:-window full}; do add_mode "$mode" 1280x1024 .; done
+for size in $sizes; do
+  [ "$size" = 1280x1024 ] || add_mode "full-$size" "$size" "$size_only"
+done
+start_screen 1280x1024
+for mode in "${modes[@]}"; do
+  [ -n "${displays[${mode_size[$mode]}]:-}" ] || start_screen "${mode_size[$mode]}"
+done
 
+# Each round measures every row of every section once, so that every row has a round in each
+# phase of a machine whose speed drifts, and a ratio is taken within a round, from runs a few
+# minutes apart at most: a game's to the menu in the same section, and at the other screen sizes
+# the floor's and the menu's to the same row full screen at 1280 x 1024.
 declare -A results
-for mode in ${BENCH_MODES:-window full}; do
-  if [ "$mode" = window ]; then echo "in a 640 x 480 window:"; else echo "full screen, 1280 x 1024:"; fi
-  labels=()
-  grep -Eq "$only" <<<floor && [ -x "$build/bench_frame_loop" ] && labels+=(floor)
-  grep -Eq "$only" <<<menu && labels+=(menu)
-  for game in "${games[@]}"; do
-    read -r name _ <<<"$game"
-    grep -Eq "$only" <<<"$name" && labels+=("$name")
-  done
-  for r in $(seq "$rounds"); do
-    for label in "${labels[@]}"; do
+for r in $(seq "$rounds"); do
+  echo "  (round $r of $rounds)" >&2
+  for mode in "${modes[@]}"; do
+    export DISPLAY=${displays[${mode_size[$mode]}]}
+    for label in ${mode_labels[$mode]}; do
       case $label in
       floor) line=$(floor_once "$mode") || continue ;;
-      menu) line=$(measure_once menu "$mode") || continue ;;
+      menu) line=$(measure_once menu "${mode%%-*}") || continue ;;
       *)
         for game in "${games[@]}"; do
           read -r name x y <<<"$game"
           [ "$name" = "$label" ] && break
         done
-        line=$(measure_once "$label" "$mode" "$x" "$y") || continue
+        line=$(measure_once "$label" "${mode%%-*}" "$x" "$y") || continue
         ;;
       esac
-      results["$label/$r"]=$line
+      [ -n "$line" ] && results["$mode/$label/$r"]=$line
     done
   done
-  for label in "${labels[@]}"; do print_row "$label"; done
-  [ -x "$build/bench_frame_loop" ] || ! grep -Eq "$only" <<<floor || echo "  floor: not built"
 done
 
+# spread: numbers on standard input; prints "MEDIAN MIN MAX".
+spread() {
+  sort -g | awk '{ x[NR] = $1 } END {
+    m = NR % 2 ? x[(NR + 1) / 2] : (x[NR / 2] + x[NR / 2 + 1]) / 2; print m, x[1], x[NR] }'
+}
+# field N LINE: the Nth figure of a measured "FPS SHARE PEAK" line.
+field() { awk -v n="$1" '{ print $n }' <<<"$2"; }
+
+# print_row MODE LABEL: medians over the rounds with [min-max], the largest peak, and the ratio.
+print_row() {
+  local mode=$1 label=$2 r line base="" against="" fps=() share=() peak=() ratios=()
+  if [ "$label" != floor ] && [ "$label" != menu ]; then
+    base=$mode/menu against="x menu"
+  elif [ "${mode#full-}" != "$mode" ]; then
+    base=full/$label against="x 1280x1024"
+  fi
+  for r in $(seq "$rounds"); do
+    line=${results["$mode/$label/$r"]:-}
+    [ -n "$line" ] || continue
+    fps+=("$(field 1 "$line")") share+=("$(field 2 "$line")") peak+=("$(field 3 "$line")")
+    local other=${results["$base/$r"]:-}
+    if [ -n "$base" ] && [ -n "$other" ]; then
+      ratios+=("$(awk -v a="$(field 2 "$line")" -v b="$(field 2 "$other")" 'BEGIN { print a / b }')")
+    fi
+  done
+  [ "${#fps[@]}" -gt 0 ] || { printf '  %-20s not measured\n' "$label"; return 0; }
+  local shown=$label f s p q ratio=""
+  [ "$label" = floor ] && shown="floor (empty loop)"
+  read -r -a f < <(printf '%s\n' "${fps[@]}" | spread)
+  read -r -a s < <(printf '%s\n' "${share[@]}" | spread)
+  read -r -a p < <(printf '%s\n' "${peak[@]}" | spread)
+  if [ "${#ratios[@]}" -gt 0 ]; then
+    read -r -a q < <(printf '%s\n' "${ratios[@]}" | spread)
+    ratio=$(printf '%5.2f %-11s [%.2f-%.2f]' "${q[0]}" "$against" "${q[1]}" "${q[2]}")
+  fi
+  printf '  %-20s %6.1f %-13s %6.1f %-13s %6.1f   %s\n' "$shown" \
+    "${f[0]}" "$(printf '[%.1f-%.1f]' "${f[1]}" "${f[2]}")" \
+    "${s[0]}" "$(printf '[%.1f-%.1f]' "${s[1]}" "${s[2]}")" "${p[2]}" "$ratio" | sed 's/ *$//'
+}
+
+echo "median [min-max] over $rounds rounds of ${seconds} s; peak memory: the largest; the ratio is of processor shares"
+printf '  %-20s %-20s %-20s %8s   %s\n' "" "frames/s" "% of one core" "peak MiB" "ratio"
+for mode in "${modes[@]}"; do
+  case $mode in
+  window) echo "in a 640 x 480 window (screen 1280 x 1024):" ;;
+  full) echo "full screen, 1280 x 1024:" ;;
+  *) size=${mode#full-}; echo "full screen, ${size%x*} x ${size#*x}:" ;;
+  esac
+  for label in ${mode_labels[$mode]}; do print_row "$mode" "$label"; done
+done
+[ -x "$build/bench_frame_loop" ] || ! grep -Eq "$only" <<<floor || echo "  floor: not built"
+
 grep -Eq "$only" <<<start-up || exit 0
+export DISPLAY=${displays[1280x1024]}
 # Start-up, in a window: from exec until the first menu frame has been drawn, read back and
 # written as a BMP file (an upper bound by a millisecond or two), and until the program has quit right after that
 # frame (it includes the shutdown).
