@@ -185,8 +185,9 @@ TEST(LauncherWindow, QuitStoresTheControlsAndPlaysNothing) {
 TEST(LauncherWindow, ClosingTheWindowPlaysNothingAndLeavesTheFileAsItWas) {
     replay::XServer x;
     ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
-    launcher::WindowManager manager(x.Display());
-    ASSERT_TRUE(manager.Running()) << "openbox did not start";
+    const replay::WindowManager manager(x.Display(),
+                                        {{"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent"}});
+    ASSERT_TRUE(manager.Ready()) << "openbox did not start: " << manager.Said();
     const ProgramCopy copy = launcher::MakeProgramCopy("launcher-close");
     const Bytes stored{1, 0, 0x12, 0x34, 0, 0, 0, 2};
     launcher::WriteBytes(copy.preferencesFile, stored);
