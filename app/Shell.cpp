@@ -3,6 +3,7 @@
 
 #include "app/Menu.h"
 #include "platform/Input.h"
+#include "platform/LargeAllocations.h"
 
 GameWindow* gameWindow = nullptr;
 
@@ -15,5 +16,6 @@ void RunActiveScreen() {
     }
     if (gameIdleFunc != screenBefore) {
         Input_SwallowHeldPress();
+        ReturnFreedHeapToTheSystem(); // the screen left has freed its pictures
     }
 }
