@@ -22,6 +22,9 @@ class WithoutProc : public ::testing::TestWithParam<StartedAs> {};
 // Run from a folder holding an empty decoy "data" folder, in a mount namespace where /proc is
 // unmounted (root only).
 TEST_P(WithoutProc, TheDataComesFromTheProgramsFolderNeverFromTheCurrentOne) {
+#ifdef PIKORO_SANITIZED_BUILD
+    GTEST_SKIP() << "a sanitized program reads /proc/self/maps as it starts";
+#endif
     if (replay::Output("unshare --mount --fork true 2>/dev/null && echo yes") != "yes\n") {
         GTEST_SKIP() << "no mount namespace can be made here (it needs root)";
     }
