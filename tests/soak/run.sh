@@ -10,8 +10,8 @@
 # (VmRSS, printed too). The rest is pages of the shared libraries, some 80 MB, 60 of them the
 # software GL driver's libLLVM; how many of those are mapped depends on what other processes have
 # read of the same files, as a page faulted in brings its neighbours already in memory with it.
-# That part stepped up by 2.5 to 2.7 MB at some point of a long run and then held, one time
-# after 90 000 turns, another not at all, with no memory taken by the program.
+# In one run of 300 000 turns, with other programs using the same driver at the time, that part
+# stepped up by 2.7 MB between turns 90 000 and 120 000 and held; in others it did not move.
 # Usage: tests/soak/run.sh BUILD_DIR [FRAMES [SEED]]
 set -uo pipefail
 build=${1:?build folder}
