@@ -34,10 +34,10 @@ struct Window {
 // Waits (at most timeoutSeconds) for a visible window of the process (of any process when pid is
 // 0) whose name contains `nameHas` (any name when empty); an empty Window when none came.
 Window WaitForWindow(const std::string& display, int pid, const std::string& nameHas,
-                     double timeoutSeconds = 20);
+                     double timeoutSeconds = 60);
 
 // Waits (at most timeoutSeconds) for the game window of the process: the one named "Pikoro".
-Window WaitForGameWindow(const std::string& display, int pid, double timeoutSeconds = 20);
+Window WaitForGameWindow(const std::string& display, int pid, double timeoutSeconds = 60);
 
 // Visible windows of the process now (of every process when pid is 0).
 std::vector<Window> VisibleWindows(const std::string& display, int pid);

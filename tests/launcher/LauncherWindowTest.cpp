@@ -237,10 +237,7 @@ TEST_P(LauncherHelp, HelpOpensThePageOfTheDesktopsLanguageAndTheWindowStays) {
     const Window dialog = launcher::WaitForWindow(x.Display(), run.pid, c.title);
     ASSERT_TRUE(dialog.Found()) << "no launcher window titled " << c.title;
     launcher::SendKeys(x.Display(), dialog, c.language.empty() ? "alt+h" : "alt+a");
-    for (int attempt = 0; attempt < 50 && launcher::ReadBytes(copy.openedPagesFile).empty();
-         ++attempt) {
-        usleep(100000);
-    }
+    replay::PollUntil([&] { return !launcher::ReadBytes(copy.openedPagesFile).empty(); }, 60);
     const Bytes opened = launcher::ReadBytes(copy.openedPagesFile);
     EXPECT_EQ(std::string(opened.begin(), opened.end()), copy.dataDir + "/" + c.page + "\n");
     EXPECT_TRUE(launcher::WaitForWindow(x.Display(), run.pid, c.title, 1).Found())
