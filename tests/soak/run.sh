@@ -2,9 +2,13 @@
 # The soak run: the real program, headless and deterministic, played by the seeded monkey for
 # FRAMES turns. Fails when the program crashes or stops early, when a sanitizer reports anything,
 # or when the memory it keeps is more than 1 MB higher in the last tenth of the run than in the
-# first: its lowest in the last tenth against its lowest in the second half of the first (start-up
-# is over by then, and the monkey's tour has entered every game). Its highest varies by several MB
-# with what is on the screen, the lowest is what stays.
+# fifth: its lowest in the one against its lowest in the other. Its highest varies by several MB
+# with what is on the screen, the lowest is what stays. The monkey's tour enters every game in the
+# first tenth, but it first meets some of their states much later: with seed 1, near turn 100 000,
+# the live heap (as heaptrack counts it) steps up by 2 to 3 MB and then holds, and the lowest
+# anonymous memory by about 1.6 MB, in each of three runs. So the memory is judged from the fifth
+# tenth on, once the run has met what it keeps; runs much shorter than 300 000 turns are judged
+# too early.
 # The memory judged is the anonymous part of the resident memory (RssAnon: the heap, blocks mapped
 # on their own, the drawing threads' stacks, the GL driver's compiled shaders), not all of it
 # (VmRSS, printed too). The rest is pages of the shared libraries, some 80 MB, 60 of them the
@@ -73,24 +77,24 @@ if [ "$written" -ne 10 ]; then
   echo "soak: the program stopped early, in tenth $((written + 1)) of the run"
   failed=1
 fi
-# Lowest or highest of a column (2: all resident memory, 3: its anonymous part) in the second half
-# of the first tenth, or in the last tenth.
+# Lowest or highest of a column (2: all resident memory, 3: its anonymous part) in a tenth (the
+# second half of it when half is 1).
 tenth() {
   awk -v k="$1" -v half="$2" -v want="$3" -v column="$4" '$1 == k {v[n++] = $column}
     END {from = half ? int(n / 2) : 0; m = -1
          for (i = from; i < n; i++) if (m < 0 || (want == "low" ? v[i] < m : v[i] > m)) m = v[i]
          print m < 0 ? 0 : m}' "$work/rss.txt"
 }
-first=$(tenth 0 1 low 3)
+first=$(tenth 4 0 low 3)
 last=$(tenth 9 0 low 3)
-firstHigh=$(tenth 0 1 high 3)
+firstHigh=$(tenth 4 0 high 3)
 lastHigh=$(tenth 9 0 high 3)
-firstAll=$(tenth 0 1 low 2)
+firstAll=$(tenth 4 0 low 2)
 lastAll=$(tenth 9 0 low 2)
 growth=$((last - first))
 printf 'soak: %d frames (seed %s) in %.0f s, %.0f frames/s; anonymous memory kept %d kB in the ' \
   "$frames" "$seed" "$seconds" "$(awk -v f="$frames" -v s="$seconds" 'BEGIN {print f / s}')" "$first"
-echo "first tenth, $last kB in the last (growth $growth kB); highest $firstHigh and $lastHigh kB;" \
+echo "fifth tenth, $last kB in the last (growth $growth kB); highest $firstHigh and $lastHigh kB;" \
   "all resident memory kept $firstAll and $lastAll kB"
 if [ $sanitized -eq 1 ]; then
   echo "soak: sanitizer build: memory not judged, the leak checker ran at exit"
