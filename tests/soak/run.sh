@@ -5,10 +5,11 @@
 # fifth: its lowest in the one against its lowest in the other. Its highest varies by several MB
 # with what is on the screen, the lowest is what stays. The monkey's tour enters every game in the
 # first tenth, but it first meets some of their states much later: with seed 1, near turn 100 000,
-# the live heap (as heaptrack counts it) steps up by 2 to 3 MB and then holds, and the lowest
-# anonymous memory by about 1.6 MB, in each of three runs. So the memory is judged from the fifth
-# tenth on, once the run has met what it keeps; runs much shorter than 300 000 turns are judged
-# too early.
+# the live heap steps up by 2 to 3 MB and then holds, and the lowest anonymous memory by about
+# 1.6 MB, in each of three runs. By heaptrack, 1.9 MB of it is the GL driver's: the slice game's
+# slices are then drawn in a state not met before, which the driver compiles once and keeps for
+# good. So the memory is judged from the fifth tenth on, once the run has met what it keeps; runs
+# much shorter than 300 000 turns are judged too early.
 # The memory judged is the anonymous part of the resident memory (RssAnon: the heap, blocks mapped
 # on their own, the drawing threads' stacks, the GL driver's compiled shaders), not all of it
 # (VmRSS, printed too). The rest is pages of the shared libraries, some 80 MB, 60 of them the
