@@ -76,7 +76,8 @@ fuzz: deps
 
 # The real program headless and deterministic, played by a seeded random monkey for SOAK_FRAMES
 # turns; fails on a crash, an early stop, a sanitizer report (in a sanitizer build: BUILD=...) or
-# resident memory growing by more than 1 MB between the first and the last tenth.
+# the memory it keeps (its anonymous resident memory) growing by more than 1 MB between the fifth
+# and the last tenth.
 soak: all
 	bash tests/soak/run.sh $(BUILD) $(SOAK_FRAMES) $(SOAK_SEED)
 

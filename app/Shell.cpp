@@ -4,6 +4,7 @@
 #include "app/Menu.h"
 #include "app/SwitchHighlight.h"
 #include "platform/input/Input.h"
+#include "platform/system/LargeAllocations.h"
 
 GameWindow* gameWindow = nullptr;
 
@@ -16,6 +17,7 @@ void RunActiveScreen() {
     }
     if (gameIdleFunc != screenBefore) {
         Input_SwallowHeldPress();
+        ReturnFreedHeapToTheSystem(); // the screen left has freed its pictures
     }
     OfferScreenChoices();
 }

@@ -9,7 +9,11 @@
 #include <string>
 
 bool DataFolderFound() {
-    FindResourceBase();
+    if (!FindResourceBase()) {
+        ShowMessage("The program's own folder cannot be found, so neither can its data folder",
+                    "Impossible to start game");
+        return false;
+    }
     const std::string folder = GetResourcePath("data");
     std::error_code error;
     if (std::filesystem::is_directory(folder, error)) {

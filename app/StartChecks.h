@@ -2,5 +2,5 @@
 #pragma once
 
 // True when the data folder lies beside the program; otherwise says once which folder was looked
-// for and returns false.
+// for (or that the program's own folder cannot be found) and returns false.
 bool DataFolderFound();

@@ -75,6 +75,7 @@ void RunMainLoop() {
 } // namespace
 
 int main(int argc, char** argv) {
+    RememberCommandName(argc > 0 ? argv[0] : nullptr);
     const int boxStatus = RunMessageBoxProcess(argc, argv);
     if (boxStatus >= 0) {
         return boxStatus;

@@ -90,17 +90,17 @@ std::string OnDisplay(const replay::XServer& x, const std::string& command) {
     return replay::Output("DISPLAY=" + x.Display() + " " + command + " 2>/dev/null");
 }
 
-// The window's geometry as xdotool prints it, once it reads `size` (or the last one after the
-// given number of 50 ms waits).
-std::string WaitForGeometry(const replay::XServer& x, const std::string& size, int waits = 200) {
+// The window's geometry as xdotool prints it, once it reads `size` (or the last one read when
+// timeoutSeconds have passed).
+std::string WaitForGeometry(const replay::XServer& x, const std::string& size,
+                            int timeoutSeconds = 60) {
     std::string geometry;
-    for (int attempt = 0; attempt < waits; ++attempt) {
-        geometry = OnDisplay(x, "xdotool search --name '^Pikoro$' getwindowgeometry");
-        if (geometry.find("Geometry: " + size) != std::string::npos) {
-            break;
-        }
-        usleep(50000);
-    }
+    replay::PollUntil(
+        [&] {
+            geometry = OnDisplay(x, "xdotool search --name '^Pikoro$' getwindowgeometry");
+            return geometry.find("Geometry: " + size) != std::string::npos;
+        },
+        timeoutSeconds);
     return geometry;
 }
 
@@ -110,7 +110,7 @@ std::string PressUntil(const replay::XServer& x, const std::string& keys, const 
     std::string geometry;
     for (int attempt = 0; attempt < 4; ++attempt) {
         OnDisplay(x, "xdotool key " + keys);
-        geometry = WaitForGeometry(x, size, 200);
+        geometry = WaitForGeometry(x, size, 15);
         if (geometry.find("Geometry: " + size) != std::string::npos) {
             break;
         }
@@ -196,18 +196,9 @@ TEST(FullScreenKey, F11AndAltEnterSwitchTheWindowAndTheDoorStillQuits) {
     replay::XServer x;
     ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
     // A window manager carries out the full-screen requests.
-    const replay::Started wm =
-        replay::StartProgram("/usr/bin/openbox", {"--sm-disable"}, {{"DISPLAY", x.Display()}});
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        if (OnDisplay(x, "xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") !=
-            std::string::npos) {
-            break;
-        }
-        usleep(50000);
-    }
+    const replay::WindowManager manager(x.Display());
+    ASSERT_TRUE(manager.Ready()) << "openbox did not start: " << manager.Said();
     SwitchThriceThenPressTheDoor(x, true);
-    kill(wm.pid, SIGTERM);
-    replay::WaitForPikoro(wm, 10);
 }
 
 // Without a window manager the program makes its window cover the screen by itself.

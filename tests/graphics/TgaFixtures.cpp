@@ -15,14 +15,34 @@ void PutPixel(std::vector<uint8_t>& out, Rgba p, int bits) {
     }
 }
 
-std::string ScratchFolder() {
-    static const std::string folder = [] {
-        const auto path = std::filesystem::temp_directory_path() /
-                          ("pikoro-graphics-tests-" + std::to_string(getpid()));
+// A folder of this test process's own in the temporary folder, removed when the process ends
+// (by the process that made it, never by a child it forked).
+class Scratch {
+  public:
+    Scratch()
+        : owner(getpid()), path((std::filesystem::temp_directory_path() /
+                                 ("pikoro-graphics-tests-" + std::to_string(owner)))
+                                    .string()) {
         std::filesystem::create_directories(path);
-        return path.string();
-    }();
-    return folder;
+    }
+    ~Scratch() {
+        if (getpid() == owner) {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    const std::string& Path() const { return path; }
+
+  private:
+    pid_t owner;
+    std::string path;
+};
+
+std::string ScratchFolder() {
+    static const Scratch folder;
+    return folder.Path();
 }
 } // namespace
 

@@ -101,26 +101,10 @@ std::vector<int> LiveProcessesWith(size_t field, int value) {
 }
 } // namespace
 
-Session::Session(const std::string& name) : folder(replay::MakeWorkDir(name)) {
-    if (x.Display().empty()) {
-        return;
-    }
-    windowManager = replay::StartProgram("/usr/bin/openbox", {"--sm-disable"},
-                                         {{"DISPLAY", x.Display()}, {"HOME", folder}});
-    ready = WaitUntil(
-        [this] {
-            return Run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") !=
-                   std::string::npos;
-        },
-        30);
-}
+Session::Session(const std::string& name)
+    : folder(replay::MakeWorkDir(name)), windowManager(x.Display(), {{"HOME", folder}}) {}
 
-Session::~Session() {
-    if (windowManager.pid > 0) {
-        kill(windowManager.pid, SIGTERM);
-        replay::WaitForPikoro(windowManager, 30);
-    }
-}
+Session::~Session() = default;
 
 std::map<std::string, std::string> Session::Environment() const {
     return {{"DISPLAY", x.Display()},
@@ -201,17 +185,6 @@ OtherWindow::OtherWindow(const Session& session, const std::string& geometry) {
 OtherWindow::~OtherWindow() {
     kill(run.pid, SIGTERM);
     replay::WaitForPikoro(run, 30);
-}
-
-bool WaitUntil(const std::function<bool()>& condition, int timeoutSeconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return true;
 }
 
 double ProcessorSeconds(int pid) {

@@ -18,7 +18,7 @@ class Session {
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
-    bool Ready() const { return ready; }
+    bool Ready() const { return windowManager.Ready(); }
     // The environment for the program: this display, SDL's X11 driver, this runtime folder, no
     // system configuration folder (none of the computer's defaults), one drawing thread.
     std::map<std::string, std::string> Environment() const;
@@ -43,9 +43,8 @@ class Session {
 
   private:
     replay::XServer x;
-    replay::Started windowManager;
     std::string folder;
-    bool ready = false;
+    replay::WindowManager windowManager;
 };
 
 // Another program's window (xmessage) at the X geometry ("+50+50", "1024x768+0+0"), started on
@@ -65,7 +64,9 @@ class OtherWindow {
 };
 
 // Polls the condition every 100 ms until it holds or timeoutSeconds have passed.
-bool WaitUntil(const std::function<bool()>& condition, int timeoutSeconds);
+inline bool WaitUntil(const std::function<bool()>& condition, int timeoutSeconds) {
+    return replay::PollUntil(condition, timeoutSeconds);
+}
 
 // Processor time (user and system) the process has used so far, in seconds.
 double ProcessorSeconds(int pid);

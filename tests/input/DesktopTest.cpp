@@ -126,6 +126,15 @@ std::vector<int16_t> FromFirstSound(const replay::Wav& wav) {
                                 wav.samples.end());
 }
 
+// The samples up to the last frame that is not silent: the silent clock may mix one more block
+// after the quit has stopped the music.
+std::vector<int16_t> UpToLastSound(std::vector<int16_t> samples) {
+    const auto last =
+        std::find_if(samples.rbegin(), samples.rend(), [](int16_t sample) { return sample != 0; });
+    samples.resize((samples.rend() - last + 1) / 2 * 2);
+    return samples;
+}
+
 struct SoundCase {
     const char* name;
     const char* audioDriver; // "dummy" mixes through an SDL device; an unknown one on the clock
@@ -173,7 +182,7 @@ TEST_P(DesktopSound, TheMusicWaitsBehindAnotherWindowAndGoesOnWhereItWas) {
 
     const replay::Wav heard = replay::LoadWav(wavPath);
     const int turns = static_cast<int>(heard.Frames() / replay::kFramesPerTurn) + 2;
-    const std::vector<int16_t> music = FromFirstSound(heard);
+    const std::vector<int16_t> music = UpToLastSound(FromFirstSound(heard));
     const std::vector<int16_t> plain =
         FromFirstSound(replay::PlayScript(name + "-plain", "", {}, turns).wav);
     ASSERT_GT(music.size() * sizeof(int16_t), static_cast<size_t>(kSecond));

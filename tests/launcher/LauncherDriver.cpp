@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -180,34 +179,6 @@ bool EndsWithin(const replay::Started& run, double timeoutSeconds, replay::RunRe
     result->status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result->errorOutput = text.str();
     return true;
-}
-
-WindowManager::WindowManager(const std::string& display) {
-    const pid_t child = fork();
-    if (child == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        dup2(null, 2);
-        setenv("DISPLAY", display.c_str(), 1);
-        setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
-        execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    pid = child;
-    // The manager has taken the display once it names itself on the root window.
-    for (int attempt = 0; attempt < 100 && !running; ++attempt) {
-        running = replay::Output("DISPLAY=" + display +
-                                 " xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null")
-                      .find("window id") != std::string::npos;
-        Pause(0.05);
-    }
-}
-
-WindowManager::~WindowManager() {
-    if (pid > 0) {
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-    }
 }
 
 } // namespace launcher

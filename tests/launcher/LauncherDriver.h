@@ -60,19 +60,4 @@ void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 bool EndsWithin(const replay::Started& run, double timeoutSeconds, replay::RunResult* result,
                 bool killWhenLate = true);
 
-// Runs a window manager (openbox) on the display for the life of the object.
-class WindowManager {
-  public:
-    explicit WindowManager(const std::string& display);
-    ~WindowManager();
-    WindowManager(const WindowManager&) = delete;
-    WindowManager& operator=(const WindowManager&) = delete;
-    // True once the manager has taken the display.
-    bool Running() const { return running; }
-
-  private:
-    int pid = -1;
-    bool running = false;
-};
-
 } // namespace launcher

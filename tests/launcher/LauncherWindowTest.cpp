@@ -259,8 +259,9 @@ TEST(LauncherWindow, TheComputersChoicesShowAndQuitStoresThemAsTheUsersOwn) {
 TEST(LauncherWindow, ClosingTheWindowPlaysNothingAndLeavesTheFileAsItWas) {
     replay::XServer x;
     ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
-    launcher::WindowManager manager(x.Display());
-    ASSERT_TRUE(manager.Running()) << "openbox did not start";
+    const replay::WindowManager manager(x.Display(),
+                                        {{"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent"}});
+    ASSERT_TRUE(manager.Ready()) << "openbox did not start: " << manager.Said();
     const ProgramCopy copy = launcher::MakeProgramCopy("launcher-close");
     const Bytes stored{1, 0, 0x12, 0x34, 0, 0, 0, 2};
     launcher::WriteBytes(copy.preferencesFile, stored);
@@ -307,10 +308,7 @@ TEST_P(LauncherHelp, HelpOpensThePageOfTheDesktopsLanguageAndTheWindowStays) {
     const Window dialog = launcher::WaitForWindow(x.Display(), run.pid, c.title);
     ASSERT_TRUE(dialog.Found()) << "no launcher window titled " << c.title;
     launcher::SendKeys(x.Display(), dialog, c.language.empty() ? "alt+h" : "alt+a");
-    for (int attempt = 0; attempt < 50 && launcher::ReadBytes(copy.openedPagesFile).empty();
-         ++attempt) {
-        usleep(100000);
-    }
+    replay::PollUntil([&] { return !launcher::ReadBytes(copy.openedPagesFile).empty(); }, 60);
     const Bytes opened = launcher::ReadBytes(copy.openedPagesFile);
     EXPECT_EQ(std::string(opened.begin(), opened.end()), copy.dataDir + "/" + c.page + "\n");
     EXPECT_TRUE(launcher::WaitForWindow(x.Display(), run.pid, c.title, 1).Found())

@@ -1,6 +1,7 @@
 // Large blocks stay mappings of their own after one of them was freed, and the frame's smaller
 // blocks, freed, stay in the heap for the next frame.
 #include "platform/system/LargeAllocations.h"
+#include "support/HeapHoles.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -47,6 +48,21 @@ TEST(LargeAllocations, AFramesWorthOfSmallBlocksFreedStaysInTheHeap) {
         std::free(*it);
     }
     EXPECT_GE(mallinfo2().arena, heapWhileHeld);
+#endif
+}
+
+TEST(LargeAllocations, FreedMemoryBelowABlockThatStaysGoesBackToTheSystem) {
+#ifdef PIKORO_SANITIZED_BUILD
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own accounts";
+#else
+    ReturnLargeBlocksToTheSystem();
+    KeepFreedHeapForTheNextFrame();
+    void* stays = heapholes::HoleBelowABlockThatStays();
+    const long before = heapholes::AnonymousKiB();
+    ReturnFreedHeapToTheSystem();
+    const long after = heapholes::AnonymousKiB();
+    std::free(stays);
+    EXPECT_LE(after, before - heapholes::kHoleKiB * 3 / 4) << before << " kB before";
 #endif
 }
 

@@ -63,6 +63,75 @@ TEST(ResourceBase, IsTheExecutablesFolderAndIsFoundOnce) {
     EXPECT_STREQ(GetResourcePath("x"), "/elsewhere/x");
 }
 
+// A folder with bin/pikoro and other/pikoro (both executable), text/pikoro (not executable) and
+// a folder folder/pikoro; the current folder is the fixture's while a test runs.
+class CommandName : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char folderTemplate[] = "/tmp/pikoro-command-name-XXXXXX";
+        ASSERT_NE(mkdtemp(folderTemplate), nullptr);
+        root = folderTemplate;
+        for (const char* file : {"bin/pikoro", "other/pikoro", "text/pikoro"}) {
+            std::filesystem::create_directories(
+                std::filesystem::path(root + "/" + file).parent_path());
+            std::ofstream(root + "/" + file) << "#!/bin/sh\n";
+        }
+        ASSERT_EQ(chmod((root + "/bin/pikoro").c_str(), 0755), 0);
+        ASSERT_EQ(chmod((root + "/other/pikoro").c_str(), 0755), 0);
+        std::filesystem::create_directories(root + "/folder/pikoro");
+        previous = std::filesystem::current_path();
+        std::filesystem::current_path(root);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(previous);
+        std::filesystem::remove_all(root);
+    }
+    std::string root;
+    std::filesystem::path previous;
+};
+
+TEST_F(CommandName, NamesTheProgramItsPathOrPathLookUpGives) {
+    const std::string bin = root + "/bin/pikoro", other = root + "/other/pikoro";
+    const struct {
+        std::string name, searchPath;
+        bool pathSet;
+        std::string expected;
+    } cases[] = {
+        {bin, "", true, bin},
+        {"bin/pikoro", "", true, bin},
+        {"./other/../bin/pikoro", "", true, bin},
+        {"pikoro",
+         root + "/none:" + root + "/folder:" + root + "/text:" + root + "/other:" + root + "/bin",
+         true, other},
+        {"pikoro", root + "/bin", true, bin},
+        {"pikoro", "/nowhere::" + root + "/other", true, other}, // "" is the current folder
+        {"pikoro", root + "/text:" + root + "/folder", true, ""},
+        {"pikoro", "", false, ""},
+        {"text/pikoro", "", true, ""},
+        {"folder/pikoro", "", true, ""},
+        {"", root + "/bin", true, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(
+            ProgramFromCommandName(c.name.c_str(), c.pathSet ? c.searchPath.c_str() : nullptr),
+            c.expected)
+            << c.name << " with PATH " << (c.pathSet ? c.searchPath : "unset");
+    }
+    // An empty entry of PATH is the current folder.
+    std::filesystem::current_path(root + "/bin");
+    EXPECT_EQ(ProgramFromCommandName("pikoro", "/nowhere:"), bin);
+    EXPECT_EQ(ProgramFromCommandName(nullptr, "/bin"), "");
+}
+
+TEST_F(CommandName, TheSystemsLinkComesFirstThenTheCommandNameThenTheInstalledProgram) {
+    const std::string bin = root + "/bin/pikoro", other = root + "/other/pikoro";
+    EXPECT_EQ(ChooseExecutablePath("/the/link", bin, other.c_str()), "/the/link");
+    EXPECT_EQ(ChooseExecutablePath("", bin, other.c_str()), bin);
+    EXPECT_EQ(ChooseExecutablePath("", "", other.c_str()), other);
+    EXPECT_EQ(ChooseExecutablePath("", "", (root + "/text/pikoro").c_str()), "");
+    EXPECT_EQ(ChooseExecutablePath("", "", "/nowhere/bin/pikoro"), "");
+}
+
 TEST(OpenDocumentCall, RefusesAnEmptyPath) {
     EXPECT_NE(OpenDocument(nullptr), 0);
     EXPECT_NE(OpenDocument(""), 0);

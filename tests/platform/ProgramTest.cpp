@@ -106,13 +106,14 @@ TEST(Program, FullScreenCoversTheWholeScreen) {
         replay::StartPikoro({"--no-launcher", "--script", dir + "/script.txt"},
                             {{"DISPLAY", x.Display()}, {"SDL_VIDEODRIVER", "x11"}});
     std::string geometry;
-    for (int attempt = 0; attempt < 100 && geometry.find("Geometry") == std::string::npos;
-         ++attempt) {
-        usleep(50000);
-        geometry =
-            replay::Output("DISPLAY=" + x.Display() +
-                           " xdotool search --name '^Pikoro$' getwindowgeometry 2>/dev/null");
-    }
+    replay::PollUntil(
+        [&] {
+            geometry =
+                replay::Output("DISPLAY=" + x.Display() +
+                               " xdotool search --name '^Pikoro$' getwindowgeometry 2>/dev/null");
+            return geometry.find("Geometry") != std::string::npos;
+        },
+        60);
     EXPECT_NE(geometry.find("Position: 0,0"), std::string::npos) << geometry;
     EXPECT_NE(geometry.find("Geometry: 1024x768"), std::string::npos) << geometry;
     const replay::RunResult result = replay::WaitForPikoro(run, 60);

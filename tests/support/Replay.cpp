@@ -282,9 +282,17 @@ Wav LoadWav(const std::string& path) {
 }
 
 XServer::XServer(const char* screen) {
+    // A server that ends before its display answers (another took its number first) is started
+    // once more, then again.
+    for (int attempt = 0; attempt < 3 && !Start(screen); ++attempt) {
+        Stop();
+    }
+}
+
+bool XServer::Start(const char* screen) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
-        return;
+        return false;
     }
     const pid_t child = fork();
     if (child == 0) {
@@ -299,23 +307,82 @@ XServer::XServer(const char* screen) {
     }
     close(pipeEnds[1]);
     pid = child;
-    // Xvfb writes its display number on the pipe once it accepts connections.
+    // Xvfb writes its display number on the pipe once it has taken that number.
     std::string number;
     char c;
     while (read(pipeEnds[0], &c, 1) == 1 && c != '\n') {
         number += c;
     }
     close(pipeEnds[0]);
-    if (!number.empty()) {
-        display = ":" + number;
+    if (number.empty()) {
+        return false;
     }
+    display = ":" + number;
+    return PollUntil(
+        [&] {
+            return waitpid(pid, nullptr, WNOHANG) == 0 &&
+                   Output("xdpyinfo -display " + display + " >/dev/null 2>&1 && echo yes") ==
+                       "yes\n";
+        },
+        60);
 }
 
-XServer::~XServer() {
+void XServer::Stop() {
     if (pid > 0) {
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
     }
+    pid = -1;
+    display.clear();
+}
+
+XServer::~XServer() { Stop(); }
+
+WindowManager::WindowManager(const std::string& display,
+                             const std::map<std::string, std::string>& environment) {
+    std::map<std::string, std::string> own = environment;
+    own["DISPLAY"] = display;
+    const auto taken = [&] {
+        return Output("DISPLAY=" + display + " xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null")
+                   .find("window id") != std::string::npos;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!display.empty() && !ready && std::chrono::steady_clock::now() < deadline) {
+        run = StartProgram("/usr/bin/openbox", {"--sm-disable"}, own);
+        bool ended = false;
+        ready = PollUntil(
+            [&] {
+                ended = waitpid(run.pid, nullptr, WNOHANG) == run.pid;
+                return ended || taken();
+            },
+            60);
+        ready = ready && !ended;
+        if (!ready) {
+            // Ended, or too late: what it said goes with the failure.
+            kill(run.pid, SIGTERM);
+            said = WaitForPikoro(run, 10).errorOutput;
+            run = Started();
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+    }
+}
+
+WindowManager::~WindowManager() {
+    if (run.pid > 0) {
+        kill(run.pid, SIGTERM);
+        WaitForPikoro(run, 30);
+    }
+}
+
+bool PollUntil(const std::function<bool()>& condition, int timeoutSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
 }
 
 } // namespace replay

@@ -2,6 +2,7 @@
 // wrote (PNG captures, the --audio-out WAV file).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -108,11 +109,14 @@ Wav LoadWav(const std::string& path);
 // Sample frames mixed per main-loop turn in deterministic runs.
 constexpr size_t kFramesPerTurn = 735;
 
-// Starts an X server (Xvfb) on a free display for one test and stops it at destruction.
+// Starts an X server (Xvfb) on a free display for one test and stops it at destruction. The
+// server picks the first display number nobody holds (-displayfd), so servers of tests running
+// side by side, from one build folder or several, never share one.
 class XServer {
   public:
-    // Starts the server with one screen of that size and depth; Display() is empty when that
-    // failed.
+    // Starts the server with one screen of that size and depth and waits (up to a minute) until
+    // the display answers a client; a server that ended first is started again. Display() is
+    // empty when none came up.
     explicit XServer(const char* screen = "1024x768x24");
     ~XServer();
     XServer(const XServer&) = delete;
@@ -121,8 +125,36 @@ class XServer {
     const std::string& Display() const { return display; }
 
   private:
+    // Starts one server; true once its display answers.
+    bool Start(const char* screen);
+    void Stop();
     int pid = -1;
     std::string display;
 };
+
+// The openbox window manager on a display for the life of the object.
+class WindowManager {
+  public:
+    // Starts openbox with the extra environment variables and waits (up to a minute) until it
+    // has taken the display (it names itself on the root window); one that ended first is
+    // started again.
+    explicit WindowManager(const std::string& display,
+                           const std::map<std::string, std::string>& environment = {});
+    ~WindowManager();
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+    // True once the manager has taken the display.
+    bool Ready() const { return ready; }
+    // What the last openbox started said on its standard error stream, for a failure's report.
+    const std::string& Said() const { return said; }
+
+  private:
+    Started run;
+    bool ready = false;
+    std::string said;
+};
+
+// Polls the condition every 100 ms until it holds or timeoutSeconds have passed.
+bool PollUntil(const std::function<bool()>& condition, int timeoutSeconds);
 
 } // namespace replay

@@ -27,3 +27,5 @@ void KeepFreedHeapForTheNextFrame() {
         mallopt(M_TRIM_THRESHOLD, kKeptAtTheTop);
     }
 }
+
+void ReturnFreedHeapToTheSystem() { malloc_trim(0); }

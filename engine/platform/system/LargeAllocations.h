@@ -14,3 +14,8 @@ void ReturnLargeBlocksToTheSystem();
 // faults. Called once the first frame is shown, so that the memory freed while starting is still
 // given back. A limit set through GLIBC_TUNABLES is kept.
 void KeepFreedHeapForTheNextFrame();
+
+// Gives every whole page of freed memory in the heap back to the system, wherever it lies: the
+// pictures of a screen just left leave holes below blocks that stay, which the heap's top limit
+// never reaches. Called when the screen changes, not every frame.
+void ReturnFreedHeapToTheSystem();

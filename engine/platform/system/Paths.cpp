@@ -3,7 +3,9 @@
 #include "platform/system/Paths.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -18,12 +20,34 @@ char baseFolder[kPathBuffer] = "";
 char pathResult[kPathBuffer] = "";
 // Where names under "data" are found when the program is installed, or empty.
 char installedData[kPathBuffer] = "";
+// The program the command name named at start-up, for when /proc cannot be read.
+std::string commandProgram;
+// Where the program is installed by the build it came from.
+constexpr const char* kInstalledProgram = PIKORO_INSTALLED_PROGRAM;
 
 // Copies text into a 260-byte buffer, cut to 259 characters.
 void CopyCut(char* buffer, const std::string& text) {
     const size_t length = text.size() < kPathBuffer - 1 ? text.size() : kPathBuffer - 1;
     std::memcpy(buffer, text.data(), length);
     buffer[length] = '\0';
+}
+
+// The absolute path, links resolved, of an executable file; empty for anything else.
+std::string RunnableFile(const std::string& path) {
+    char resolved[PATH_MAX];
+    struct stat info;
+    if (path.empty() || realpath(path.c_str(), resolved) == nullptr || stat(resolved, &info) != 0 ||
+        !S_ISREG(info.st_mode) || access(resolved, X_OK) != 0) {
+        return std::string();
+    }
+    return resolved;
+}
+
+// What /proc/self/exe links to; empty when it cannot be read.
+std::string SystemLink() {
+    char found[4096];
+    const ssize_t length = readlink("/proc/self/exe", found, sizeof found - 1);
+    return length <= 0 ? std::string() : std::string(found, static_cast<size_t>(length));
 }
 
 bool IsFolder(const std::string& path) {
@@ -47,22 +71,60 @@ bool UnderData(const char* name, const char** rest) {
 }
 } // namespace
 
-std::string ExecutablePath() {
-    char found[4096];
-    const ssize_t length = readlink("/proc/self/exe", found, sizeof found - 1);
-    return length <= 0 ? std::string() : std::string(found, static_cast<size_t>(length));
+std::string ProgramFromCommandName(const char* commandName, const char* searchPath) {
+    if (commandName == nullptr || commandName[0] == '\0') {
+        return std::string();
+    }
+    if (std::strchr(commandName, '/') != nullptr) {
+        return RunnableFile(commandName);
+    }
+    if (searchPath == nullptr) {
+        return std::string();
+    }
+    // Searched as the shell does: each folder in turn, an empty entry meaning the current one.
+    const std::string folders = searchPath;
+    for (size_t start = 0; start <= folders.size();) {
+        size_t end = folders.find(':', start);
+        end = end == std::string::npos ? folders.size() : end;
+        const std::string folder = end == start ? "." : folders.substr(start, end - start);
+        const std::string found = RunnableFile(folder + "/" + commandName);
+        if (!found.empty()) {
+            return found;
+        }
+        start = end + 1;
+    }
+    return std::string();
 }
 
-void FindResourceBase() {
+std::string ChooseExecutablePath(const std::string& systemLink, const std::string& fromCommand,
+                                 const char* installedProgram) {
+    if (!systemLink.empty()) {
+        return systemLink;
+    }
+    if (!fromCommand.empty()) {
+        return fromCommand;
+    }
+    return RunnableFile(installedProgram == nullptr ? "" : installedProgram);
+}
+
+void RememberCommandName(const char* commandName) {
+    commandProgram = ProgramFromCommandName(commandName, std::getenv("PATH"));
+}
+
+std::string ExecutablePath() {
+    return ChooseExecutablePath(SystemLink(), commandProgram, kInstalledProgram);
+}
+
+bool FindResourceBase() {
     if (baseFolder[0] != '\0') {
-        return;
+        return true;
     }
     const std::string found = ExecutablePath();
     if (found.empty()) {
-        CopyCut(baseFolder, ".");
-        return;
+        return false;
     }
     FindResourceBaseFrom(found.c_str());
+    return true;
 }
 
 void FindResourceBaseFrom(const char* executable) {
