@@ -18,6 +18,8 @@ struct InputRecord {
     bool pointerInWindow = true;
     bool padPlay = false;   // gamepad play is on
     bool padButton = false; // a pad's first button is held
+    bool padSecondButton =
+        false;              // a pad's second button is held (a switch, never the mouse button)
     bool padArrows[4] = {}; // the D-pad's arrows held, by key index (left, up, down, right)
 };
 
