@@ -21,6 +21,7 @@ constexpr int kCheckNoMusic = 555;
 constexpr int kCheckGamePad = 556;
 // Optional: a window without them keeps the stored switch play as it was.
 constexpr int kCheckSwitch = 557;
+constexpr int kCheckTwoSwitches = 558;
 constexpr int kPopupSwitchStep = 232;
 // The step pop-up's items in quarters of a second; 1.5 s is stored as 0, as older records hold it.
 constexpr uint8_t kStepQuarters[] = {3, 4, 6, 8, 12, 16};
@@ -63,10 +64,17 @@ void StoreControls() {
     dlgPreferences.popupChoice = GetControlValue(getControl(theWindow, kPopupDisplay));
     dlgPreferences.noMusic = GetControlValue(getControl(theWindow, kCheckNoMusic)) != 0 ? 1 : 0;
     dlgPreferences.gamePad = GetControlValue(getControl(theWindow, kCheckGamePad)) != 0 ? 1 : 0;
-    if (InterfaceControl* box = getControl(theWindow, kCheckSwitch)) {
-        // The box is bit 0; the other bits (two switches, the step) stay as they were.
-        const uint8_t on = GetControlValue(box) != 0 ? 1 : 0;
-        dlgPreferences.switchPlay = static_cast<uint8_t>((dlgPreferences.switchPlay & ~1) | on);
+    // The switch box is bit 0 and the two-switch box bit 1; a bit without its box stays as it was.
+    const struct {
+        int control;
+        uint8_t bit;
+    } boxes[] = {{kCheckSwitch, 1}, {kCheckTwoSwitches, 2}};
+    for (const auto& b : boxes) {
+        if (InterfaceControl* box = getControl(theWindow, b.control)) {
+            const uint8_t on = GetControlValue(box) != 0 ? b.bit : 0;
+            dlgPreferences.switchPlay =
+                static_cast<uint8_t>((dlgPreferences.switchPlay & ~b.bit) | on);
+        }
     }
     const int32_t item = GetControlValue(getControl(theWindow, kPopupSwitchStep));
     // An item left as it was shown keeps the stored bits, whatever they held.
@@ -86,6 +94,7 @@ void ShowStoredChoices() {
     SetControlValue(getControl(theWindow, kCheckNoMusic), dlgPreferences.noMusic == 1 ? 1 : 0);
     SetControlValue(getControl(theWindow, kCheckGamePad), dlgPreferences.gamePad != 0 ? 1 : 0);
     SetControlValue(getControl(theWindow, kCheckSwitch), dlgPreferences.switchPlay & 1);
+    SetControlValue(getControl(theWindow, kCheckTwoSwitches), (dlgPreferences.switchPlay >> 1) & 1);
     stepItemShown = StepItemOf(dlgPreferences.switchPlay);
     SetControlValue(getControl(theWindow, kPopupSwitchStep), stepItemShown);
 }

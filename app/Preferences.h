@@ -11,7 +11,7 @@
 struct DlgPreferences {
     uint8_t noMusic = 0;     // check box 555: 1 means no music
     uint8_t gamePad = 0;     // check box 556
-    uint8_t switchPlay = 0;  // check box 557 in bit 0; see DecodeSwitchPlay
+    uint8_t switchPlay = 0;  // check boxes 557 in bit 0, 558 in bit 1; see DecodeSwitchPlay
     uint8_t padding = 0;     // never set here; written back as read
     int32_t popupChoice = 1; // pop-up 230: its chosen item, counting from 1
 };

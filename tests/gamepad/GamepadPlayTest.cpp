@@ -17,6 +17,7 @@
 #include "games/Taquin.h"
 #include "graphics/Surface.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputRecord.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/Script.h"
 #include "platform/system/Message.h"
@@ -325,6 +326,26 @@ TEST_F(GamepadPlay, APadPulledOutWithItsButtonHeldLetsTheButtonGo) {
     SDL_JoystickDetachVirtual(0);
     Turn();
     EXPECT_FALSE(IsMouseButtonDown());
+}
+
+TEST_F(GamepadPlay, TheSecondButtonOfEitherKindOfPadIsHeldInTheRecordAndIsNoMouseButton) {
+    const struct {
+        bool controller;
+        int button;
+    } cases[] = {{true, SDL_CONTROLLER_BUTTON_B}, {false, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.controller);
+        SetGamepadPlay(true);
+        PlugIn(c.controller);
+        Turn();
+        EXPECT_FALSE(CurrentInputRecord().padSecondButton);
+        Button(c.button, true);
+        Turn();
+        EXPECT_TRUE(CurrentInputRecord().padSecondButton);
+        EXPECT_FALSE(IsMouseButtonDown());
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(GamepadPlay, WithTheSwitchOffThePadChangesNothing) {

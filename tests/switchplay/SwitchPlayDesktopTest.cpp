@@ -1,4 +1,4 @@
-// Switch play on the real path: the launcher's box stored and read back, and a real window under
+// Switch play on the real path: the launcher's boxes stored and read back, and a real window under
 // Xvfb and openbox scanning the menu, where a real Space key from xdotool starts a game.
 #include "Highlight.h"
 #include "input/Desktop.h"
@@ -37,7 +37,7 @@ Bytes ChooseAndPlay(const std::string& display, const launcher::ProgramCopy& cop
     return stored;
 }
 
-TEST(SwitchPlayDesktop, TheLauncherBoxAndStepAreStoredInTheRecordsThirdByteAndComeBack) {
+TEST(SwitchPlayDesktop, TheLauncherBoxesAndStepAreStoredInTheRecordsThirdByteAndComeBack) {
     replay::XServer x;
     ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
     const launcher::ProgramCopy copy = launcher::MakeProgramCopy("switchplay-launcher");
@@ -47,10 +47,11 @@ TEST(SwitchPlayDesktop, TheLauncherBoxAndStepAreStoredInTheRecordsThirdByteAndCo
         const char* keys;
         uint8_t switchByte;
     } steps[] = {
-        {"alt+o", 0x19},                // the box checked
-        {"alt+e Down", 0x21},           // 2 s, the box still checked
-        {"alt+e Up Up Up alt+o", 0x0C}, // 0.75 s, the box cleared
-        {"alt+e Down Down", 0x00},      // 1.5 s, stored as every older record holds it
+        {"alt+o", 0x19},                 // the box checked
+        {"alt+e Down", 0x21},            // 2 s, the box still checked
+        {"alt+t", 0x23},                 // two switches, the rest as it was
+        {"alt+e Up Up Up alt+o", 0x0E},  // 0.75 s, the box cleared, two switches kept
+        {"alt+t alt+e Down Down", 0x00}, // one switch, 1.5 s as every older record holds it
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.keys);

@@ -42,6 +42,7 @@ class Scanning : public ::testing::Test {
             record.pressedKeys[key] = true;
         }
         record.padButton = padHeld;
+        record.padSecondButton = secondPadHeld;
         SwitchScan_Merge(++turn, &record);
         SwitchScan_OfferChoices(choices);
         return record;
@@ -66,7 +67,7 @@ class Scanning : public ::testing::Test {
 
     uint32_t turn = 0;
     int mouseX = 600, mouseY = 400;
-    bool padHeld = false;
+    bool padHeld = false, secondPadHeld = false;
     std::vector<ScanChoice> choices = Row();
 };
 
@@ -145,6 +146,33 @@ TEST_F(Scanning, AFreshPadPressChoosesAndIsNoMouseButton) {
     // Held on, it chooses nothing more.
     Turn();
     EXPECT_EQ(Turn().buttons, 0u);
+}
+
+TEST_F(Scanning, APadsSecondButtonStepsWithTwoSwitchesAndChoosesWithOne) {
+    const struct {
+        SwitchMode mode;
+        bool second;
+        int highlighted;
+        bool chooses;
+    } cases[] = {{SwitchMode::kTwoSwitches, true, 1, false},
+                 {SwitchMode::kTwoSwitches, false, 0, true},
+                 {SwitchMode::kOneSwitch, true, 0, true},
+                 {SwitchMode::kOneSwitch, false, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.mode) << " second " << c.second);
+        Start(c.mode, 90);
+        Turn();
+        (c.second ? secondPadHeld : padHeld) = true;
+        const InputRecord pressedTurn = Turn();
+        EXPECT_FALSE(pressedTurn.padButton || pressedTurn.padSecondButton);
+        const InputRecord next = Turn();
+        padHeld = secondPadHeld = false;
+        EXPECT_EQ(Highlighted(), c.highlighted);
+        EXPECT_EQ(next.buttons != 0, c.chooses);
+        if (c.chooses) {
+            EXPECT_EQ(next.x, 50);
+        }
+    }
 }
 
 TEST_F(Scanning, WithTwoSwitchesSpaceStepsAndEnterChooses) {

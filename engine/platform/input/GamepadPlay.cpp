@@ -1,7 +1,7 @@
 // Play with a gamepad through SDL's game-controller and joystick interfaces: every pad plugged
 // in is opened, its left stick or D-pad moves the cursor with a gentle acceleration and its first
-// button is the mouse button; the D-pad is also the arrow keys. The mouse keeps working: when it
-// moves, the cursor is where the mouse is.
+// button is the mouse button (its second is only a switch for scanning play); the D-pad is also the
+// arrow keys. The mouse keeps working: when it moves, the cursor is where the mouse is.
 #include "platform/input/GamepadPlay.h"
 
 #include "platform/input/GamepadPlayInput.h"
@@ -36,6 +36,7 @@ struct PadState {
     int32_t pushX = 0, pushY = 0; // -kFullPush..kFullPush
     bool left = false, right = false, up = false, down = false;
     bool button = false;
+    bool secondButton = false;
 };
 
 bool playOn = false;
@@ -117,6 +118,7 @@ void ReadPad(const Pad& pad, PadState* state) {
         state->up |= SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_UP) != 0;
         state->down |= SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_DOWN) != 0;
         state->button |= SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_A) != 0;
+        state->secondButton |= SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_B) != 0;
         return;
     }
     SDL_Joystick* j = pad.joystick;
@@ -132,6 +134,7 @@ void ReadPad(const Pad& pad, PadState* state) {
         state->down |= (hat & SDL_HAT_DOWN) != 0;
     }
     state->button |= SDL_JoystickNumButtons(j) >= 1 && SDL_JoystickGetButton(j, 0) != 0;
+    state->secondButton |= SDL_JoystickNumButtons(j) >= 2 && SDL_JoystickGetButton(j, 1) != 0;
 }
 
 // The cursor goes where the mouse is whenever the mouse has moved.
@@ -206,6 +209,8 @@ void GamepadPlay_CursorAt(int mouseX, int mouseY, int16_t* x, int16_t* y) {
 }
 
 bool GamepadPlay_ButtonHeld() { return playOn && held.button; }
+
+bool GamepadPlay_SecondButtonHeld() { return playOn && held.secondButton; }
 
 void GamepadPlay_HeldArrows(bool arrows[4]) {
     arrows[0] = playOn && held.left;

@@ -1,5 +1,5 @@
 // What the input record takes of gamepad play: the cursor's position where the pad has moved it,
-// the pad's button, the D-pad as arrow keys, and the pads' state taken once per turn.
+// the pad's two buttons, the D-pad as arrow keys, and the pads' state taken once per turn.
 #pragma once
 #include <cstdint>
 
@@ -9,6 +9,9 @@ void GamepadPlay_CursorAt(int mouseX, int mouseY, int16_t* x, int16_t* y);
 
 // True while gamepad play is on and a pad's first button is held.
 bool GamepadPlay_ButtonHeld();
+
+// True while gamepad play is on and a pad's second button is held.
+bool GamepadPlay_SecondButtonHeld();
 
 // The D-pad's arrows held while gamepad play is on, in the order left, up, down, right.
 void GamepadPlay_HeldArrows(bool arrows[4]);

@@ -101,11 +101,13 @@ void MergeGamepad() {
     record.x = static_cast<int16_t>(record.mouseX);
     record.y = static_cast<int16_t>(record.mouseY);
     record.padButton = false;
+    record.padSecondButton = false;
     std::fill(std::begin(record.padArrows), std::end(record.padArrows), false);
     if (record.padPlay) {
         GamepadPlay_CursorAt(record.mouseX, record.mouseY, &record.x, &record.y);
         record.pointerInWindow = true;
         record.padButton = GamepadPlay_ButtonHeld();
+        record.padSecondButton = GamepadPlay_SecondButtonHeld();
         GamepadPlay_HeldArrows(record.padArrows);
     }
 }

@@ -16,9 +16,10 @@ struct InputRecord {
     int mouseX = 0, mouseY = 0;       // the mouse's (or the script's) own position in the frame
     int16_t x = 0, y = 0;             // the pointer: the pad's cursor while gamepad play is on
     bool pointerInWindow = true;
-    bool padPlay = false;   // gamepad play is on
-    bool padButton = false; // a pad's first button is held
-    bool padArrows[4] = {}; // the D-pad's arrows held, by key index (left, up, down, right)
+    bool padPlay = false;         // gamepad play is on
+    bool padButton = false;       // a pad's first button is held
+    bool padSecondButton = false; // a pad's second button is held (only ever a switch)
+    bool padArrows[4] = {};       // the D-pad's arrows held, by key index (left, up, down, right)
 };
 
 // The record of the turn now running; filled first when the turn or the source changed since.

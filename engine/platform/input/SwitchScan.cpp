@@ -22,8 +22,8 @@ int turnsOnChoice = 0;
 // The turn already stepped, and the presses of it already acted on.
 bool mergedOnce = false;
 uint32_t mergedTurn = 0;
-bool spaceTaken = false, returnTaken = false, padTaken = false;
-bool padHeldBefore = false;
+bool spaceTaken = false, returnTaken = false, padTaken = false, secondPadTaken = false;
+bool padHeldBefore = false, secondPadHeldBefore = false;
 // A choice asked for during the turn before (made in this one), one made this turn (pressed at
 // its centre), and a press held since a grab.
 bool pending = false;
@@ -112,13 +112,17 @@ void ReadSwitches(const InputRecord& record) {
     const bool space = record.pressedKeys[kKeySpace] && !spaceTaken;
     const bool enter = record.pressedKeys[kKeyReturn] && !returnTaken && !alt;
     const bool pad = record.padButton && !padHeldBefore && !padTaken;
+    const bool secondPad = record.padSecondButton && !secondPadHeldBefore && !secondPadTaken;
     spaceTaken = spaceTaken || space;
     returnTaken = returnTaken || enter;
     padTaken = padTaken || pad;
-    if (twoSwitches && space && !offered.empty()) {
+    secondPadTaken = secondPadTaken || secondPad;
+    // Space and the pad's second button step with two switches, and choose with one.
+    const bool step = space || secondPad;
+    if (twoSwitches && step && !offered.empty()) {
         MoveHighlight((highlighted + 1) % offered.size());
     }
-    if (enter || pad || (space && !twoSwitches)) {
+    if (enter || pad || (step && !twoSwitches)) {
         Choose();
     }
 }
@@ -178,7 +182,7 @@ void SwitchScan_Merge(uint32_t turn, InputRecord* record) {
     if (!mergedOnce || turn != mergedTurn) {
         mergedOnce = true;
         mergedTurn = turn;
-        spaceTaken = returnTaken = padTaken = false;
+        spaceTaken = returnTaken = padTaken = secondPadTaken = false;
         const bool grabbedBefore = choosing && chosen.action == ScanAction::kGrab;
         releasing = choosing && chosen.action == ScanAction::kClick;
         choosing = pending;
@@ -192,11 +196,12 @@ void SwitchScan_Merge(uint32_t turn, InputRecord* record) {
         StepForTurn(mode == SwitchMode::kTwoSwitches);
         heldSomething = SwitchScan_Highlighted(&lastHighlighted);
     }
-    const bool padHeld = record->padButton;
+    const bool padHeld = record->padButton, secondPadHeld = record->padSecondButton;
     ReadSwitches(*record);
     padHeldBefore = padHeld;
-    // With scanning on, the pad's button is a switch, not the mouse button.
-    record->padButton = false;
+    secondPadHeldBefore = secondPadHeld;
+    // With scanning on, the pad's buttons are switches, not the mouse button.
+    record->padButton = record->padSecondButton = false;
 
     if (anchorPending) {
         anchorPending = false;
