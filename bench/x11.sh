@@ -8,7 +8,8 @@
 # captures, written in about a millisecond (a PNG takes some 100 ms to compress). BENCH_ONLY (a pattern
 # of labels, e.g. 'floor|menu') and BENCH_MODES ('window', 'full') pick a part; BENCH_ROUNDS (1)
 # measures every row that many times, in turn, and keeps the round with the smallest processor
-# share; each game's ratio to the menu is then the median over the rounds.
+# share; each game's ratio to the menu is then the median over the rounds. BENCH_SCREEN
+# (1280x1024) sets the screen's size.
 set -euo pipefail
 build=${1:-build}
 pikoro=${PIKORO:-$build/pikoro}
@@ -24,7 +25,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
+screen=${BENCH_SCREEN:-1280x1024} # the screen's size, WIDTHxHEIGHT
+exec 3< <(Xvfb -displayfd 1 -screen 0 "${screen}x24" -nolisten tcp 2>/dev/null)
 pids+=($!)
 read -r display <&3
 export DISPLAY=":$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
@@ -132,7 +134,7 @@ print_row() {
 
 declare -A results
 for mode in ${BENCH_MODES:-window full}; do
-  if [ "$mode" = window ]; then echo "in a 640 x 480 window:"; else echo "full screen, 1280 x 1024:"; fi
+  if [ "$mode" = window ]; then echo "in a 640 x 480 window:"; else echo "full screen, ${screen/x/ x }:"; fi
   labels=()
   grep -Eq "$only" <<<floor && [ -x "$build/bench_frame_loop" ] && labels+=(floor)
   grep -Eq "$only" <<<menu && labels+=(menu)
