@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libgl-dev libegl-dev libstb-dev
   libvorbis-dev libogg-dev
   libgtk-3-dev libudev-dev libx11-dev libxext-dev
-  libcairo2-dev fonts-comfortaa
+  libcairo2-dev libpixman-1-dev fonts-comfortaa
   libfluidsynth-dev fluid-soundfont-gm
   libgtest-dev
   xvfb xauth xdotool openbox wmctrl x11-apps x11-utils xfonts-base weston libdecor-0-plugin-1-cairo

@@ -138,6 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Made{"FullScreenDoubledWithTheSharedImageRefused", false, true, 1280, 1024,
                            true, PresentWay::SharedMemory, PresentWay::GLSwap, 2},
                       Made{"FullScreenScaledOnTheSoftwareRenderer", false, true, 1920, 1080, false,
+                           PresentWay::SharedMemory, PresentWay::SharedMemory, 1},
+                      Made{"FullScreenScaledOnAGpu", false, false, 1920, 1080, false,
                            PresentWay::GLSwap, PresentWay::GLSwap, 1},
                       Made{"Headless", true, true, 640, 480, false, PresentWay::Headless,
                            PresentWay::Headless, 1}),
@@ -182,8 +184,9 @@ TEST_F(PresenterChoice, TheFullScreenSwitchReleasesAndTheNextFrameChoosesAgain) 
     EXPECT_EQ(Of(PresentWay::SharedMemory).resizes, 2);
     EXPECT_EQ(Of(PresentWay::SharedMemory).presents, 10);
     Frames(1, 1000, 700);
-    EXPECT_EQ(Of(PresentWay::SharedMemory).releases, 2) << "released for a size it does not take";
-    EXPECT_EQ(CurrentPresentWay(), PresentWay::GLSwap);
+    EXPECT_EQ(Of(PresentWay::SharedMemory).releases, 1) << "released for a fractional scale";
+    EXPECT_EQ(Of(PresentWay::SharedMemory).resizes, 3);
+    EXPECT_EQ(CurrentPresentWay(), PresentWay::SharedMemory);
 }
 
 // A program that leaves by exit() releases the presenter it last chose.

@@ -1,5 +1,5 @@
 // The software renderer draws the 640 x 480 frame on the program's own thread, with no drawing
-// threads, unless the user asks for a number with LP_NUM_THREADS; full screen too where the frame
+// threads, unless the user asks for a number with LP_NUM_THREADS; full screen too, where the frame
 // is enlarged on the processor. The program's drawing threads are counted by their names.
 #include "support/Replay.h"
 
@@ -57,9 +57,10 @@ TEST(RendererThreads, AWindowIsDrawnOnTheProgramsThreadUnlessTheUserSetsANumber)
     EXPECT_EQ(DrawingThreadsWith("chosen", {}), 0);
 }
 
-// At 1280 x 1024 the frame is doubled on the processor, so the renderer draws 640 x 480 only; at
-// 1024 x 768 it scales the frame itself, on a drawing thread.
-TEST(RendererThreads, FullScreenIsDrawnOnTheProgramsThreadWhereTheFrameIsDoubled) {
+// Full screen on a software renderer the frame is enlarged on the processor at any scale, so the
+// renderer draws 640 x 480 only, on the program's own thread: doubled at 1280 x 1024, filtered at
+// 1920 x 1080.
+TEST(RendererThreads, FullScreenIsDrawnOnTheProgramsThreadWhereTheFrameIsEnlargedOnTheProcessor) {
     unsetenv("LP_NUM_THREADS");
     if (DrawingThreadsWith("probe", {{"LP_NUM_THREADS", "2"}}) == 0) {
         GTEST_SKIP() << "the GL driver is not Mesa's llvmpipe";
@@ -67,7 +68,7 @@ TEST(RendererThreads, FullScreenIsDrawnOnTheProgramsThreadWhereTheFrameIsDoubled
     // Both servers run side by side, so that the second cannot start on the display the first is
     // still leaving.
     replay::XServer doubled("1280x1024x24");
-    replay::XServer scaled("1024x768x24");
+    replay::XServer scaled("1920x1080x24");
     ASSERT_FALSE(doubled.Display().empty()) << "Xvfb did not start";
     ASSERT_FALSE(scaled.Display().empty()) << "Xvfb did not start";
     EXPECT_EQ(DrawingThreadsWith("full-doubled",
@@ -77,7 +78,7 @@ TEST(RendererThreads, FullScreenIsDrawnOnTheProgramsThreadWhereTheFrameIsDoubled
     EXPECT_EQ(DrawingThreadsWith("full-scaled",
                                  {{"DISPLAY", scaled.Display()}, {"SDL_VIDEODRIVER", "x11"}},
                                  false),
-              1);
+              0);
 }
 
 } // namespace

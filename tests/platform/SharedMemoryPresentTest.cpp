@@ -204,18 +204,21 @@ INSTANTIATE_TEST_SUITE_P(
                               {CreateRecorded, AttachNone, DetachSystem, RemoveSystem}}),
     [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
 
-// Each new size gets an image of its own in place of the old one, a size the path does not take
-// lets go of it, and the release lets go of the last.
+// Each new size gets an image of its own in place of the old one, whole scale or not, a window the
+// path does not take lets go of it, and the release lets go of the last.
 TEST_F(SharedMemoryPresent, EachNewSizeReplacesTheImageAndTheReleaseLetsGoOfTheLast) {
     PaintedFrame();
-    const int sizes[][2] = {{1280, 1024}, {1280, 960}, {700, 480}, {640, 600}, {1280, 1024}};
+    const int sizes[][2] = {{1280, 1024}, {1280, 960}, {700, 480},
+                            {1000, 700},  {640, 600},  {1280, 1024}};
     for (const auto& size : sizes) {
         ASSERT_TRUE(PresentAt(size[0], size[1])) << size[0] << " x " << size[1];
         EXPECT_EQ(MadeLeft(), 1) << "segments left at " << size[0] << " x " << size[1];
     }
     EXPECT_EQ(made.size(), std::size(sizes));
-    EXPECT_FALSE(PresentAt(1000, 700)) << "a size the frame is not shown whole at";
-    EXPECT_EQ(MadeLeft(), 0) << "segments left at 1000 x 700";
+    EXPECT_FALSE(PresentThroughSharedMemory(PlatformWindow(), true, kFrameWidth, kFrameHeight,
+                                            kScreenWidth, kScreenHeight))
+        << "a headless window";
+    EXPECT_EQ(MadeLeft(), 0) << "segments left once headless";
     ASSERT_TRUE(PresentAt(1280, 1024));
     ReleaseSharedMemoryPresent();
     EXPECT_EQ(MadeLeft(), 0) << "segments left after the release";

@@ -71,19 +71,18 @@ void PrintTo(const Choice& c, std::ostream* out) {
 
 class SharedMemoryChoice : public ::testing::TestWithParam<Choice> {};
 
-TEST_P(SharedMemoryChoice, OnlyASoftwareRendererAtAWholeScale) {
+TEST_P(SharedMemoryChoice, OnlyARealWindowOnASoftwareRenderer) {
     const Choice& c = GetParam();
     EXPECT_EQ(ShouldPresentThroughSharedMemory(c.headless, c.software, 640, 480, c.drawableW,
                                                c.drawableH),
               c.shared);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, SharedMemoryChoice,
-                         ::testing::Values(Choice{false, true, 1280, 1024, true},
-                                           Choice{false, true, 1280, 960, true},
-                                           Choice{false, true, 640, 480, true},
-                                           Choice{false, true, 1920, 1080, false},
-                                           Choice{false, true, 1024, 768, false},
-                                           Choice{false, false, 1280, 1024, false},
-                                           Choice{true, true, 1280, 1024, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Windows, SharedMemoryChoice,
+    ::testing::Values(Choice{false, true, 1280, 1024, true}, Choice{false, true, 1280, 960, true},
+                      Choice{false, true, 640, 480, true}, Choice{false, true, 1920, 1080, true},
+                      Choice{false, true, 1024, 768, true}, Choice{false, false, 1920, 1080, false},
+                      Choice{false, false, 1280, 1024, false},
+                      Choice{true, true, 1280, 1024, false}));
 } // namespace

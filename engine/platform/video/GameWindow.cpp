@@ -138,8 +138,8 @@ bool OpenWindow(bool windowed) {
         return false;
     }
     SDL_DisplayMode desktop{};
-    // Full screen at a whole-number scale, a software renderer draws the frame alone: it is
-    // enlarged on the processor. The driver is not loaded yet, so a software one is supposed.
+    // Full screen, a software renderer draws the frame alone: it is enlarged on the processor. The
+    // driver is not loaded yet, so a software one is supposed.
     const PresentSetting software{nullptr, false, true, theWindow.requestedWidth,
                                   theWindow.requestedHeight};
     if (!windowed && SDL_GetDesktopDisplayMode(0, &desktop) == 0 &&

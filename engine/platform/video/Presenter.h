@@ -27,8 +27,8 @@ const Presenter& HeadlessPresenter();
 // The frame was drawn straight into the window's back buffer: the buffers are swapped.
 const Presenter& DirectDrawPresenter();
 
-// The offscreen frame is read back, enlarged by a whole number and put into the X window through
-// a shared-memory image.
+// The offscreen frame is read back, enlarged on the processor and put into the X window through a
+// shared-memory image.
 const Presenter& SharedMemoryPresenter();
 
 // The offscreen frame is scaled into the window's back buffer by the GL driver, then swapped.

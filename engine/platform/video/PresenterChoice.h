@@ -26,7 +26,7 @@ struct PresentWays {
 
 // The way for a drawable of width x height: nothing shown when headless; the window's own back
 // buffer while frames are drawn there and it has the frame's size; shared memory on a software
-// renderer at a whole-number scale unless it was refused; else the GL driver's scaled copy.
+// renderer unless it was refused; else the GL driver's scaled copy.
 PresentWay ChoosePresentWay(const PresentSetting& setting, bool drawingInWindow,
                             bool sharedMemoryRefused, int drawableWidth, int drawableHeight);
 

@@ -2,6 +2,7 @@
 // frame read back from GL, and put into the window with the MIT-SHM extension.
 #include "platform/video/SharedMemoryPresent.h"
 
+#include "platform/video/FilteredScale.h"
 #include "platform/video/FrameBuffer.h"
 #include "platform/video/SharedMemoryCalls.h"
 #include "platform/video/SoftwareRenderer.h"
@@ -14,6 +15,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -118,6 +120,8 @@ bool MakeImage(int width, int height) {
         return false;
     }
     image->data = shared.segment.shmaddr;
+    // The bars around the frame are black for as long as the image lives.
+    std::memset(image->data, 0, static_cast<size_t>(image->bytes_per_line) * height);
     shared.image = image;
     shared.width = width;
     shared.height = height;
@@ -146,9 +150,8 @@ bool Connect(SDL_Window* window) {
 
 bool ShouldPresentThroughSharedMemory(bool headless, bool softwareRenderer, int frameWidth,
                                       int frameHeight, int drawableWidth, int drawableHeight) {
-    int x, y, w, h;
-    FrameBuffer_ViewportInWindow(drawableWidth, drawableHeight, &x, &y, &w, &h);
-    return !headless && softwareRenderer && WholeScaleFactor(frameWidth, frameHeight, w, h) > 0;
+    return !headless && softwareRenderer && frameWidth > 0 && frameHeight > 0 &&
+           drawableWidth > 0 && drawableHeight > 0;
 }
 
 bool ShowThroughSharedMemory(SDL_Window* window, int frameWidth, int frameHeight, int drawableWidth,
@@ -171,10 +174,17 @@ bool ShowThroughSharedMemory(SDL_Window* window, int frameWidth, int frameHeight
     glReadPixels(0, 0, frameWidth, frameHeight, GL_BGRA, GL_UNSIGNED_BYTE, frame.data());
     int x, y, w, h;
     FrameBuffer_ViewportInWindow(drawableWidth, drawableHeight, &x, &y, &w, &h);
-    EnlargeFrameWhole(frame.data(), frameWidth, frameHeight,
-                      WholeScaleFactor(frameWidth, frameHeight, w, h),
-                      reinterpret_cast<uint32_t*>(shared.image->data), drawableWidth,
-                      drawableHeight, shared.image->bytes_per_line / 4, x, y);
+    auto* pixels = reinterpret_cast<uint32_t*>(shared.image->data);
+    const int stride = shared.image->bytes_per_line / 4;
+    const int factor = WholeScaleFactor(frameWidth, frameHeight, w, h);
+    if (factor > 0) {
+        EnlargeFrameWhole(frame.data(), frameWidth, frameHeight, factor, pixels, drawableWidth,
+                          drawableHeight, stride, x, y);
+    } else {
+        // GL's y runs from the bottom, the image's rows from the top.
+        EnlargeFrameFiltered(frame.data(), frameWidth, frameHeight, pixels, drawableWidth,
+                             drawableHeight, stride, x, drawableHeight - y - h, w, h);
+    }
     XShmPutImage(shared.display, shared.xWindow, shared.gc, shared.image, 0, 0, 0, 0,
                  static_cast<unsigned>(drawableWidth), static_cast<unsigned>(drawableHeight),
                  False);
