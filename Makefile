@@ -48,18 +48,22 @@ install: all
 uninstall:
 	DESTDIR="$(DESTDIR)" bash tools/uninstall.sh $(BUILD)/install_manifest.txt
 
-# On a terminal ctest's progress stays on one line.
+# On a terminal ctest's progress stays on one line. A test that fails is run once more before it
+# counts as failed: on a heavily loaded machine a connection to a private X server now and then
+# fails outright (xcb's connection error, seen with plain xdpyinfo too), which no test can cure.
 test: all
 	@echo "Running $$(cd $(BUILD) && ctest -N | sed -n 's/^Total Tests: //p') tests, $(JOBS) at a time..."
 	@cd $(BUILD) && env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-	  DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent ctest --progress --output-on-failure -j$(JOBS)
+	  DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent ctest --progress --output-on-failure \
+	  --repeat until-pass:2 -j$(JOBS)
 
 # The tests again in an address + undefined-behaviour sanitizer build.
 test-sanitize: deps
 	@$(call configure-in,$(SANITIZE_BUILD),-DCMAKE_BUILD_TYPE=Debug -DPIKORO_SANITIZE=ON)
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	cd $(SANITIZE_BUILD) && env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-	  DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent ctest --output-on-failure -j$(JOBS)
+	  DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent ctest --output-on-failure \
+	  --repeat until-pass:2 -j$(JOBS)
 
 # The sound tests in a thread-sanitizer build.
 test-tsan: deps
