@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+#ifndef PIKORO_SANITIZED_BUILD
 void* stays = nullptr;
 long withTheHole = 0;
 
@@ -18,6 +19,7 @@ void LeavingScreen() {
     withTheHole = heapholes::AnonymousKiB();
     gameIdleFunc = NextScreen;
 }
+#endif
 
 TEST(ScreenChange, GivesTheMemoryTheScreenLeftFreedBackToTheSystem) {
 #ifdef PIKORO_SANITIZED_BUILD
