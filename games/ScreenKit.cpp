@@ -7,6 +7,7 @@
 #include "platform/system/Message.h"
 #include "platform/system/Paths.h"
 #include "platform/system/Translation.h"
+#include "platform/video/GLState.h"
 #include "sound/Sound.h"
 
 #include <cmath>
@@ -120,6 +121,15 @@ void DrawTurningBackground(Surface* background, float angle, int16_t left, int16
     constexpr int16_t kSide = 1024;
     constexpr float kRepeats = 2;
     background->DrawTiledRotated(left, top, kSide, kSide, kRepeats, angle);
+}
+
+void DrawTurningBackgroundAround(Surface* background, float angle,
+                                 const std::vector<ScreenRect>& hidden) {
+    constexpr int16_t kCorner = -256;
+    constexpr int16_t kSide = 1024;
+    constexpr float kRepeats = 2;
+    background->DrawTiledRotatedIn(kCorner, kCorner, kSide, kSide, kRepeats, angle,
+                                   RectanglesAround(GetScreenWidth(), GetScreenHeight(), hidden));
 }
 
 void LeaveForMenu(void (*gameFree)()) {

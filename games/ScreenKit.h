@@ -2,8 +2,10 @@
 // tiled background, the music slot and the corner mascot.
 #pragma once
 #include "games/GameFiles.h"
+#include "graphics/ScreenBands.h"
 
 #include <cstdint>
+#include <vector>
 
 class Surface;
 class Sound;
@@ -54,6 +56,10 @@ void StartSlotMusic(const char* resourcePath, int32_t volume);
 // corner is (left, top), rotated by angle degrees about its centre.
 void DrawTurningBackground(Surface* background, float angle, int16_t left = -256,
                            int16_t top = -256);
+
+// The same at (-256, -256), drawn only where the screen rectangles given will not hide it.
+void DrawTurningBackgroundAround(Surface* background, float angle,
+                                 const std::vector<ScreenRect>& hidden);
 
 // Leaves a game for the menu: its own Free, then GoToMenu.
 void LeaveForMenu(void (*gameFree)());

@@ -159,6 +159,41 @@ bool IsWhollyOpaque(const CoverMap& map) {
                        [](CellCover c) { return c == CellCover::Opaque; });
 }
 
+CoverPiece LargestOpaquePiece(const CoverMap& map, int left, int top, int right, int bottom) {
+    CoverPiece best{0, 0, 0, 0, true};
+    if (left < 0 || top < 0 || right > map.width || bottom > map.height || left >= right ||
+        top >= bottom) {
+        return best;
+    }
+    const CellRows cells(map, left, top, right, bottom);
+    // For each column, the opaque cells ending at the current row; the largest rectangle under
+    // that histogram is found with a stack of rising heights.
+    std::vector<int> heights(static_cast<size_t>(cells.columns) + 1, 0);
+    long bestArea = 0;
+    for (int row = 0; row < cells.rows; ++row) {
+        for (int c = 0; c < cells.columns; ++c) {
+            heights[c] = cells.At(row, c) == CellCover::Opaque ? heights[c] + 1 : 0;
+        }
+        std::vector<int> rising;
+        for (int c = 0; c <= cells.columns; ++c) {
+            while (!rising.empty() && heights[rising.back()] >= heights[c]) {
+                const int h = heights[rising.back()];
+                rising.pop_back();
+                const int first = rising.empty() ? 0 : rising.back() + 1;
+                const CoverPiece p{cells.TexelX(first), cells.TexelY(row + 1 - h), cells.TexelX(c),
+                                   cells.TexelY(row + 1), true};
+                const long area = static_cast<long>(p.right - p.left) * (p.bottom - p.top);
+                if (area > bestArea) {
+                    bestArea = area;
+                    best = p;
+                }
+            }
+            rising.push_back(c);
+        }
+    }
+    return best;
+}
+
 bool CoverPiecesOf(const CoverMap& map, int left, int top, int right, int bottom,
                    std::vector<CoverPiece>& pieces) {
     pieces.clear();

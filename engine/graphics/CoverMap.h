@@ -43,6 +43,10 @@ bool IsWhollyOpaque(const CoverMap& map);
 bool CoverPiecesOf(const CoverMap& map, int left, int top, int right, int bottom,
                    std::vector<CoverPiece>& pieces);
 
+// The largest rectangle of opaque cells in the source rectangle, clipped to it, in texels; empty
+// (right <= left) when no cell of it is opaque or it is not wholly inside the picture.
+CoverPiece LargestOpaquePiece(const CoverMap& map, int left, int top, int right, int bottom);
+
 // The pieces of the rectangles drawn lately, so that a picture drawn every frame is cut once.
 class CoverPieceCache {
   public:

@@ -1,9 +1,11 @@
 // Surface: one picture of the game held as an OpenGL texture, and the drawing operations.
 #pragma once
 #include "graphics/CoverMap.h"
+#include "graphics/ScreenBands.h"
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class Surface {
   public:
@@ -36,6 +38,13 @@ class Surface {
     // Fills the rectangle with the whole texture repeated n times, turned about its centre.
     void DrawTiledRotated(int16_t x, int16_t y, int16_t w, int16_t h, float repeatCount,
                           float angle);
+    // The same, drawn only inside the screen rectangles given (all of it when the frame is not
+    // drawn pixel for pixel to the screen).
+    void DrawTiledRotatedIn(int16_t x, int16_t y, int16_t w, int16_t h, float repeatCount,
+                            float angle, const std::vector<ScreenRect>& parts);
+    // The largest rectangle of the source rectangle that the picture covers opaquely, in texels
+    // (empty, right <= left, when none).
+    CoverPiece OpaquePartOf(int left, int top, int right, int bottom) const;
 
     uint32_t textureName = 0;
     uint8_t* conversionBuffer = nullptr;

@@ -47,6 +47,14 @@ class TextureColoursAsTheyAre {
     bool replaced;
 };
 
+// True when the viewport is the screen, pixel for pixel, so that scissor boxes are screen pixels.
+bool IsScreenViewport() {
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    return viewport[0] == 0 && viewport[1] == 0 && viewport[2] == GetScreenWidth() &&
+           viewport[3] == GetScreenHeight();
+}
+
 // OpenGL height of the screen row y, in 16-bit arithmetic.
 int16_t ScreenToGLY(int16_t y) { return static_cast<int16_t>(GetScreenHeight() - y); }
 
@@ -203,6 +211,11 @@ void Surface::DrawSprite(float left, float top, float right, float bottom, int16
 
 void Surface::DrawTiledRotated(int16_t x, int16_t y, int16_t w, int16_t h, float repeatCount,
                                float angle) {
+    DrawTiledRotatedIn(x, y, w, h, repeatCount, angle, {});
+}
+
+void Surface::DrawTiledRotatedIn(int16_t x, int16_t y, int16_t w, int16_t h, float repeatCount,
+                                 float angle, const std::vector<ScreenRect>& parts) {
     const float hw = static_cast<float>(w / 2);
     const float hh = static_cast<float>(h / 2);
     const int16_t Y = ScreenToGLY(y);
@@ -212,21 +225,40 @@ void Surface::DrawTiledRotated(int16_t x, int16_t y, int16_t w, int16_t h, float
     glDisable(kTextureRectangle);
     glEnable(GL_TEXTURE_2D);
     Bind();
+    const TextureColoursAsTheyAre colours(IsColourOpaqueWhite());
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glTranslatef(x + hw, Y - hh, 0);
     glRotatef(angle, 0, 0, 1);
-    const TextureColoursAsTheyAre colours(IsColourOpaqueWhite());
-    glBegin(GL_QUADS);
-    glTexCoord2f(n, n);
-    glVertex3i(Trunc16(-hw), Trunc16(hh), 0);
-    glTexCoord2f(n, 0);
-    glVertex3i(Trunc16(-hw), Trunc16(-hh), 0);
-    glTexCoord2f(0, 0);
-    glVertex3i(Trunc16(hw), Trunc16(-hh), 0);
-    glTexCoord2f(0, n);
-    glVertex3i(Trunc16(hw), Trunc16(hh), 0);
-    glEnd();
+    const auto quad = [&] {
+        glBegin(GL_QUADS);
+        glTexCoord2f(n, n);
+        glVertex3i(Trunc16(-hw), Trunc16(hh), 0);
+        glTexCoord2f(n, 0);
+        glVertex3i(Trunc16(-hw), Trunc16(-hh), 0);
+        glTexCoord2f(0, 0);
+        glVertex3i(Trunc16(hw), Trunc16(-hh), 0);
+        glTexCoord2f(0, n);
+        glVertex3i(Trunc16(hw), Trunc16(hh), 0);
+        glEnd();
+    };
+    if (parts.empty() || !IsScreenViewport()) {
+        quad();
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        for (const ScreenRect& r : parts) {
+            glScissor(r.left, GetScreenHeight() - r.bottom, r.right - r.left, r.bottom - r.top);
+            quad();
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
+}
+
+CoverPiece Surface::OpaquePartOf(int left, int top, int right, int bottom) const {
+    if (opaque) {
+        return {left, top, right, bottom, true};
+    }
+    return LargestOpaquePiece(cover, left, top, right, bottom);
 }

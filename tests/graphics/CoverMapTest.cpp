@@ -180,3 +180,45 @@ TEST(CoverMap, TheCacheCutsARectangleOnceAndKeepsGivingTheSamePieces) {
         }
     }
 }
+
+namespace {
+// The largest opaque piece holds only opaque texels, lies inside the rectangle, and no opaque
+// rectangle of whole cells in it is larger: checked against every cell-aligned rectangle.
+TEST(LargestOpaquePiece, IsOpaqueInsideTheRectangleAndAsLargeAsAny) {
+    const AlphaPicture disc = Disc(40, 28);
+    const CoverMap map = MapCover(disc.rgba.data(), disc.width, disc.height, disc.width);
+    const std::array<std::array<int, 4>, 3> rects = {
+        {{0, 0, 40, 28}, {6, 3, 33, 25}, {20, 0, 40, 10}}};
+    for (const auto& r : rects) {
+        const CoverPiece p = LargestOpaquePiece(map, r[0], r[1], r[2], r[3]);
+        ASSERT_GT(p.right, p.left) << r[0] << "," << r[1];
+        EXPECT_TRUE(p.left >= r[0] && p.top >= r[1] && p.right <= r[2] && p.bottom <= r[3]);
+        for (int y = p.top; y < p.bottom; ++y) {
+            for (int x = p.left; x < p.right; ++x) {
+                ASSERT_EQ(disc.Alpha(x, y), 255) << x << "," << y;
+            }
+        }
+        const long area = static_cast<long>(p.right - p.left) * (p.bottom - p.top);
+        for (int t = r[1] / kCoverCell * kCoverCell; t < r[3]; t += kCoverCell) {
+            for (int b = t + kCoverCell; b <= r[3]; b += kCoverCell) {
+                for (int l = r[0] / kCoverCell * kCoverCell; l < r[2]; l += kCoverCell) {
+                    for (int rr = l + kCoverCell; rr <= r[2]; rr += kCoverCell) {
+                        // A cell-aligned rectangle, clipped to the one asked about.
+                        const int ct = std::max(t, r[1]), cl = std::max(l, r[0]);
+                        bool opaque = true;
+                        for (int y = ct; y < b && opaque; ++y) {
+                            for (int x = cl; x < rr && opaque; ++x) {
+                                opaque = disc.Alpha(x, y) == 255;
+                            }
+                        }
+                        if (opaque) {
+                            EXPECT_LE(static_cast<long>(rr - cl) * (b - ct), area);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(LargestOpaquePiece(map, 0, 0, 41, 28).right, 0) << "outside the picture";
+}
+} // namespace

@@ -143,6 +143,20 @@ TEST(MenuReplay, MorpionStartsOnAPressAndEscapeBringsBackTheMenuAsItWasLeft) {
     replay::ExpectCapture(pressed, 20, "menu", "morpion-started");
 }
 
+// The star field is left out under the opaque middles of the pictures drawn over it; in the frame
+// of a press that starts a game, the pictures after the pressed one are not drawn, and the star
+// field shows where they were (never the picture the frame before left there).
+TEST(MenuReplay, APressStartingAGameShowsTheStarFieldWhereTheLaterPicturesWere) {
+    const replay::Entry entry = replay::EnterGame(replay::Game::Taquin, 0, 5);
+    const replay::Played pressed =
+        replay::PlayScript("menu-taquin-pressed", entry.Lines(), {4, 5}, 6);
+    const frames::Box morpionMiddle{468, 288, 588, 412};
+    const int area =
+        (morpionMiddle.right - morpionMiddle.left) * (morpionMiddle.bottom - morpionMiddle.top);
+    EXPECT_GT(frames::CountDifferencesIn(pressed.At(4), pressed.At(5), morpionMiddle),
+              area * 9 / 10);
+}
+
 TEST(MenuReplay, TheHoveredPictureSwellsAboutItsCentreAndIsBackAtScale1WhenThePhaseWraps) {
     // Onto Morpion at turn 10: its phase restarts at 0, peaks near 1.6 (turn 26) and wraps to 0
     // at turn 73.

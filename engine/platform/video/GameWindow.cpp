@@ -17,6 +17,7 @@
 #include "platform/video/PresenterChoice.h"
 #include "platform/video/RendererThreads.h"
 #include "platform/video/SoftwareRenderer.h"
+#include "platform/video/WindowManagerCheck.h"
 #include "platform/video/WindowState.h"
 
 #include <SDL.h>
@@ -162,11 +163,14 @@ bool OpenWindow(bool windowed) {
     // scaled into it like into the full screen.
     flags |= windowed ? SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE
                       : SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
-    // The full-screen window is made as large as the desktop from the start, so that it covers the
-    // screen even where no window manager carries out the full-screen request.
+    // Where no window manager carries out the full-screen request, the full-screen window is made
+    // as large as the desktop from the start, so that it covers the screen. Where one does, it
+    // starts at the frame's size: the library waits (up to 100 ms) for the window's size or place
+    // to change when it asks for full screen, and a window already as large as the desktop would
+    // not change.
     SDL_Rect bounds{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, theWindow.requestedWidth,
                     theWindow.requestedHeight};
-    if (!windowed && SDL_GetDisplayBounds(0, &bounds) != 0) {
+    if (!windowed && !IsXWindowManagerRunning() && SDL_GetDisplayBounds(0, &bounds) != 0) {
         bounds = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, theWindow.requestedWidth,
                   theWindow.requestedHeight};
     }
