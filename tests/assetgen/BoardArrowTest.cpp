@@ -1,6 +1,6 @@
 // The big arrow that points at SliceGame's board (drawn mirrored at (280, 185), under the target
-// animal) and at Musical's answer line: a broad head in the bottom rows, pointing straight down,
-// out from under the rocking target, with a light rim.
+// animal) and at Musical's answer line (drawn at (265, 270)): a broad head in the bottom rows,
+// pointing straight down, beside the rocking target at every tilt, with a light rim.
 #include "Colour.h"
 #include "Image.h"
 
@@ -19,80 +19,102 @@ Image Arrow() {
 
 bool Solid(const Image& img, int x, int y) { return img.Alpha(x, y) >= 128; }
 
-// Width of the solid run of each row, from its first solid pixel to its last.
-std::vector<int> RowWidths(const Image& img) {
-    std::vector<int> widths(img.h, 0);
-    for (int y = 0; y < img.h; ++y) {
-        int l = img.w, r = -1;
+// The first and last solid pixel of a row (last < first when the row is empty).
+struct Span {
+    int first, last;
+    int Width() const { return last >= first ? last - first + 1 : 0; }
+    double Middle() const { return (first + last) / 2.0; }
+};
+
+std::vector<Span> Spans(const Image& img) {
+    std::vector<Span> spans(img.h, Span{img.w, -1});
+    for (int y = 0; y < img.h; ++y)
         for (int x = 0; x < img.w; ++x)
             if (Solid(img, x, y))
-                l = std::min(l, x), r = std::max(r, x);
-        widths[y] = r >= l ? r - l + 1 : 0;
-    }
-    return widths;
+                spans[y] = {std::min(spans[y].first, x), std::max(spans[y].last, x)};
+    return spans;
+}
+
+int Widest(const std::vector<Span>& spans) {
+    return std::max_element(spans.begin(), spans.end(),
+                            [](const Span& a, const Span& b) { return a.Width() < b.Width(); })
+        ->Width();
 }
 
 // The head: the rows from the first one at least 60 % as wide as the widest down to the tip.
-std::vector<int> HeadRows(const Image& img) {
-    const std::vector<int> widths = RowWidths(img);
-    const int widest = *std::max_element(widths.begin(), widths.end());
+std::vector<int> HeadRows(const std::vector<Span>& spans) {
+    const int widest = Widest(spans);
     std::vector<int> rows;
-    for (int y = 0; y < img.h; ++y)
-        if (widths[y] > 0 && (widths[y] >= 0.6 * widest || !rows.empty()))
+    for (int y = 0; y < static_cast<int>(spans.size()); ++y)
+        if (spans[y].Width() > 0 && (spans[y].Width() >= 0.6 * widest || !rows.empty()))
             rows.push_back(y);
     return rows;
 }
 
-// True when SliceGame's target animal covers the arrow's pixel (x, y): the 200 x 250 picture at
-// (295, 40) drawn at 0.6 of its size about its centre, turned by `degrees`, over the arrow that
-// is mirrored at (280, 185).
-bool UnderTarget(int x, int y, int width, double degrees) {
+// The arrow's own axis: the middle of its widest row.
+double Axis(const std::vector<Span>& spans) {
+    const int widest = Widest(spans);
+    for (const Span& r : spans)
+        if (r.Width() == widest)
+            return r.Middle();
+    return -1;
+}
+
+// True when SliceGame's target animal, grown by `margin` pixels on every side, covers the arrow's
+// pixel (x, y): the 200 x 250 picture at (295, 40) drawn at 0.6 of its size about its centre,
+// turned by `degrees`, over the arrow that is mirrored at (280, 185).
+bool UnderTarget(int x, int y, int width, double degrees, double margin) {
     const double sx = 280 + (width - 1 - x) + 0.5 - 395, sy = 185 + y + 0.5 - 165;
     const double a = degrees * M_PI / 180;
     const double u = sx * std::cos(a) + sy * std::sin(a), v = -sx * std::sin(a) + sy * std::cos(a);
-    return std::abs(u) <= 0.6 * 100 && std::abs(v) <= 0.6 * 125;
+    return std::abs(u) <= 0.6 * 100 + margin && std::abs(v) <= 0.6 * 125 + margin;
 }
 
 TEST(BoardArrow, TheHeadIsBroadAndInTheBottomRows) {
     const Image img = Arrow();
     ASSERT_EQ(img.w, 110);
     ASSERT_EQ(img.h, 70);
-    const std::vector<int> widths = RowWidths(img);
-    EXPECT_GE(*std::max_element(widths.begin(), widths.end()), 60) << "a broad head";
-    const std::vector<int> head = HeadRows(img);
+    const std::vector<Span> spans = Spans(img);
+    EXPECT_GE(Widest(spans), 44) << "a broad head";
+    const std::vector<int> head = HeadRows(spans);
     ASSERT_FALSE(head.empty());
     EXPECT_GE(head.front(), 46) << "the head sits in the bottom third of the box";
-    // The tip: the lowest solid row is narrow, near the bottom and centred.
-    int tip = img.h - 1;
-    while (tip > 0 && widths[tip] == 0)
-        --tip;
+    // Every row of the head is centred on the arrow's axis, down to a narrow tip near the bottom.
+    const double axis = Axis(spans);
+    for (int y : head)
+        EXPECT_NEAR(spans[y].Middle(), axis, 1) << "row " << y;
+    const int tip = head.back();
     EXPECT_GE(tip, img.h - 5);
-    int l = img.w, r = -1;
-    for (int x = 0; x < img.w; ++x)
-        if (Solid(img, x, tip))
-            l = std::min(l, x), r = std::max(r, x);
-    EXPECT_NEAR((l + r) / 2.0, (img.w - 1) / 2.0, 1.5) << "it points straight down";
+    EXPECT_LE(spans[tip].Width(), 10) << "it points straight down";
 }
 
-// At rest no pixel of the head lies under the target, and while the target rocks (up to 20
-// degrees either way) at least two thirds of the head still show.
+// No pixel of the head comes within 2 pixels of the target, at rest or turned by up to 20
+// degrees either way; only the shaft may slip under it.
 TEST(BoardArrow, TheHeadClearsTheRockingTarget) {
     const Image img = Arrow();
-    const std::vector<int> head = HeadRows(img);
+    const std::vector<int> head = HeadRows(Spans(img));
     ASSERT_FALSE(head.empty());
-    for (int degrees = -20; degrees <= 20; degrees += 2) {
-        int covered = 0, all = 0;
+    int worst = 0;
+    double worstDegrees = 0;
+    for (int tenths = -200; tenths <= 200; ++tenths) {
+        const double degrees = tenths / 10.0;
+        int covered = 0;
         for (int y : head)
             for (int x = 0; x < img.w; ++x)
-                if (Solid(img, x, y)) {
-                    ++all;
-                    covered += UnderTarget(x, y, img.w, degrees);
-                }
-        if (degrees == 0)
-            EXPECT_EQ(covered, 0) << "the target at rest";
-        else
-            EXPECT_LE(3 * covered, all) << "the target turned by " << degrees << " degrees";
+                covered += Solid(img, x, y) && UnderTarget(x, y, img.w, degrees, 2);
+        if (covered > worst)
+            worst = covered, worstDegrees = degrees;
     }
+    EXPECT_EQ(worst, 0) << "pixels of the head under the target turned by " << worstDegrees
+                        << " degrees";
+}
+
+// In Musical the tip points into the current piece of the answer line, centred on x = 320.
+TEST(BoardArrow, InMusicalTheTipPointsIntoTheCurrentPiece) {
+    const std::vector<Span> spans = Spans(Arrow());
+    const std::vector<int> head = HeadRows(spans);
+    ASSERT_FALSE(head.empty());
+    EXPECT_NEAR(265 + spans[head.back()].Middle(), 320, 40);
 }
 
 // The arrow's edge is light, so that it stands out from the target and the backgrounds alike.

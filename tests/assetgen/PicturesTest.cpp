@@ -133,7 +133,7 @@ std::vector<FigureCase> Figures() {
     out.push_back({"gfx/taquin/corner.tga", {0, 100, 100, 170}, 0.8});
     out.push_back({"gfx/memory/logo.tga", {0, 0, 200, 130}, 0.15});
     out.push_back({"gfx/musicgame/musiclogo.tga", {0, 0, 260, 150}, 0.15});
-    // The board arrow is short, its head in the bottom rows, clear of SliceGame's target.
+    // The board arrow: a shaft and, in the bottom rows, a head clear of SliceGame's target.
     out.push_back({"gfx/musicgame/musicfleche.tga", {0, 0, 110, 70}, 0.2});
     out.push_back({"gfx/sliceg/arrow.tga", {0, 0, 36, 28}, 0.35});
     return out;

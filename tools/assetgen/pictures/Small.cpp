@@ -45,19 +45,22 @@ void PaintSliceArrow(cairo_t* cr) {
     Ink(cr, 1.8, Hex(0xc8f5b0));
 }
 
-// A short arrow pointing down, its broad head in the bottom rows: in SliceGame the target animal
-// rocks over the top left of the box (the arrow is mirrored there), and the head stays clear of
-// it. A light rim keeps the arrow apart from the target and from the backgrounds.
+// An arrow pointing down, its broad head in the bottom rows, symmetric about its own axis at
+// x = 78, right of the box's middle. SliceGame mirrors it under the target animal, which rocks
+// over the top left of the mirrored box: there the head lies between the target, at every tilt,
+// and the board's frame, and only the shaft may slip under the target. In Musical the tip still
+// points into the current piece. A light rim keeps the arrow apart from the target and from the
+// backgrounds.
 void PaintMusicArrow(cairo_t* cr) {
+    const double axis = 78, shaft = 10.5, head = 21, top = 16, shoulders = 60.5, tip = 66.5;
     auto outline = [&] {
-        cairo_move_to(cr, 42, 57.5);
-        cairo_line_to(cr, 42, 40);
-        cairo_arc(cr, 48, 40, 6, M_PI, 1.5 * M_PI);
-        cairo_arc(cr, 62, 40, 6, 1.5 * M_PI, 2 * M_PI);
-        cairo_line_to(cr, 68, 57.5);
-        cairo_line_to(cr, 98, 57.5);
-        cairo_line_to(cr, 55, 66.5);
-        cairo_line_to(cr, 12, 57.5);
+        cairo_move_to(cr, axis - shaft, shoulders);
+        cairo_arc(cr, axis - shaft + 6, top + 6, 6, M_PI, 1.5 * M_PI);
+        cairo_arc(cr, axis + shaft - 6, top + 6, 6, 1.5 * M_PI, 2 * M_PI);
+        cairo_line_to(cr, axis + shaft, shoulders);
+        cairo_line_to(cr, axis + head, shoulders);
+        cairo_line_to(cr, axis, tip);
+        cairo_line_to(cr, axis - head, shoulders);
         cairo_close_path(cr);
     };
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -65,8 +68,8 @@ void PaintMusicArrow(cairo_t* cr) {
     Ink(cr, 6, Hex(0xfff3e0));
     outline();
     Paint(cr, Hex(0xff7a4a), 2.5);
-    cairo_move_to(cr, 49, 43);
-    cairo_line_to(cr, 49, 53);
+    cairo_move_to(cr, axis - shaft + 5, top + 6);
+    cairo_line_to(cr, axis - shaft + 5, shoulders - 5);
     Ink(cr, 3, Hex(0xffc0a0));
 }
 
