@@ -4,6 +4,7 @@
 
 #include "graphics/CoverMap.h"
 #include "platform/video/GLState.h"
+#include "platform/video/TileProgram.h"
 
 #include <GL/gl.h>
 #include <vector>
@@ -225,30 +226,45 @@ void Surface::DrawTiledRotatedIn(int16_t x, int16_t y, int16_t w, int16_t h, flo
     glDisable(kTextureRectangle);
     glEnable(GL_TEXTURE_2D);
     Bind();
-    const TextureColoursAsTheyAre colours(IsColourOpaqueWhite());
+    const bool white = IsColourOpaqueWhite();
+    const TextureColoursAsTheyAre colours(white);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glTranslatef(x + hw, Y - hh, 0);
     glRotatef(angle, 0, 0, 1);
+    const int left = Trunc16(-hw), right = Trunc16(hw), bottom = Trunc16(-hh), top = Trunc16(hh);
     const auto quad = [&] {
         glBegin(GL_QUADS);
         glTexCoord2f(n, n);
-        glVertex3i(Trunc16(-hw), Trunc16(hh), 0);
+        glVertex3i(left, top, 0);
         glTexCoord2f(n, 0);
-        glVertex3i(Trunc16(-hw), Trunc16(-hh), 0);
+        glVertex3i(left, bottom, 0);
         glTexCoord2f(0, 0);
-        glVertex3i(Trunc16(hw), Trunc16(-hh), 0);
+        glVertex3i(right, bottom, 0);
         glTexCoord2f(0, n);
-        glVertex3i(Trunc16(hw), Trunc16(hh), 0);
+        glVertex3i(right, top, 0);
         glEnd();
     };
+    // In opaque white each pixel is the tile's texel as it is, which the program draws cheaper:
+    // s falls from n at the left edge to 0 at the right, t rises from 0 at the bottom to n.
+    const float across = static_cast<float>(right - left), up = static_cast<float>(top - bottom);
+    const TileQuad tile{
+        static_cast<float>(left), static_cast<float>(right), static_cast<float>(bottom),
+        static_cast<float>(top),
+        TileCoordinates{{-n / across, 0, n * right / across}, {0, n / up, -n * bottom / up}}};
+    const bool programmed = white && across > 0 && up > 0;
+    const auto draw = [&] {
+        if (!programmed || !DrawTileOverViewport(tile)) {
+            quad();
+        }
+    };
     if (parts.empty() || !IsScreenViewport()) {
-        quad();
+        draw();
     } else {
         glEnable(GL_SCISSOR_TEST);
         for (const ScreenRect& r : parts) {
             glScissor(r.left, GetScreenHeight() - r.bottom, r.right - r.left, r.bottom - r.top);
-            quad();
+            draw();
         }
         glDisable(GL_SCISSOR_TEST);
     }

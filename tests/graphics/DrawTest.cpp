@@ -4,6 +4,7 @@
 #include "GLTestContext.h"
 #include "graphics/Surface.h"
 #include "platform/video/GLState.h"
+#include "platform/video/TileProgram.h"
 
 #include <GL/gl.h>
 #include <array>
@@ -210,6 +211,55 @@ TEST(Draw, TiledBackgroundRepeatsTheTextureTurnedHalfRound) {
     }
 }
 
+// The turning background's program puts on the screen what the fixed pipeline does, filtered, at
+// any angle, to within the replays' two levels even on a tile of noise (its rounding of a sample
+// falling almost on a texel's edge may differ); a colour other than opaque white still tints it.
+TEST(Draw, TurningBackgroundShowsTheSameWithItsProgramAsWithTheFixedPipeline) {
+    auto s = Picture(
+        64, 64,
+        [](int x, int y) {
+            const unsigned h = (x * 73856093u) ^ (y * 19349663u);
+            return Rgba{static_cast<uint8_t>(h), static_cast<uint8_t>(h >> 8),
+                        static_cast<uint8_t>(h >> 16), 255};
+        },
+        true);
+    SetTextureFiltering(true);
+    const auto draw = [&](bool programmed, float angle, float grey) {
+        SetTileProgramUse(programmed);
+        StartFrame();
+        SetTextureFiltering(true);
+        glColor4f(grey, grey, grey, 1);
+        s->DrawTiledRotated(-300, -300, 1024, 1024, 16, angle);
+        glColor4f(1, 1, 1, 1);
+        return Frame();
+    };
+    SetTileProgramUse(true);
+    StartFrame();
+    ASSERT_TRUE(DrawTileOverViewport({-1e4f, 1e4f, -1e4f, 1e4f, {{1, 0, 0}, {0, 1, 0}}}))
+        << "the context offers the program";
+    const auto unlike = [](const Frame& a, const Frame& b) {
+        int count = 0;
+        for (int y = 0; y < 480; ++y) {
+            for (int x = 0; x < 640; ++x) {
+                count += !Near(a.At(x, y), b.At(x, y), 2);
+            }
+        }
+        return count;
+    };
+    for (const float angle : {0.0f, 7.5f, 33.3f, 90.0f, 192.1f, 300.0f}) {
+        const Frame white = draw(true, angle, 1);
+        EXPECT_EQ(unlike(draw(false, angle, 1), white), 0) << "angle " << angle;
+        const Frame grey = draw(true, angle, 0.5f);
+        EXPECT_EQ(unlike(draw(false, angle, 0.5f), grey), 0) << "grey, angle " << angle;
+        const Rgba full = white.At(320, 240), half = grey.At(320, 240);
+        const Rgba halved{static_cast<uint8_t>(full.r / 2), static_cast<uint8_t>(full.g / 2),
+                          static_cast<uint8_t>(full.b / 2), 255};
+        EXPECT_TRUE(Near(half, halved, 1)) << "angle " << angle;
+    }
+    SetTileProgramUse(true);
+    SetTextureFiltering(false);
+}
+
 TEST(Draw, TiledBackgroundIsOpaqueAndShowsThePaddingAsBlackBands) {
     auto s = Picture(
         48, 48,
@@ -292,6 +342,9 @@ TEST(Draw, OperationsLeaveTheStateTheyDocument) {
     s->DrawTiledRotated(0, 0, 64, 64, 1, 20);
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     EXPECT_EQ(ModelView(), view);
+    GLint program = -1;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    EXPECT_EQ(program, 0);
     // Pictures drawn in opaque white take their colours as they are, and the colour multiplies
     // them again afterwards.
     GLint environment = 0;

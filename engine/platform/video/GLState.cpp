@@ -2,6 +2,8 @@
 // the texture filtering mode.
 #include "platform/video/GLState.h"
 
+#include "platform/video/TileProgram.h"
+
 #include <SDL_opengl.h>
 #include <cstring>
 
@@ -15,6 +17,7 @@ bool linearFiltering = true;
 void InitGLState(int16_t width, int16_t height) {
     screenWidth = width;
     screenHeight = height;
+    ForgetTileProgram();
     SetTextureFiltering(false);
     glEnable(GL_TEXTURE_2D);
     glShadeModel(GL_FLAT);
