@@ -232,7 +232,7 @@ mkdir -p "$runtime" && chmod 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime
 printf 'at 0 capture %s\nat 0 quit\n' "$work/first.bmp" >"$work/first-frame.txt"
 printf 'at 0 mouse 10 300\nat 210 quit\n' >"$work/settle.txt"
-startup_args() { # MODE: the program's arguments for a start in MODE with the script $1
+startup_args() { # MODE SCRIPT: the program's arguments, one a line, to start in MODE playing SCRIPT
   local args=(--no-launcher --script "$2")
   [ "$1" = window ] && args+=(--window)
   printf '%s\n' "${args[@]}"
