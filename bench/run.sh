@@ -25,7 +25,7 @@ awk -v r="$real" -v u="$user" -v s="$sys" 'BEGIN {
 
 for program in "$build"/bench_* "$build"/*_bench; do
   [ -x "$program" ] || continue
-  case "$(basename "$program")" in bench_frame_loop | bench_menu_games) continue ;; esac
+  case "$(basename "$program")" in bench_frame_loop | bench_menu_games | bench_screen_watch) continue ;; esac
   echo "--- $(basename "$program") (headless)"
   "$program"
 done

@@ -6,10 +6,12 @@
 # rows matching BENCH_SIZE_ONLY there ('floor|menu'; '.' adds the games). Each row runs for
 # BENCH_SECONDS (5) once the screen is up: frames per second, processor time of the whole process
 # (every thread, the GL driver's included) as a share of one core, and peak memory. Then the
-# start-up time to the first presented frame of the menu in a window. The marks are BMP captures,
-# written in about a millisecond (a PNG takes some 100 ms to compress). BENCH_ONLY (a pattern of
-# labels, e.g. 'floor|menu') and BENCH_MODES ('window', 'full') pick a part; BENCH_ROUNDS (3)
-# measures every row that many times, in turn.
+# start-up time, in a window and full screen: to the first presented frame of the menu, and to the
+# settled menu on the X screen, read off the screen by bench_screen_watch. The marks are BMP
+# captures, written in about a millisecond (a PNG takes some 100 ms to compress). BENCH_ONLY (a
+# pattern of labels, e.g. 'floor|menu'; 'start-up' for the start-up rows alone, which 'menu' picks
+# too) and BENCH_MODES ('window', 'full') pick a part; BENCH_ROUNDS (3) measures every row that many
+# times, in turn.
 set -euo pipefail
 build=${1:-build}
 pikoro=${PIKORO:-$build/pikoro}
@@ -197,8 +199,8 @@ print_row() {
     "${s[0]}" "$(printf '[%.1f-%.1f]' "${s[1]}" "${s[2]}")" "${p[2]}" "$ratio" | sed 's/ *$//'
 }
 
-echo "median [min-max] over $rounds rounds of ${seconds} s; peak memory: the largest; the ratio is of processor shares"
-printf '  %-20s %-20s %-20s %8s   %s\n' "" "frames/s" "% of one core" "peak MiB" "ratio"
+[ "${#modes[@]}" -gt 0 ] && echo "median [min-max] over $rounds rounds of ${seconds} s; peak memory: the largest; the ratio is of processor shares" &&
+  printf '  %-20s %-20s %-20s %8s   %s\n' "" "frames/s" "% of one core" "peak MiB" "ratio"
 for mode in "${modes[@]}"; do
   case $mode in
   window) echo "in a 640 x 480 window (screen 1280 x 1024):" ;;
@@ -209,22 +211,135 @@ for mode in "${modes[@]}"; do
 done
 [ -x "$build/bench_frame_loop" ] || ! grep -Eq "$only" <<<floor || echo "  floor: not built"
 
-grep -Eq "$only" <<<start-up || exit 0
+# The start-up rows belong to the menu: BENCH_ONLY 'menu' or 'start-up' picks them.
+grep -Eq "$only" <<<"start-up menu" || exit 0
 export DISPLAY=${displays[1280x1024]}
-# Start-up, in a window: from exec until the first menu frame has been drawn, read back and
-# written as a BMP file (an upper bound by a millisecond or two), and until the program has quit right after that
-# frame (it includes the shutdown).
-median_ms() { sort -n | awk '{ t[NR] = $1 } END { printf "median %.1f ms, best %.1f ms (%d runs)", t[int((NR + 1) / 2)] / 1000, t[1] / 1000, NR }'; }
-printf 'at 0 capture %s\nat 0 quit\n' "$work/first.bmp" >"$work/first-frame.txt"
-shown=() ended=()
-for _ in 1 2 3 4 5 6 7; do
-  rm -f "$work/first.bmp"
-  start=$(date +%s%N)
-  "$pikoro" --no-launcher --window --script "$work/first-frame.txt" 2>/dev/null &
-  pid=$!
-  wait_for "$work/first.bmp" "$pid" && shown+=($((($(date +%s%N) - start) / 1000)))
-  wait "$pid" 2>/dev/null || true
-  ended+=($((($(date +%s%N) - start) / 1000)))
+# Start-up, in a window and full screen, each mode once per round, from just before exec:
+# - until the first menu frame has been drawn, read back and written as a BMP file (an upper bound
+#   by a millisecond or two), and until the program has quit right after that frame (it includes
+#   the shutdown);
+# - until the settled menu is on the X screen, as a parent sees it: bench_screen_watch reads a few
+#   rectangles well inside opaque menu pictures (the frog, the jigsaw board, the tic-tac-toe board,
+#   a card; the star field turns around them) off the root window as fast as the X server answers,
+#   until they match, within a small tolerance, a screenshot of the same mode taken 2 s after
+#   start-up. The pointer rests away from the pictures, so none of them pulses.
+startup_modes=()
+for mode in ${BENCH_MODES:-window full}; do
+  case $mode in window | full) startup_modes+=("$mode") ;; esac
 done
-echo "start-up in a window, to the first menu frame captured: $(printf '%s\n' "${shown[@]}" | median_ms)"
-echo "start-up in a window, to the exit after that frame:     $(printf '%s\n' "${ended[@]}" | median_ms)"
+runtime="$work/runtime"
+mkdir -p "$runtime" && chmod 700 "$runtime"
+export XDG_RUNTIME_DIR=$runtime
+printf 'at 0 capture %s\nat 0 quit\n' "$work/first.bmp" >"$work/first-frame.txt"
+printf 'at 0 mouse 10 300\nat 210 quit\n' >"$work/settle.txt"
+startup_args() { # MODE SCRIPT: the program's arguments, one a line, to start in MODE playing SCRIPT
+  local args=(--no-launcher --script "$2")
+  [ "$1" = window ] && args+=(--window)
+  printf '%s\n' "${args[@]}"
+}
+ms_since() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", (b - a) * 1000 }'; }
+
+# first_frame_once MODE: prints "SHOWN ENDED", ms to the first frame captured and to the exit.
+first_frame_once() {
+  local args start pid shown
+  mapfile -t args < <(startup_args "$1" "$work/first-frame.txt")
+  rm -f "$work/first.bmp"
+  start=$EPOCHREALTIME
+  "$pikoro" "${args[@]}" 2>/dev/null &
+  pid=$!
+  wait_for "$work/first.bmp" "$pid" || { wait "$pid" 2>/dev/null; return 1; }
+  shown=$(ms_since "$start" "$EPOCHREALTIME")
+  wait "$pid" 2>/dev/null || true
+  echo "$shown $(ms_since "$start" "$EPOCHREALTIME")"
+}
+
+# The menu's pictures that bench_screen_watch compares: x y w h in the 640 x 480 frame.
+menu_pictures=("505 100 30 20" "320 320 90 90" "475 300 100 100" "235 185 50 50")
+declare -A picture_rects
+# settled_reference MODE: the screen 2 s after a start in MODE, in $work/settled-MODE.ppm, and
+# the pictures' rectangles on that screen, in picture_rects[MODE].
+settled_reference() {
+  local args pid geometry
+  mapfile -t args < <(startup_args "$1" "$work/settle.txt")
+  "$pikoro" "${args[@]}" 2>/dev/null &
+  pid=$!
+  sleep 2
+  "$build/bench_screen_watch" grab "$work/settled-$1.ppm" &&
+    geometry=$(xwininfo -name Pikoro | awk '/Absolute upper-left X/ { x = $NF }
+      /Absolute upper-left Y/ { y = $NF } /Width:/ { w = $NF } /Height:/ { h = $NF }
+      END { print x, y, w, h }')
+  wait "$pid" 2>/dev/null || true
+  [ -n "${geometry:-}" ] || return 1
+  # The frame lies in the window as the largest rectangle of its aspect that fits, centred.
+  picture_rects[$1]=$(printf '%s\n' "${menu_pictures[@]}" | awk -v g="$geometry" '
+    BEGIN { split(g, w, " "); s = w[3] * 480 <= w[4] * 640 ? w[3] / 640 : w[4] / 480
+            ox = w[1] + int((w[3] - int(640 * s)) / 2); oy = w[2] + int((w[4] - int(480 * s)) / 2) }
+    { printf "%d %d %d %d ", ox + int($1 * s + 0.5), oy + int($2 * s + 0.5), int($3 * s), int($4 * s) }')
+}
+
+# settled_once MODE: prints "MS POLL_MS": ms until the screen showed the settled menu, and the
+# mean time between two reads of the screen.
+settled_once() {
+  local args start pid seen=""
+  mapfile -t args < <(startup_args "$1" "$work/settle.txt")
+  # shellcheck disable=SC2086 # the rectangles are words
+  coproc watch { "$build/bench_screen_watch" watch "$work/settled-$1.ppm" 8 10 ${picture_rects[$1]}; }
+  read -r _ <&"${watch[0]}"
+  start=$EPOCHREALTIME
+  "$pikoro" "${args[@]}" 2>/dev/null &
+  pid=$!
+  read -r seen polls first <&"${watch[0]}" || seen=""
+  wait "$pid" 2>/dev/null || true
+  [ -n "$seen" ] || return 1
+  awk -v s="$seen" -v t="$start" -v f="$first" -v n="$polls" \
+    'BEGIN { printf "%.1f %.3f\n", (s / 1e9 - t) * 1000, (s - f) / 1e6 / n }'
+}
+
+on_screen=0
+if [ -x "$build/bench_screen_watch" ] && command -v xwininfo >/dev/null; then
+  on_screen=1
+  for mode in "${startup_modes[@]}"; do
+    settled_reference "$mode" || { echo "  $mode: no screenshot of the settled menu" >&2; on_screen=0; }
+  done
+fi
+declare -A startup
+for r in $(seq "$rounds"); do
+  echo "  (start-up round $r of $rounds)" >&2
+  for mode in "${startup_modes[@]}"; do
+    line=$(first_frame_once "$mode") && read -r startup["$mode/first/$r"] startup["$mode/exit/$r"] <<<"$line"
+    if [ "$on_screen" = 1 ]; then
+      line=$(settled_once "$mode") && read -r startup["$mode/settled/$r"] startup["$mode/poll/$r"] <<<"$line"
+    fi
+  done
+done
+# startup_cell MODE ROW [DIGITS]: "MEDIAN [MIN-MAX]" over the rounds, or "not measured".
+startup_cell() {
+  local r values=()
+  for r in $(seq "$rounds"); do
+    [ -n "${startup["$1/$2/$r"]:-}" ] && values+=("${startup["$1/$2/$r"]}")
+  done
+  [ "${#values[@]}" -gt 0 ] || { echo "not measured"; return 0; }
+  read -r -a v < <(printf '%s\n' "${values[@]}" | spread)
+  local d=${3:-1}
+  printf "%.${d}f [%.${d}f-%.${d}f]" "${v[0]}" "${v[1]}" "${v[2]}"
+}
+echo "start-up (ms), median [min-max] over $rounds rounds:"
+heading=$(printf '  %-44s' "")
+for mode in "${startup_modes[@]}"; do
+  case $mode in window) heading+=$(printf ' %-22s' "in a 640 x 480 window") ;; full) heading+=$(printf ' %-22s' "full screen") ;; esac
+done
+echo "${heading%"${heading##*[! ]}"}"
+startup_row() { # ROW TITLE [DIGITS]
+  local line
+  line=$(printf '  %-44s' "$2")
+  for mode in "${startup_modes[@]}"; do line+=$(printf ' %-22s' "$(startup_cell "$mode" "$1" "${3:-1}")"); done
+  echo "${line%"${line##*[! ]}"}"
+}
+startup_row first "start-up to the first menu frame captured"
+startup_row exit "start-up to the exit after that frame"
+if [ "$on_screen" = 1 ]; then
+  startup_row settled "start-up to the settled menu on screen"
+  startup_row poll "  the screen read again every (ms)" 3
+else
+  echo "  start-up to the settled menu on screen: not measured (no bench_screen_watch or xwininfo)"
+fi
