@@ -234,9 +234,15 @@ TEST(Draw, TurningBackgroundShowsTheSameWithItsProgramAsWithTheFixedPipeline) {
         return Frame();
     };
     SetTileProgramUse(true);
+    const TileQuad everywhere{-1e4f, 1e4f, -1e4f, 1e4f, {{1, 0, 0}, {0, 1, 0}}};
+    // The program is built only once a frame with a background is on the screen: building it never
+    // holds up the first screen's first frame.
+    ForgetTileProgram();
+    PrepareTileProgram();
     StartFrame();
-    ASSERT_TRUE(DrawTileOverViewport({-1e4f, 1e4f, -1e4f, 1e4f, {{1, 0, 0}, {0, 1, 0}}}))
-        << "the context offers the program";
+    EXPECT_FALSE(DrawTileOverViewport(everywhere)) << "built before any background was drawn";
+    PrepareTileProgram();
+    ASSERT_TRUE(DrawTileOverViewport(everywhere)) << "the context offers the program";
     const auto unlike = [](const Frame& a, const Frame& b) {
         int count = 0;
         for (int y = 0; y < 480; ++y) {

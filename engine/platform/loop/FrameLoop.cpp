@@ -12,6 +12,7 @@
 #include "platform/system/RunMode.h"
 #include "platform/video/GameWindow.h"
 #include "platform/video/Pacing.h"
+#include "platform/video/TileProgram.h"
 #include "platform/video/WindowState.h"
 
 #include <SDL.h>
@@ -61,6 +62,7 @@ void EndTurn(bool waitWhileInactive) {
         const uint32_t frameMs = pacing.now();
         CaptureScriptedFrames(Input_Script());
         PresentToWindow();
+        PrepareTileProgram();
         HonourBringToFront();
         PumpEvents();
         if (paced) {

@@ -23,6 +23,7 @@ const char* const kFragmentShader = "#version 130\n"
 
 struct Program {
     GLuint name = 0;
+    bool wanted = false; // a background was drawn without it
     bool tried = false;
     bool allowed = true;
 };
@@ -147,16 +148,17 @@ bool CornerCoordinates(const TileQuad& quad, GLfloat corners[4][2]) {
 }
 } // namespace
 
-bool DrawTileOverViewport(const TileQuad& quad) {
-    if (!program.allowed) {
-        return false;
-    }
-    if (!program.tried) {
+void PrepareTileProgram() {
+    if (program.wanted && !program.tried) {
         Build();
         program.tried = true;
     }
+}
+
+bool DrawTileOverViewport(const TileQuad& quad) {
+    program.wanted = true;
     GLfloat corners[4][2];
-    if (program.name == 0 || !CornerCoordinates(quad, corners)) {
+    if (!program.allowed || program.name == 0 || !CornerCoordinates(quad, corners)) {
         return false;
     }
     static const GLfloat kCorners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};

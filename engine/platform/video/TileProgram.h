@@ -18,13 +18,18 @@ struct TileQuad {
     TileCoordinates coordinates;
 };
 
-// Draws the viewport as the quad shows it, with the bound texture and the program, building the
-// program on first use. False, with nothing drawn, where the GL offers no GLSL 1.30, the program
-// cannot be built, or the quad leaves part of the viewport uncovered or is projected: the caller
-// then draws the quad itself.
+// Builds the program for the current context, once a background has been drawn without it:
+// called when a frame is on the screen, so that building it never holds up the first frame of
+// the first screen with a turning background.
+void PrepareTileProgram();
+
+// Draws the viewport as the quad shows it, with the bound texture and the program. False, with
+// nothing drawn, before PrepareTileProgram, where the GL offers no GLSL 1.30 or the program
+// cannot be built, and where the quad leaves part of the viewport uncovered or is projected: the
+// caller then draws the quad itself.
 bool DrawTileOverViewport(const TileQuad& quad);
 
-// Lets the next draw build the program anew: a new context holds none.
+// Lets the next PrepareTileProgram build the program anew: a new context holds none.
 void ForgetTileProgram();
 
 // Chooses whether the program may be used at all (tests compare it with the fixed pipeline).
