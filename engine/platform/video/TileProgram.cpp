@@ -85,14 +85,12 @@ void Build() {
     }
 }
 
-// The window position of object point (x, y, 0) is a (x, y) + b for the current matrices and
+// The window position of object point (x, y, 0) is a (x, y) + b for the current matrices and the
 // viewport; false when they project (the position's w depends on x or y).
-bool WindowFromObject(double a[2][2], double b[2]) {
+bool WindowFromObject(const GLint viewport[4], double a[2][2], double b[2]) {
     GLfloat mv[16], pr[16];
-    GLint viewport[4];
     glGetFloatv(GL_MODELVIEW_MATRIX, mv);
     glGetFloatv(GL_PROJECTION_MATRIX, pr);
-    glGetIntegerv(GL_VIEWPORT, viewport);
     double m[16]; // projection times model-view, column-major
     for (int c = 0; c < 4; ++c) {
         for (int r = 0; r < 4; ++r) {
@@ -119,16 +117,16 @@ bool WindowFromObject(double a[2][2], double b[2]) {
 // left top), or false where the quad leaves part of the viewport uncovered, is seen edge on or
 // is projected.
 bool CornerCoordinates(const TileQuad& quad, GLfloat corners[4][2]) {
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
     double a[2][2], b[2];
-    if (!WindowFromObject(a, b)) {
+    if (!WindowFromObject(viewport, a, b)) {
         return false;
     }
     const double det = a[0][0] * a[1][1] - a[0][1] * a[1][0];
     if (std::fabs(det) < 1e-9) {
         return false;
     }
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
     const double x0 = viewport[0], y0 = viewport[1];
     const double x1 = x0 + viewport[2], y1 = y0 + viewport[3];
     const double windows[4][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
